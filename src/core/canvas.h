@@ -1,0 +1,54 @@
+#pragma once
+
+// A drawing surface of our own: a 32-bit pixel buffer with a pen, a brush,
+// lines, rectangle fills and a border-mode flood fill.
+
+#include <cstdint>
+#include <vector>
+
+namespace tessalune {
+
+// 0x00RRGGBB
+using TColor = std::uint32_t;
+
+class TCanvas {
+public:
+    TCanvas(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // Pixels row after row, Width() words per row, each 0xFFRRGGBB: the
+    // layout of a 32-bit RGB image, so a window can show it without copying.
+    const std::uint32_t* Bits() const { return pixels_.data(); }
+    // Colour of a pixel (0x00RRGGBB); the point must lie in the bitmap.
+    TColor Pixel(int x, int y) const;
+
+    void SetPenColor(TColor color) { penColor_ = color; }
+    void SetPenWidth(int width) { penWidth_ = width; }
+    void SetBrushColor(TColor color) { brushColor_ = color; }
+    TColor PenColor() const { return penColor_; }
+    int PenWidth() const { return penWidth_; }
+    TColor BrushColor() const { return brushColor_; }
+
+    // Fills left <= x < right, top <= y < bottom with the brush, clipped.
+    void FillRect(int left, int top, int right, int bottom);
+    void MoveTo(int x, int y);
+    // Draws a line with the pen from the current point and moves there.
+    void LineTo(int x, int y);
+    // Paints with the brush every pixel connected to (x, y) that is not of
+    // the border colour; nothing when (x, y) is outside or of that colour.
+    void FloodFill(int x, int y, TColor border);
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::uint32_t> pixels_;
+    TColor penColor_ = 0x000000;
+    int penWidth_ = 1;
+    TColor brushColor_ = 0xFFFFFF;
+    int penX_ = 0;
+    int penY_ = 0;
+};
+
+}  // namespace tessalune
