@@ -3,6 +3,7 @@
 // A drawing surface of our own: a 32-bit pixel buffer with a pen, a brush,
 // lines, rectangle fills and a border-mode flood fill.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -34,13 +35,30 @@ public:
     // Fills left <= x < right, top <= y < bottom with the brush, clipped.
     void FillRect(int left, int top, int right, int bottom);
     void MoveTo(int x, int y);
-    // Draws a line with the pen from the current point and moves there.
+    // Draws a line with the pen from the current point and moves there. Both
+    // end points are drawn; a pen of width w paints a w x w square on every
+    // pixel of the one-pixel line, so wide lines have no diagonal gaps.
     void LineTo(int x, int y);
     // Paints with the brush every pixel connected to (x, y) that is not of
     // the border colour; nothing when (x, y) is outside or of that colour.
+    // Pixels are connected through their four side neighbours.
     void FloodFill(int x, int y, TColor border);
 
 private:
+    struct TSpan {
+        int y;
+        int left;
+        int right;  // inclusive
+    };
+    struct TSeed {
+        int x;
+        int y;
+    };
+
+    std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
+    void PenSquare(int x, int y);
+    void PushSeeds(const std::uint32_t* row, int y, int left, int right, TColor border);
+
     int width_;
     int height_;
     std::vector<std::uint32_t> pixels_;
@@ -49,6 +67,9 @@ private:
     TColor brushColor_ = 0xFFFFFF;
     int penX_ = 0;
     int penY_ = 0;
+    // Work lists of FloodFill, kept so that repeated fills reuse their storage.
+    std::vector<TSeed> seeds_;
+    std::vector<TSpan> spans_;
 };
 
 }  // namespace tessalune
