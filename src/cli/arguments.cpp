@@ -22,6 +22,7 @@ const std::vector<CommandSpec>& Commands() {
         {"boards", 0, 0, {}},
         {"count", 0, 51, {"--threads"}},
         {"list", 1, 1, {"--limit"}},
+        {"draw", 2, 2, {"-o", "--output"}},
     };
     return commands;
 }

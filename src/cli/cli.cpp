@@ -4,6 +4,7 @@
 
 #include "arguments.h"
 #include "commands.h"
+#include "draw_command.h"
 #include "stukjes.h"
 
 namespace tessalune::cli {
@@ -21,9 +22,14 @@ constexpr const char* kUsage =
     "  list BOARD [--limit N]   print coverings in search order, one per line: the\n"
     "                           board's pattern with each cell the letter of its\n"
     "                           piece (A = piece 1 ... L = piece 12)\n"
+    "  draw BOARD N -o FILE.png\n"
+    "                           write the picture of the N-th covering in search\n"
+    "                           order as a 345 x 537 PNG (N = 0: the empty board);\n"
+    "                           --output FILE.png is the same as -o FILE.png\n"
     "\n"
     "A BOARD is its index (0 to 5) or its exact name, quoted when it has spaces.\n"
-    "Options: --help shows this text. Exit status 2 means the arguments were wrong.\n";
+    "Options: --help shows this text. Exit status 2 means the arguments were wrong,\n"
+    "the covering does not exist or the file cannot be written.\n";
 
 }  // namespace
 
@@ -45,6 +51,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             CountCoverings(boards, parsed.threads, out);
         } else if (parsed.command == "list") {
             ListCoverings(ResolveBoard(parsed.operands[0]), parsed.limit, out);
+        } else if (parsed.command == "draw") {
+            const int board = ResolveBoard(parsed.operands[0]);
+            const long covering = ParseNumber(parsed.operands[1], 0, "the covering number");
+            if (!parsed.output) throw UsageError("\"draw\" needs the picture's file name: -o FILE.png");
+            DrawCovering(board, covering, *parsed.output);
         }
         return ExitOk;
     } catch (const UsageError& e) {
