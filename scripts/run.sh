@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the program (optimised) and starts it. Reuses the build directory.
+# Builds the desktop program (optimised) and starts it. Reuses the build directory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,4 +7,9 @@ scripts/install-deps.sh
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSALUNE_BUILD_TESTS=OFF
 cmake --build "$build" --parallel
-exec "$build/src/cli/tessalune-cli" count "$@"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: no display to open the window on (DISPLAY is not set); run it on a desktop, or under a virtual one with: xvfb-run scripts/run.sh" >&2
+  exit 1
+fi
+exec "$build/src/app/tessalune" "$@"
