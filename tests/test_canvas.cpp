@@ -140,6 +140,18 @@ TEST(Canvas, FillReachesEveryConnectedPixelOfAnyColourButTheBorder) {
               ".........\n");
 }
 
+TEST(Canvas, FillPassesBrushColouredPixelsAmongManyColours) {
+    // More colours than the canvas keeps track of, one of them the brush's.
+    TCanvas canvas(20, 1);
+    for (int x = 0; x < 20; ++x) {
+        canvas.SetBrushColor(x == 18 ? Red : 0x010203u * static_cast<TColor>(x + 1));
+        canvas.FillRect(x, 0, x + 1, 1);
+    }
+    canvas.SetBrushColor(Red);
+    canvas.FloodFill(0, 0, Black);
+    EXPECT_EQ(Art(canvas), "rrrrrrrrrrrrrrrrrrrr\n");
+}
+
 TEST(Canvas, FillFromOutsideOrOnTheBorderColourPaintsNothing) {
     TCanvas canvas(6, 4);
     canvas.SetPenWidth(1);

@@ -20,9 +20,8 @@ const BoundedArray<TColor, -1, PieceCount> PieceColors = {{
 int Round(double value) {
     const double lower = std::floor(value);
     const double fraction = value - lower;
-    double result = lower;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0.0)) result = lower + 1.0;
-    return static_cast<int>(result);
+    const int result = static_cast<int>(lower);
+    return fraction > 0.5 || (fraction == 0.5 && result % 2 != 0) ? result + 1 : result;
 }
 
 TScale BoardScale(int imageWidth, int boardWidth) {

@@ -3,6 +3,7 @@
 // A drawing surface of our own: a 32-bit pixel buffer with a pen, a brush,
 // lines, rectangle fills and a border-mode flood fill.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -50,14 +51,17 @@ private:
         int left;
         int right;  // inclusive
     };
-    struct TSeed {
-        int x;
+    struct TSegment {
         int y;
+        int left;
+        int right;  // inclusive
+        int dy;     // +1 below the run it came from, -1 above
     };
 
     std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
     void PenSquare(int x, int y);
-    void PushSeeds(const std::uint32_t* row, int y, int left, int right, TColor border);
+    void NotePainted(std::uint32_t pixel);
+    bool MayHold(std::uint32_t pixel) const;
 
     int width_;
     int height_;
@@ -67,8 +71,13 @@ private:
     TColor brushColor_ = 0xFFFFFF;
     int penX_ = 0;
     int penY_ = 0;
+    // The pixel values painted since the whole bitmap was last filled with
+    // one colour, while they are few: a value not among them is in no pixel.
+    std::array<std::uint32_t, 16> paintedValues_{};
+    int paintedCount_ = 0;
+    bool paintedOverflow_ = false;
     // Work lists of FloodFill, kept so that repeated fills reuse their storage.
-    std::vector<TSeed> seeds_;
+    std::vector<TSegment> segments_;
     std::vector<TSpan> spans_;
 };
 
