@@ -1,7 +1,5 @@
 #include "board_drawing.h"
 
-#include <cmath>
-
 namespace tessalune {
 
 namespace {
@@ -18,10 +16,10 @@ const BoundedArray<TColor, -1, PieceCount> PieceColors = {{
 }};
 
 int Round(double value) {
-    const double lower = std::floor(value);
+    int lower = static_cast<int>(value);  // toward zero
+    if (value < lower) --lower;
     const double fraction = value - lower;
-    const int result = static_cast<int>(lower);
-    return fraction > 0.5 || (fraction == 0.5 && result % 2 != 0) ? result + 1 : result;
+    return fraction > 0.5 || (fraction == 0.5 && lower % 2 != 0) ? lower + 1 : lower;
 }
 
 TScale BoardScale(int imageWidth, int boardWidth) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -37,20 +38,26 @@ void WalkLine(int x0, int y0, int x1, int y1, Plot plot) {
     }
 }
 
-// Paints whole blocks of four fillable pixels from row[at] up to row[end - 1]
-// and returns where the first block with a painted or border pixel begins.
+#if defined(__SSE2__)
+// Lanes of all ones where the four pixels can be filled: opaque (negative as
+// signed words; pixels marked as painted have a zero alpha byte), not of the
+// border colour and not already painted.
+__m128i FillableLanes(__m128i pixels, __m128i stops, __m128i paint) {
+    const __m128i opaque = _mm_cmplt_epi32(pixels, _mm_setzero_si128());
+    const __m128i taken = _mm_or_si128(_mm_cmpeq_epi32(pixels, stops), _mm_cmpeq_epi32(pixels, paint));
+    return _mm_andnot_si128(taken, opaque);
+}
+#endif
+
+// Paints whole blocks of fillable pixels from row[at] up to row[end - 1] and
+// returns where the first block with a painted or border pixel begins.
 int PaintBlocks(std::uint32_t* row, int at, int end, std::uint32_t stop, std::uint32_t painting) {
 #if defined(__SSE2__)
     const __m128i stops = _mm_set1_epi32(static_cast<int>(stop));
     const __m128i paint = _mm_set1_epi32(static_cast<int>(painting));
     for (; at + 4 <= end; at += 4) {
         auto* block = reinterpret_cast<__m128i*>(row + at);
-        const __m128i pixels = _mm_loadu_si128(block);
-        // Pixels marked as painted have a zero alpha byte; only opaque ones
-        // (negative as signed words) can be fillable.
-        const __m128i opaque = _mm_cmplt_epi32(pixels, _mm_setzero_si128());
-        const __m128i taken = _mm_or_si128(_mm_cmpeq_epi32(pixels, stops), _mm_cmpeq_epi32(pixels, paint));
-        if (_mm_movemask_epi8(_mm_andnot_si128(taken, opaque)) != 0xFFFF) break;
+        if (_mm_movemask_epi8(FillableLanes(_mm_loadu_si128(block), stops, paint)) != 0xFFFF) break;
         _mm_storeu_si128(block, paint);
     }
 #else
@@ -104,7 +111,13 @@ void TCanvas::FillRect(int left, int top, int right, int bottom) {
     }
     NotePainted(value);
     if (left == 0 && right == width_) {
-        std::fill(Row(top), Row(bottom), value);
+        // The C library's memset is the fastest store there is; it serves
+        // values made of four equal bytes, white among them.
+        if (value == (value & 0xFFu) * 0x01010101u)
+            std::memset(Row(top), static_cast<int>(value & 0xFFu),
+                        static_cast<std::size_t>(bottom - top) * static_cast<std::size_t>(width_) * sizeof value);
+        else
+            std::fill(Row(top), Row(bottom), value);
         return;
     }
     for (int y = top; y < bottom; ++y) std::fill(Row(y) + left, Row(y) + right, value);
