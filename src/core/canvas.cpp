@@ -111,8 +111,8 @@ void TCanvas::FillRect(int left, int top, int right, int bottom) {
     }
     NotePainted(value);
     if (left == 0 && right == width_) {
-        // The C library's memset is the fastest store there is; it serves
-        // values made of four equal bytes, white among them.
+        // memset stores several times faster than a word-by-word fill; it
+        // serves values made of four equal bytes, white among them.
         if (value == (value & 0xFFu) * 0x01010101u)
             std::memset(Row(top), static_cast<int>(value & 0xFFu),
                         static_cast<std::size_t>(bottom - top) * static_cast<std::size_t>(width_) * sizeof value);
