@@ -42,6 +42,7 @@ TEST(Cli, BadArgumentsGiveOneLineStatusTwoAndNoOutput) {
         {{"solve"}, "unknown command \"solve\""},
         {{"count", "Square"}, "unknown board \"Square\""},
         {{"count", "0", "6"}, "unknown board \"6\""},
+        {{"count", "-1"}, "unknown board \"-1\""},
         {{"count", "diamond shape"}, "unknown board \"diamond shape\""},
         {{"list"}, "missing its board"},
         {{"list", "1", "2"}, "unexpected argument \"2\""},

@@ -163,7 +163,7 @@ TEST_F(DrawCommand, BadCallsGiveOneLineStatusTwoAndLeaveNoFile) {
         {{"draw", "Square", "1", "-o", file}, "unknown board \"Square\""},
         {{"draw", "1", "first", "-o", file}, "the covering number must be a whole number"},
         {{"draw", "1", "1.5", "-o", file}, "the covering number must be a whole number"},
-        {{"draw", "1", "-1", "-o", file}, "unknown option \"-1\""},
+        {{"draw", "1", "-1", "-o", file}, "the covering number must be a whole number"},
         {{"draw", "1", "1"}, "needs the picture's file name"},
         {{"draw", "1", "1", "-o"}, "needs a value"},
         {{"draw", "1", "1", "-o", ""}, "needs a file name"},

@@ -27,7 +27,10 @@ const std::vector<CommandSpec>& Commands() {
     return commands;
 }
 
-bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
+// A negative number is an operand, so that it is reported as a bad number.
+bool IsOption(const std::string& arg) {
+    return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
+}
 
 }  // namespace
 
