@@ -113,6 +113,10 @@ private:
         } else if (&modal == dialog_.get()) {
             solutionCaptions.push_back(dialog_->lblOplNr->text().toStdString());
             answerSolution(*dialog_);
+            if (dialog_->isVisible()) {  // an answer cut short by a failed assertion
+                ADD_FAILURE() << "the solution dialog was left open";
+                Click(dialog_->cmdCancel);
+            }
         } else {
             ADD_FAILURE() << "unexpected modal window " << modal.objectName().toStdString();
             modal.close();
