@@ -7,22 +7,14 @@
 #include <vector>
 
 #include "cli.h"
+#include "cli_run.h"
 #include "reference_search.h"
 
 namespace tessalune {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCommand(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = cli::RunCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::RunCommand;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

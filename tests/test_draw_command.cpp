@@ -14,6 +14,7 @@
 
 #include "board_drawing.h"
 #include "cli.h"
+#include "cli_run.h"
 #include "reference_search.h"
 #include "solver.h"
 #include "stukjes.h"
@@ -25,17 +26,8 @@ namespace fs = std::filesystem;
 
 constexpr int Diamond = 1;
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCommand(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = cli::RunCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::RunCommand;
 
 // A directory of its own for each test, removed afterwards.
 class DrawCommand : public ::testing::Test {
