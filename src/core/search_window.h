@@ -37,6 +37,14 @@ public:
     virtual void RepaintBoard() = 0;
     // Lets the window handle its pending input and paint events.
     virtual void ProcessMessages() = 0;
+    // Asked now and then while the search works deep in the tree, where it
+    // lets no events through by itself (after every 1024th removal of a piece,
+    // TSolver::EventPollInterval). Returning true has ProcessMessages called
+    // right away, at a point where the search state is whole: Board, the stacks
+    // and PieceUsed hold the placements on the board, as after a pass of the
+    // loop. A window that must stay responsive answers by the time since it
+    // last processed events; the default never asks for it.
+    virtual bool EventsDue() { return false; }
 
     // The count label of the main window ("Opl. " and the count).
     virtual void SetSolutionCaption(const std::string& caption) = 0;

@@ -4,17 +4,9 @@
 #include <string>
 
 #include "grid.h"
+#include "window_observer.h"
 
 namespace tessalune {
-
-namespace {
-
-// Window work is rationed by depth: repaints only near the root, event
-// processing only when a removal leaves fewer than six pieces.
-constexpr int RepaintDepth = 3;
-constexpr int ProcessMessagesDepth = 6;
-
-}  // namespace
 
 std::string SolutionCaption(std::int32_t count) { return "Opl. " + std::to_string(count); }
 
@@ -66,57 +58,10 @@ void TSolver::ShowSolution(TSearchWindow& window, TSearchCursor&) {
 }
 
 void TSolver::SearchLoop(TSearchWindow& window, TSearchCursor& c) {
-    while (!StopFlag) {
-        while (c.CurCell < LastCell && Board[c.CurCell] != FreeCell) ++c.CurCell;
-        c.CellOdd = CellOdd(c.CurCell);
-        c.Fits = false;
-
-        if (c.CurCell < LastCell) {
-            while (c.CurPiece <= PieceCount && !c.Fits) {
-                while (c.CurOrient < OrientCount[c.CurPiece] && !c.Fits) {
-                    ++c.CurOrient;
-                    if (OddRow[c.CurPiece][c.CurOrient] == c.CellOdd) {
-                        const TOrientationOffsets& offsets = Offsets[c.CurPiece][c.CurOrient];
-                        c.Fits = true;
-                        for (int k = 1; k < PieceCells; ++k) {
-                            if (Board[c.CurCell + offsets[k]] != FreeCell) {
-                                c.Fits = false;
-                                break;
-                            }
-                        }
-                    }
-                }
-                if (!c.Fits) NextPiece(c);
-            }
-        } else {
-            ShowSolution(window, c);
-        }
-
-        if (c.Fits) {
-            for (const std::int32_t offset : Offsets[c.CurPiece][c.CurOrient])
-                Board[c.CurCell + offset] = c.CurPiece;
-            if (c.Depth < RepaintDepth) window.RepaintBoard();
-            PieceUsed[c.CurPiece] = true;
-            ++c.Depth;
-            CellStack[c.Depth] = c.CurCell;
-            PieceStack[c.Depth] = c.CurPiece;
-            OrientStack[c.Depth] = c.CurOrient;
-            c.CurPiece = 0;
-            NextPiece(c);
-        } else if (c.Depth > 0) {
-            c.CurOrient = OrientStack[c.Depth];
-            c.CurPiece = PieceStack[c.Depth];
-            c.CurCell = CellStack[c.Depth];
-            --c.Depth;
-            PieceUsed[c.CurPiece] = false;
-            for (const std::int32_t offset : Offsets[c.CurPiece][c.CurOrient])
-                Board[c.CurCell + offset] = FreeCell;
-            if (c.Depth < RepaintDepth) window.RepaintBoard();
-            if (c.Depth < ProcessMessagesDepth) window.ProcessMessages();
-        } else {
-            StopFlag = true;
-        }
-    }
+    if (StopFlag) return;
+    tables_.Build(CurPuzzle.Pattern, OrientCount);
+    TWindowObserver observer(*this, window, c, tables_, path_);
+    RunSearch(tables_, path_, observer);
 }
 
 void TSolver::EndSearch(TSearchWindow& window, const TSearchCursor& c) {

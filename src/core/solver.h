@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "bounded_array.h"
+#include "search_engine.h"
+#include "search_tables.h"
 #include "search_window.h"
 #include "stukjes.h"
 
@@ -60,9 +62,17 @@ public:
     // Board value at any cell number; numbers outside the array are outside cells.
     std::int32_t CellValue(int k) const { return TBoard::Contains(k) ? Board[k] : OutsideCell; }
 
+    // How many removals pass between two questions to TSearchWindow::EventsDue.
+    static constexpr int EventPollInterval = 1024;
+
 private:
     void SearchLoop(TSearchWindow& window, TSearchCursor& cursor);
     void EndSearch(TSearchWindow& window, const TSearchCursor& cursor);
+
+    // The bitboard search works on these; Board, the stacks and PieceUsed are
+    // brought up to date from them whenever the window can look.
+    TSearchTables tables_;
+    TSearchPath path_{};
 };
 
 // "Opl. " followed by the count, the caption of the count label.

@@ -1,0 +1,146 @@
+#pragma once
+
+// The search itself: depth-first, always on the first free cell, pieces by
+// number and orientations in table order, exactly as the plain pass loop
+// tries them, but on a window of bits (see search_tables.h).
+//
+// It skips two kinds of branch that cannot hold a covering, without changing
+// the order of what it does find: a placement after which the next free cell
+// has no fitting placement at all, and (when every covering covers every
+// cell) a placement that leaves a free cell or a pair of free cells walled in.
+// A skipped placement is never made: it is neither removed nor reported.
+//
+// What happens at each step is told to an observer, which the caller supplies
+// (the window of the desktop program, a counter). Its members:
+//   static constexpr bool RecordsSkips;   whether Skipped is wanted
+//   void Skipped(int depth, int anchor, int via);   a fitting placement at depth skipped as above
+//   bool Descends(int depth);             may the placement just found be made?
+//   bool Placed(int depth);               a placement made; Depth is now depth
+//   bool Covering(int depth, int anchor, int via);   this placement completes a covering;
+//                                         it is made, reported and removed again
+//   bool CoveringAtRoot();                the empty board counts as covered already
+//   bool Removed(int depth);              the last placement removed; Depth is now depth
+//   void Exhausted();                     every possibility has been tried
+// The members returning bool return true to end the search there.
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "search_tables.h"
+
+namespace tessalune {
+
+// One node of the search tree: the board with some pieces placed. The search
+// keeps the nodes of the current path; the observer reads the placements from
+// them (placement d sits on Nodes[d - 1].Cell and is Nodes[d].Via there).
+struct TSearchNode {
+    std::uint64_t Window = 0;      // cells Cell .. Cell + 63, set bits covered or outside
+    std::uint64_t Candidates = 0;  // placements on Cell still to try
+    std::int32_t Cell = 0;         // the first free cell: where the next piece goes
+    std::uint32_t Unused = 0;      // pieces not on the board, bit p - 1 for piece p
+    std::int32_t Via = 0;          // the placement that made this node, on the parent's cell
+};
+
+using TSearchPath = std::array<TSearchNode, PieceCount + 1>;
+
+// True when some free cell in the window can never be covered: a free cell
+// with no free neighbour, or two free cells that are each other's only free
+// neighbour. Cells before the window's start must all be covered.
+inline bool HasDeadRegion(std::uint64_t window, std::uint64_t evenRows) {
+    const std::uint64_t free = ~window;
+    // Bit j: the neighbour of cell j across that edge is free. Every cell has
+    // neighbours 10 before and 10 after it; a down cell (even row) also one 11
+    // after it, an up cell one 11 before it.
+    const std::uint64_t after = free >> 10;
+    const std::uint64_t before = free << 10;
+    const std::uint64_t third = ((free >> 11) & evenRows) | ((free << 11) & ~evenRows);
+    // The cells whose neighbours all lie inside the window.
+    constexpr std::uint64_t Inside = (1ull << (WindowBits - 11)) - 1;
+    const std::uint64_t freeInside = free & Inside;
+    if ((freeInside & ~(after | before | third)) != 0) return true;
+    const std::uint64_t oneFree = freeInside & (after ^ before ^ third) & ~(after & before & third);
+    const std::uint64_t oneFreeThird = ((oneFree >> 11) & evenRows) | ((oneFree << 11) & ~evenRows);
+    return (oneFree & ((after & (oneFree >> 10)) | (before & (oneFree << 10)) | (third & oneFreeThird))) != 0;
+}
+
+// Moves a window on to the first free cell at or after its start. Returns
+// false when no free cell lies before the last board cell: the scan of the
+// pass loop has reached it and the board counts as covered.
+inline bool AdvanceToFreeCell(const TSearchTables& tables, std::int32_t& cell, std::uint64_t& window) {
+    while (window == ~0ull) {  // only past the last board cell or across a long gap
+        if (cell >= tables.LastCell) return false;
+        cell += WindowBits;  // no placement reaches that far, so only the outside cells remain
+        window = tables.Starts[static_cast<std::size_t>(cell)].Outside;
+    }
+    const int skip = std::countr_zero(~window);
+    cell += skip;
+    window = (window >> skip) | tables.Starts[static_cast<std::size_t>(cell)].Outside;
+    return cell < tables.LastCell;
+}
+
+template <class TObserver>
+void RunSearch(const TSearchTables& tables, TSearchPath& nodes, TObserver& observer) {
+    std::int32_t cell = 1;
+    std::uint64_t window = tables.Starts[1].Outside;
+    std::uint32_t unused = AllPieces;
+    nodes[0] = TSearchNode{};
+    if (!AdvanceToFreeCell(tables, cell, window)) {
+        if (!observer.CoveringAtRoot()) observer.Exhausted();
+        return;
+    }
+    std::uint64_t candidates = tables.Candidates(cell, window, unused);
+    int depth = 0;
+
+    for (;;) {
+        if (candidates == 0) {
+            if (depth == 0) {
+                observer.Exhausted();
+                return;
+            }
+            --depth;
+            const TSearchNode& parent = nodes[static_cast<std::size_t>(depth)];
+            window = parent.Window;
+            candidates = parent.Candidates;
+            cell = parent.Cell;
+            unused = parent.Unused;
+            if (observer.Removed(depth)) return;
+            continue;
+        }
+        const int via = std::countr_zero(candidates);
+        candidates &= candidates - 1;
+        const TPlacement& placement = tables.Placement(cell, via);
+        const std::uint64_t placed = window | placement.Cells;
+
+        std::int32_t nextCell = cell;
+        std::uint64_t nextWindow = placed;
+        if (!AdvanceToFreeCell(tables, nextCell, nextWindow)) {
+            if (observer.Covering(depth + 1, cell, via)) return;
+            continue;
+        }
+        const std::uint32_t nextUnused = unused & placement.Keep;
+        const std::uint64_t nextCandidates = tables.Candidates(nextCell, nextWindow, nextUnused);
+        if (nextCandidates == 0 ||
+            (tables.PrunesDeadRegions &&
+             HasDeadRegion(placed, tables.Starts[static_cast<std::size_t>(cell)].EvenRows))) {
+            if constexpr (TObserver::RecordsSkips) observer.Skipped(depth + 1, cell, via);
+            continue;
+        }
+        if (!observer.Descends(depth + 1)) continue;
+
+        TSearchNode& parent = nodes[static_cast<std::size_t>(depth)];
+        parent.Window = window;
+        parent.Candidates = candidates;
+        parent.Cell = cell;
+        parent.Unused = unused;
+        ++depth;
+        nodes[static_cast<std::size_t>(depth)].Via = via;
+        cell = nextCell;
+        window = nextWindow;
+        unused = nextUnused;
+        candidates = nextCandidates;
+        if (observer.Placed(depth)) return;
+    }
+}
+
+}  // namespace tessalune
