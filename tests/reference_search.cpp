@@ -4,18 +4,26 @@
 
 namespace tessalune::testing {
 
-std::vector<std::string> ReferenceCoverings(int board) {
+ReferenceRun RunReference(int board, bool withTrace) {
     EnsureCatalogue();
     const TPuzzelDef& def = PuzzleDefs[board];
+    ReferenceRun run;
 
-    // Plain arrays shifted by 30 so that cell -30 is index 0.
+    // Plain arrays shifted by 30 so that cell -30 is index 0. The board's hash
+    // follows every write.
     int cells[331];
     for (int& c : cells) c = -1;
-    auto at = [&cells](int k) -> int& { return cells[k + 30]; };
+    std::uint64_t boardHash = 0;
+    for (int k = -30; k <= 300; ++k) boardHash += BoardCellKey(k, -1);
+    auto at = [&cells](int k) -> int { return cells[k + 30]; };
+    auto set = [&cells, &boardHash](int k, int value) {
+        boardHash += BoardCellKey(k, value) - BoardCellKey(k, cells[k + 30]);
+        cells[k + 30] = value;
+    };
     int lastCell = 0;
     for (int p = 1; p <= static_cast<int>(def.Pattern.size()); ++p)
         if (def.Pattern[static_cast<std::size_t>(p - 1)] == 'X') {
-            at(p) = 0;
+            set(p, 0);
             lastCell = p;
         }
     int orientCount[13];
@@ -24,14 +32,27 @@ std::vector<std::string> ReferenceCoverings(int board) {
 
     bool used[13] = {};
     int pieceStack[13] = {}, orientStack[13] = {}, cellStack[13] = {};
-    int curCell = 1, depth = 0, curPiece = 1, curOrient = 0;
+    int curCell = 1, depth = 0, curPiece = 1, curOrient = 0, solutionCount = 0;
     bool stop = false;
-    std::vector<std::string> coverings;
 
     auto nextPiece = [&] {
         do ++curPiece;
         while (curPiece <= 12 && used[curPiece]);
         curOrient = 0;
+    };
+    auto observe = [&] {
+        ObservedState s;
+        s.board = boardHash;
+        for (int p = 1; p <= 12; ++p)
+            if (used[p]) s.used |= 1u << (p - 1);
+        s.solutionCount = solutionCount;
+        for (int d = 1; d <= 12; ++d) s.stack[static_cast<std::size_t>(d)] = {pieceStack[d], orientStack[d], cellStack[d]};
+        return s;
+    };
+    auto record = [&](TraceKind kind, bool pieceAhead) {
+        if (!withTrace) return;
+        const ObservedState s = observe();
+        run.trace.push_back({kind, s.Hash(), s.NextHash(), pieceAhead});
     };
 
     while (!stop) {
@@ -54,15 +75,17 @@ std::vector<std::string> ReferenceCoverings(int board) {
                 if (!fits) nextPiece();
             }
         } else {
+            ++solutionCount;
             std::string text = def.Pattern;
             for (int p = 1; p <= static_cast<int>(text.size()); ++p)
                 if (text[static_cast<std::size_t>(p - 1)] == 'X')
                     text[static_cast<std::size_t>(p - 1)] = static_cast<char>('A' + at(p) - 1);
-            coverings.push_back(text);
+            run.coverings.push_back(text);
+            record(TraceKind::Covering, false);
         }
         if (fits) {
-            for (int k = 0; k <= 5; ++k)
-                at(curCell + Offsets[curPiece][curOrient][static_cast<std::size_t>(k)]) = curPiece;
+            for (int k = 0; k <= 5; ++k) set(curCell + Offsets[curPiece][curOrient][static_cast<std::size_t>(k)], curPiece);
+            if (depth < 3) record(TraceKind::Repaint, true);
             used[curPiece] = true;
             ++depth;
             cellStack[depth] = curCell;
@@ -76,13 +99,17 @@ std::vector<std::string> ReferenceCoverings(int board) {
             curCell = cellStack[depth];
             --depth;
             used[curPiece] = false;
-            for (int k = 0; k <= 5; ++k)
-                at(curCell + Offsets[curPiece][curOrient][static_cast<std::size_t>(k)]) = 0;
+            for (int k = 0; k <= 5; ++k) set(curCell + Offsets[curPiece][curOrient][static_cast<std::size_t>(k)], 0);
+            if (depth < 3) record(TraceKind::Repaint, false);
+            if (depth < 6) record(TraceKind::Events, false);
         } else {
             stop = true;
         }
     }
-    return coverings;
+    run.final = observe();
+    return run;
 }
+
+std::vector<std::string> ReferenceCoverings(int board) { return RunReference(board, false).coverings; }
 
 }  // namespace tessalune::testing

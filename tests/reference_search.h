@@ -1,15 +1,42 @@
 #pragma once
 
 // A deliberately plain copy of the search's pass loop, kept as the oracle that
-// the real search must match covering for covering.
+// the real search must match covering for covering, and state for state at
+// every point where a window can look.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "observed_state.h"
+
 namespace tessalune::testing {
 
-// Every covering of the built-in board with the given index, in the order the
-// pass loop finds them, each written as CoveringText writes it.
+// The points where the pass loop lets a window look at the search state.
+enum class TraceKind {
+    Repaint,   // the immediate repaint after a placement or removal near the root
+    Events,    // event processing after a removal that leaves fewer than six pieces
+    Covering,  // the drawing of a covering, after the count went up
+};
+
+struct TracePoint {
+    TraceKind kind;
+    std::uint64_t state;  // ObservedState::Hash
+    std::uint64_t next;   // ObservedState::NextHash
+    bool pieceAhead;      // ObservedState::PieceAhead
+};
+
+struct ReferenceRun {
+    std::vector<std::string> coverings;  // each as CoveringText writes it
+    std::vector<TracePoint> trace;       // empty unless asked for
+    ObservedState final;                 // the state when the loop has ended
+};
+
+// A complete search of the built-in board with the given index, starting
+// from stacks that hold zeros (as a new solver has them).
+ReferenceRun RunReference(int board, bool withTrace);
+
+// Every covering of the board, in the order the pass loop finds them.
 std::vector<std::string> ReferenceCoverings(int board);
 
 }  // namespace tessalune::testing

@@ -1,0 +1,59 @@
+#include "observed_state.h"
+
+#include <bit>
+
+#include "solver.h"
+
+namespace tessalune::testing {
+
+namespace {
+
+std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+std::uint64_t Combine(std::uint64_t seed, std::uint64_t value) { return Mix(seed ^ Mix(value)); }
+
+std::uint64_t EntryHash(const StackEntry& e) {
+    return Mix(static_cast<std::uint64_t>(e.piece) << 40 ^ static_cast<std::uint64_t>(e.orient) << 20 ^
+               static_cast<std::uint64_t>(e.cell + 64));
+}
+
+}  // namespace
+
+std::uint64_t BoardCellKey(int cell, int value) {
+    return Mix(static_cast<std::uint64_t>(cell + 64) * 16 + static_cast<std::uint64_t>(value + 1));
+}
+
+int ObservedState::Depth() const { return std::popcount(used); }
+
+std::uint64_t ObservedState::Hash() const {
+    std::uint64_t h = Combine(board, used);
+    h = Combine(h, static_cast<std::uint64_t>(solutionCount));
+    for (int d = 1; d <= Depth(); ++d) h = Combine(h, EntryHash(stack[static_cast<std::size_t>(d)]));
+    return h;
+}
+
+std::uint64_t ObservedState::NextHash() const {
+    const int next = Depth() + 1;
+    return next > PieceCount ? 0 : EntryHash(stack[static_cast<std::size_t>(next)]);
+}
+
+ObservedState Observe(const TSolver& solver) {
+    ObservedState s;
+    for (int k = BoardLow; k <= BoardHigh; ++k) {
+        s.board += BoardCellKey(k, solver.Board[k]);
+        if (solver.Board[k] > 0) ++s.coveredCells;
+    }
+    for (int p = 1; p <= PieceCount; ++p)
+        if (solver.PieceUsed[p]) s.used |= 1u << (p - 1);
+    s.solutionCount = solver.SolutionCount;
+    for (int d = 1; d <= PieceCount; ++d)
+        s.stack[static_cast<std::size_t>(d)] = {solver.PieceStack[d], solver.OrientStack[d], solver.CellStack[d]};
+    return s;
+}
+
+}  // namespace tessalune::testing

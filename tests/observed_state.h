@@ -1,0 +1,45 @@
+#pragma once
+
+// What a window can see of the search state at one moment, reduced to hashes
+// so that long runs can be compared point by point.
+
+#include <array>
+#include <cstdint>
+
+namespace tessalune {
+class TSolver;
+}
+
+namespace tessalune::testing {
+
+struct StackEntry {
+    int piece = 0;
+    int orient = 0;
+    int cell = 0;
+    friend bool operator==(const StackEntry&, const StackEntry&) = default;
+};
+
+struct ObservedState {
+    std::uint64_t board = 0;  // BoardCellKey summed over every cell of the board array
+    unsigned used = 0;        // bit p - 1 set when PieceUsed[p]
+    int solutionCount = 0;
+    int coveredCells = 0;  // board cells holding a piece
+    std::array<StackEntry, 13> stack{};  // entries 1 to 12
+
+    // The number of pieces in use: the stack entries that belong to the board.
+    int Depth() const;
+    // Board, PieceUsed, the count and the stack entries 1 to Depth.
+    std::uint64_t Hash() const;
+    // Stack entry Depth + 1 (0 when all twelve pieces are in use).
+    std::uint64_t NextHash() const;
+    // A piece is on the board but not yet on the stacks (the repaint of a placement).
+    bool PieceAhead() const { return coveredCells > 6 * Depth(); }
+};
+
+// A fixed pseudo-random key for a cell (-30 to 300) holding a value (-1 to 12);
+// the board hash is the sum of the keys of all cells.
+std::uint64_t BoardCellKey(int cell, int value);
+
+ObservedState Observe(const TSolver& solver);
+
+}  // namespace tessalune::testing
