@@ -4,9 +4,8 @@
 
 namespace tessalune::testing {
 
-ReferenceRun RunReference(int board, bool withTrace) {
+ReferenceRun RunReference(const TPuzzelDef& def, bool withTrace) {
     EnsureCatalogue();
-    const TPuzzelDef& def = PuzzleDefs[board];
     ReferenceRun run;
 
     // Plain arrays shifted by 30 so that cell -30 is index 0. The board's hash
@@ -108,6 +107,11 @@ ReferenceRun RunReference(int board, bool withTrace) {
     }
     run.final = observe();
     return run;
+}
+
+ReferenceRun RunReference(int board, bool withTrace) {
+    EnsureCatalogue();
+    return RunReference(PuzzleDefs[board], withTrace);
 }
 
 std::vector<std::string> ReferenceCoverings(int board) { return RunReference(board, false).coverings; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "observed_state.h"
+#include "stukjes.h"
 
 namespace tessalune::testing {
 
@@ -32,8 +33,10 @@ struct ReferenceRun {
     ObservedState final;                 // the state when the loop has ended
 };
 
-// A complete search of the built-in board with the given index, starting
-// from stacks that hold zeros (as a new solver has them).
+// A complete search of a board, starting from stacks that hold zeros (as a
+// new solver has them); piece 10 gets the board's Syms orientations.
+ReferenceRun RunReference(const TPuzzelDef& board, bool withTrace);
+// The same for the built-in board with the given index.
 ReferenceRun RunReference(int board, bool withTrace);
 
 // Every covering of the board, in the order the pass loop finds them.

@@ -49,16 +49,17 @@ protected:
     void SetUp() override { EnsureCatalogue(); }
 };
 
-// A complete search finds the reference loop's coverings in the same order,
-// and leaves the window idle and the board empty.
-TEST_P(FullSearch, FindsEveryCoveringInTheReferenceOrder) {
+// A complete search counts every covering and leaves the window idle and the
+// board empty. (That they are the reference loop's coverings in the same
+// order is checked point by point in test_search_trace.cpp.)
+TEST_P(FullSearch, CountsEveryCoveringAndEndsIdle) {
     const auto [board, count] = GetParam();
     TSolver solver;
     RecordingWindow window(board);
     solver.Solve(window);
 
     EXPECT_EQ(solver.SolutionCount, count);
-    EXPECT_EQ(window.coverings, testing::ReferenceCoverings(board));
+    EXPECT_EQ(window.coverings.size(), static_cast<std::size_t>(count));
     EXPECT_EQ(window.Caption(), SolutionCaption(count));
     EXPECT_EQ(window.messages, std::vector<std::string>{"Ready"});
     EXPECT_TRUE(window.StartEnabled());

@@ -8,6 +8,7 @@
 
 #include "covering_text.h"
 #include "headless_window.h"
+#include "parallel_count.h"
 #include "solver.h"
 #include "stukjes.h"
 
@@ -57,17 +58,16 @@ void ListBoards(std::ostream& out) {
     }
 }
 
-void CountCoverings(const std::vector<int>& boards, std::optional<long>, std::ostream& out) {
+void CountCoverings(const std::vector<int>& boards, std::optional<long> threads, std::ostream& out) {
     EnsureCatalogue();
+    const int workers = static_cast<int>(std::min<long>(threads.value_or(DefaultThreadCount()), MaxCountThreads));
     const auto start = std::chrono::steady_clock::now();
     for (const int board : boards) {
         const auto boardStart = std::chrono::steady_clock::now();
-        TSolver solver;
-        THeadlessWindow window(board);
-        solver.Solve(window);
+        const std::int64_t count = tessalune::CountCoverings(PuzzleDefs[board], workers);
         char line[96];
-        std::snprintf(line, sizeof line, "%-22s %8d coverings  ", PuzzleDefs[board].Name.c_str(),
-                      solver.SolutionCount);
+        std::snprintf(line, sizeof line, "%-22s %8lld coverings  ", PuzzleDefs[board].Name.c_str(),
+                      static_cast<long long>(count));
         out << line << Seconds(std::chrono::steady_clock::now() - boardStart) << '\n' << std::flush;
     }
     if (boards.size() > 1)

@@ -89,7 +89,8 @@ void RunSearch(const TSearchTables& tables, TSearchPath& nodes, TObserver& obser
         if (!observer.CoveringAtRoot()) observer.Exhausted();
         return;
     }
-    std::uint64_t candidates = tables.Candidates(cell, window, unused);
+    const TParityTables* onCell = &tables.TablesAt(cell);  // the placements on cell
+    std::uint64_t candidates = TSearchTables::Candidates(*onCell, window, unused);
     int depth = 0;
 
     for (;;) {
@@ -104,12 +105,13 @@ void RunSearch(const TSearchTables& tables, TSearchPath& nodes, TObserver& obser
             candidates = parent.Candidates;
             cell = parent.Cell;
             unused = parent.Unused;
+            onCell = &tables.TablesAt(cell);
             if (observer.Removed(depth)) return;
             continue;
         }
         const int via = std::countr_zero(candidates);
         candidates &= candidates - 1;
-        const TPlacement& placement = tables.Placement(cell, via);
+        const TPlacement& placement = onCell->Placements[static_cast<std::size_t>(via)];
         const std::uint64_t placed = window | placement.Cells;
 
         std::int32_t nextCell = cell;
@@ -119,7 +121,8 @@ void RunSearch(const TSearchTables& tables, TSearchPath& nodes, TObserver& obser
             continue;
         }
         const std::uint32_t nextUnused = unused & placement.Keep;
-        const std::uint64_t nextCandidates = tables.Candidates(nextCell, nextWindow, nextUnused);
+        const TParityTables* onNextCell = &tables.TablesAt(nextCell);
+        const std::uint64_t nextCandidates = TSearchTables::Candidates(*onNextCell, nextWindow, nextUnused);
         if (nextCandidates == 0 ||
             (tables.PrunesDeadRegions &&
              HasDeadRegion(placed, tables.Starts[static_cast<std::size_t>(cell)].EvenRows))) {
@@ -136,6 +139,7 @@ void RunSearch(const TSearchTables& tables, TSearchPath& nodes, TObserver& obser
         ++depth;
         nodes[static_cast<std::size_t>(depth)].Via = via;
         cell = nextCell;
+        onCell = onNextCell;
         window = nextWindow;
         unused = nextUnused;
         candidates = nextCandidates;

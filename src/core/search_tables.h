@@ -84,17 +84,20 @@ public:
     std::array<TWindowStart, TableCellHigh + 1> Starts{};
     std::array<TParityTables, 2> ByParity{};
 
-    // The placements on the cell k that fit the window W and use a piece of
-    // the unused mask (bit p - 1 for piece p), as bits over ByParity[...].
-    std::uint64_t Candidates(std::int32_t k, std::uint64_t window, std::uint32_t unused) const {
-        const TParityTables& t = ByParity[static_cast<std::size_t>(Starts[static_cast<std::size_t>(k)].Parity)];
+    const TParityTables& TablesAt(std::int32_t k) const {
+        return ByParity[static_cast<std::size_t>(Starts[static_cast<std::size_t>(k)].Parity)];
+    }
+
+    // The placements on a cell with the given tables that fit the window and
+    // use a piece of the unused mask (bit p - 1 for piece p), as bits over
+    // the tables' placements.
+    static std::uint64_t Candidates(const TParityTables& t, std::uint64_t window, std::uint32_t unused) {
         return (t.PiecesLow[unused & 63] | t.PiecesHigh[(unused >> 6) & 63]) & t.FitRows01[FitKeyRows01(window)] &
                t.FitRows24[FitKeyRows24(window)] & t.FitRows35[FitKeyRows35(window)];
     }
 
     const TPlacement& Placement(std::int32_t anchor, int index) const {
-        return ByParity[static_cast<std::size_t>(Starts[static_cast<std::size_t>(anchor)].Parity)]
-            .Placements[static_cast<std::size_t>(index)];
+        return TablesAt(anchor).Placements[static_cast<std::size_t>(index)];
     }
 };
 

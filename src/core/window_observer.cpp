@@ -1,21 +1,32 @@
 #include "window_observer.h"
 
+#include <bit>
+
 namespace tessalune {
 
 TWindowObserver::TWindowObserver(TSolver& solver, TSearchWindow& window, TSearchCursor& cursor,
                                  const TSearchTables& tables, const TSearchPath& path)
-    : solver_(solver), window_(window), cursor_(cursor), tables_(tables), path_(path) {}
-
-TWindowObserver::TShown TWindowObserver::Describe(TMade made) const {
-    const TPlacement& p = tables_.Placement(made.Anchor, made.Via);
-    return {made.Anchor, p.Piece, p.Orient};
+    : solver_(solver), window_(window), cursor_(cursor), tables_(tables), path_(path) {
+    made_.fill(NoPlacement);
+    target_.fill(NoPlacement);
+    onBoard_.fill(NoPlacement);
+    onStacks_.fill(NoPlacement);
+    for (int p = 1; p <= PieceCount; ++p)
+        if (solver_.PieceUsed[p]) used_ |= 1u << (p - 1);
 }
 
 void TWindowObserver::SetTarget(int pathDepth, TMade extra) {
     for (int d = 1; d <= pathDepth; ++d)
         target_[static_cast<std::size_t>(d)] =
-            Describe({path_[static_cast<std::size_t>(d - 1)].Cell, path_[static_cast<std::size_t>(d)].Via});
-    if (extra.Anchor >= 0) target_[static_cast<std::size_t>(pathDepth + 1)] = Describe(extra);
+            Made(path_[static_cast<std::size_t>(d - 1)].Cell, path_[static_cast<std::size_t>(d)].Via);
+    if (extra != NoPlacement) target_[static_cast<std::size_t>(pathDepth + 1)] = extra;
+}
+
+void TWindowObserver::Lay(TMade made, bool on) {
+    const TPlacement& p = PlacementOf(made);
+    const int anchor = AnchorOf(made);
+    for (const std::int32_t offset : Offsets[p.Piece][p.Orient])
+        solver_.Board[anchor + offset] = on ? p.Piece : FreeCell;
 }
 
 void TWindowObserver::Show(int boardCount, int stackCount) {
@@ -24,32 +35,34 @@ void TWindowObserver::Show(int boardCount, int stackCount) {
     while (same < onBoardCount_ && same < boardCount &&
            onBoard_[static_cast<std::size_t>(same + 1)] == target_[static_cast<std::size_t>(same + 1)])
         ++same;
-    for (int d = onBoardCount_; d > same; --d) {
-        const TShown& p = onBoard_[static_cast<std::size_t>(d)];
-        for (const std::int32_t offset : Offsets[p.Piece][p.Orient]) solver_.Board[p.Cell + offset] = FreeCell;
-    }
+    for (int d = onBoardCount_; d > same; --d) Lay(onBoard_[static_cast<std::size_t>(d)], false);
     for (int d = same + 1; d <= boardCount; ++d) {
-        const TShown& p = target_[static_cast<std::size_t>(d)];
-        for (const std::int32_t offset : Offsets[p.Piece][p.Orient]) solver_.Board[p.Cell + offset] = p.Piece;
-        onBoard_[static_cast<std::size_t>(d)] = p;
+        onBoard_[static_cast<std::size_t>(d)] = target_[static_cast<std::size_t>(d)];
+        Lay(onBoard_[static_cast<std::size_t>(d)], true);
     }
     onBoardCount_ = boardCount;
 
-    solver_.PieceUsed.Fill(false);
+    unsigned used = 0;
     for (int d = 1; d <= PieceCount; ++d) {
-        TShown entry;
+        const auto i = static_cast<std::size_t>(d);
+        TMade entry = made_[i];
         if (d <= stackCount) {
-            entry = target_[static_cast<std::size_t>(d)];
-            solver_.PieceUsed[entry.Piece] = true;
-        } else if (made_[static_cast<std::size_t>(d)].Anchor >= 0) {
-            entry = Describe(made_[static_cast<std::size_t>(d)]);
-        } else {
-            continue;  // nothing placed at this depth yet: the entry keeps its old value
+            entry = target_[i];
+            used |= 1u << (PlacementOf(entry).Piece - 1);
         }
-        solver_.CellStack[d] = entry.Cell;
-        solver_.PieceStack[d] = entry.Piece;
-        solver_.OrientStack[d] = entry.Orient;
+        // No placement at this depth yet: the entry keeps its old value.
+        if (entry == NoPlacement || entry == onStacks_[i]) continue;
+        const TPlacement& p = PlacementOf(entry);
+        onStacks_[i] = entry;
+        solver_.CellStack[d] = AnchorOf(entry);
+        solver_.PieceStack[d] = p.Piece;
+        solver_.OrientStack[d] = p.Orient;
     }
+    for (unsigned changed = used ^ used_; changed != 0; changed &= changed - 1) {
+        const int piece = std::countr_zero(changed) + 1;
+        solver_.PieceUsed[piece] = (used >> (piece - 1) & 1) != 0;
+    }
+    used_ = used;
 }
 
 bool TWindowObserver::Stopped(int depth) {
@@ -69,7 +82,7 @@ bool TWindowObserver::PlacedNearRoot(int depth) {
 }
 
 bool TWindowObserver::Covering(int depth, int anchor, int via) {
-    SetTarget(depth - 1, {anchor, via});
+    SetTarget(depth - 1, Made(anchor, via));
     if (depth - 1 < RepaintDepth) {
         Show(depth, depth - 1);
         window_.RepaintBoard();

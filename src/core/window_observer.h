@@ -44,27 +44,23 @@ public:
     void Exhausted();
 
 private:
-    struct TShown {
-        std::int32_t Cell = 0;
-        std::int32_t Piece = 0;
-        std::int32_t Orient = 0;
-        friend bool operator==(const TShown&, const TShown&) = default;
-    };
-    // A placement as the search keeps it: its anchor and its index there.
-    struct TMade {
-        std::int32_t Anchor = -1;  // -1: none made at that depth in this search
-        std::int32_t Via = 0;
-    };
+    // A placement as the search keeps it: its anchor and its index among the
+    // placements there, packed into one number; NoPlacement for none.
+    using TMade = std::int32_t;
+    static constexpr TMade NoPlacement = -1;
+    static constexpr TMade Made(int anchor, int via) { return anchor << 6 | via; }
+    static constexpr int AnchorOf(TMade made) { return made >> 6; }
+    const TPlacement& PlacementOf(TMade made) const { return tables_.Placement(made >> 6, made & 63); }
 
-    void Record(int depth, int anchor, int via) { made_[static_cast<std::size_t>(depth)] = {anchor, via}; }
-    TShown Describe(TMade made) const;
+    void Record(int depth, int anchor, int via) { made_[static_cast<std::size_t>(depth)] = Made(anchor, via); }
     // Puts the path's first placements, then the extra one if given, into target_.
-    void SetTarget(int pathDepth, TMade extra);
-    void SetTarget(int pathDepth) { SetTarget(pathDepth, TMade{-1, 0}); }
+    void SetTarget(int pathDepth, TMade extra = NoPlacement);
     // Brings the solver in line with target_: Board shows its first boardCount
     // placements, PieceUsed and the stacks its first stackCount, and stack
-    // entries above that the last placement made at each depth.
+    // entries above that the last placement made at each depth. Writes only
+    // what changed since the last time.
     void Show(int boardCount, int stackCount);
+    void Lay(TMade made, bool on);
     bool PlacedNearRoot(int depth);
     // The end of a pass that removed a piece and left depth pieces.
     bool AfterRemoval(int depth);
@@ -76,10 +72,12 @@ private:
     const TSearchTables& tables_;
     const TSearchPath& path_;
 
-    std::array<TMade, PieceCount + 1> made_{};
-    std::array<TShown, PieceCount + 1> target_{};
-    std::array<TShown, PieceCount + 1> onBoard_{};  // what Board holds, in order
+    std::array<TMade, PieceCount + 1> made_;    // the last placement made at each depth
+    std::array<TMade, PieceCount + 1> target_;
+    std::array<TMade, PieceCount + 1> onBoard_;  // what Board holds, in order
     int onBoardCount_ = 0;
+    std::array<TMade, PieceCount + 1> onStacks_;  // what this search wrote into each stack entry
+    unsigned used_ = 0;                           // the pieces marked in PieceUsed, bit p - 1
     int pollCountdown_ = TSolver::EventPollInterval;
 };
 
