@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -24,16 +25,13 @@ constexpr int SplitDepth = 4;
 // Coverings at or above the split depth count as subtrees of their own.
 class TCountingObserver {
 public:
-    static constexpr bool RecordsSkips = false;
-
     explicit TCountingObserver(std::atomic<std::int64_t>& nextTask)
         : nextTask_(nextTask), task_(nextTask.fetch_add(1, std::memory_order_relaxed)) {}
 
     std::int64_t Coverings() const { return coverings_; }
 
-    static void Skipped(int, int, int) {}
     bool Descends(int depth) { return depth != SplitDepth || Claim(); }
-    static bool Placed(int) { return false; }
+    static bool Placed(int, int, int) { return false; }
     bool Covering(int depth, int, int) {
         if (depth > SplitDepth || Claim()) ++coverings_;
         return false;
@@ -70,8 +68,9 @@ std::int64_t CountCoverings(const TPuzzelDef& board, int threads) {
     std::atomic<std::int64_t> total{0};
     auto work = [&] {
         TSearchPath path{};
+        const auto deadEnds = std::make_unique<TDeadEnds>();
         TCountingObserver observer(nextTask);
-        RunSearch(tables, path, observer);
+        RunSearch(tables, path, *deadEnds, observer);
         total += observer.Coverings();
     };
     const int workers = std::clamp(threads, 1, MaxCountThreads);

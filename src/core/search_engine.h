@@ -4,18 +4,17 @@
 // number and orientations in table order, exactly as the plain pass loop
 // tries them, but on a window of bits (see search_tables.h).
 //
-// It skips two kinds of branch that cannot hold a covering, without changing
-// the order of what it does find: a placement after which the next free cell
-// has no fitting placement at all, and (when every covering covers every
-// cell) a placement that leaves a free cell or a pair of free cells walled in.
-// A skipped placement is never made: it is neither removed nor reported.
+// It skips branches that cannot hold a covering, without changing the order
+// of what it does find: a placement after which the next free cell has no
+// fitting placement at all, (when every covering covers every cell) one that
+// leaves a free cell or a pair of free cells walled in, and one that leads to
+// a state searched before without a covering (TDeadEnds). A skipped placement
+// is never made: it is neither removed nor reported.
 //
 // What happens at each step is told to an observer, which the caller supplies
 // (the window of the desktop program, a counter). Its members:
-//   static constexpr bool RecordsSkips;   whether Skipped is wanted
-//   void Skipped(int depth, int anchor, int via);   a fitting placement at depth skipped as above
 //   bool Descends(int depth);             may the placement just found be made?
-//   bool Placed(int depth);               a placement made; Depth is now depth
+//   bool Placed(int depth, int anchor, int via);   a placement made; Depth is now depth
 //   bool Covering(int depth, int anchor, int via);   this placement completes a covering;
 //                                         it is made, reported and removed again
 //   bool CoveringAtRoot();                the empty board counts as covered already
@@ -27,6 +26,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "dead_ends.h"
 #include "search_tables.h"
 
 namespace tessalune {
@@ -34,9 +34,12 @@ namespace tessalune {
 // One node of the search tree: the board with some pieces placed. The search
 // keeps the nodes of the current path; the observer reads the placements from
 // them (placement d sits on Nodes[d - 1].Cell and is Nodes[d].Via there).
+// All fields but Candidates are set when the node is made.
 struct TSearchNode {
     std::uint64_t Window = 0;      // cells Cell .. Cell + 63, set bits covered or outside
-    std::uint64_t Candidates = 0;  // placements on Cell still to try
+    std::uint64_t Initial = 0;     // all fitting placements on Cell
+    std::uint64_t Candidates = 0;  // those still to try (saved when a child is made)
+    std::int64_t Found = 0;        // coverings found before this node
     std::int32_t Cell = 0;         // the first free cell: where the next piece goes
     std::uint32_t Unused = 0;      // pieces not on the board, bit p - 1 for piece p
     std::int32_t Via = 0;          // the placement that made this node, on the parent's cell
@@ -47,21 +50,23 @@ using TSearchPath = std::array<TSearchNode, PieceCount + 1>;
 // True when some free cell in the window can never be covered: a free cell
 // with no free neighbour, or two free cells that are each other's only free
 // neighbour. Cells before the window's start must all be covered.
-inline bool HasDeadRegion(std::uint64_t window, std::uint64_t evenRows) {
+inline bool HasDeadRegion(std::uint64_t window, const TWindowStart& start) {
     const std::uint64_t free = ~window;
     // Bit j: the neighbour of cell j across that edge is free. Every cell has
     // neighbours 10 before and 10 after it; a down cell (even row) also one 11
     // after it, an up cell one 11 before it.
     const std::uint64_t after = free >> 10;
     const std::uint64_t before = free << 10;
-    const std::uint64_t third = ((free >> 11) & evenRows) | ((free << 11) & ~evenRows);
+    const std::uint64_t third = ((free >> 11) & start.EvenRows) | ((free << 11) & start.OddRows);
     // The cells whose neighbours all lie inside the window.
     constexpr std::uint64_t Inside = (1ull << (WindowBits - 11)) - 1;
     const std::uint64_t freeInside = free & Inside;
     if ((freeInside & ~(after | before | third)) != 0) return true;
+    // A cell with one free neighbour, which has no other: a pair.
     const std::uint64_t oneFree = freeInside & (after ^ before ^ third) & ~(after & before & third);
-    const std::uint64_t oneFreeThird = ((oneFree >> 11) & evenRows) | ((oneFree << 11) & ~evenRows);
-    return (oneFree & ((after & (oneFree >> 10)) | (before & (oneFree << 10)) | (third & oneFreeThird))) != 0;
+    const std::uint64_t nextToOneFree = (oneFree >> 10) | (oneFree << 10) | ((oneFree >> 11) & start.EvenRows) |
+                                        ((oneFree << 11) & start.OddRows);
+    return (oneFree & nextToOneFree) != 0;
 }
 
 // Moves a window on to the first free cell at or after its start. Returns
@@ -80,18 +85,24 @@ inline bool AdvanceToFreeCell(const TSearchTables& tables, std::int32_t& cell, s
 }
 
 template <class TObserver>
-void RunSearch(const TSearchTables& tables, TSearchPath& nodes, TObserver& observer) {
+void RunSearch(const TSearchTables& tables, TSearchPath& nodes, TDeadEnds& deadEnds, TObserver& observer) {
     std::int32_t cell = 1;
     std::uint64_t window = tables.Starts[1].Outside;
     std::uint32_t unused = AllPieces;
     nodes[0] = TSearchNode{};
+    deadEnds.Clear();
     if (!AdvanceToFreeCell(tables, cell, window)) {
         if (!observer.CoveringAtRoot()) observer.Exhausted();
         return;
     }
     const TParityTables* onCell = &tables.TablesAt(cell);  // the placements on cell
     std::uint64_t candidates = TSearchTables::Candidates(*onCell, window, unused);
+    nodes[0].Window = window;
+    nodes[0].Initial = candidates;
+    nodes[0].Cell = cell;
+    nodes[0].Unused = unused;
     int depth = 0;
+    std::int64_t found = 0;
 
     for (;;) {
         if (candidates == 0) {
@@ -99,6 +110,8 @@ void RunSearch(const TSearchTables& tables, TSearchPath& nodes, TObserver& obser
                 observer.Exhausted();
                 return;
             }
+            if (TDeadEnds::KeepsDepth(depth) && nodes[static_cast<std::size_t>(depth)].Found == found)
+                deadEnds.Add(cell, window, unused);
             --depth;
             const TSearchNode& parent = nodes[static_cast<std::size_t>(depth)];
             window = parent.Window;
@@ -117,33 +130,38 @@ void RunSearch(const TSearchTables& tables, TSearchPath& nodes, TObserver& obser
         std::int32_t nextCell = cell;
         std::uint64_t nextWindow = placed;
         if (!AdvanceToFreeCell(tables, nextCell, nextWindow)) {
+            ++found;
             if (observer.Covering(depth + 1, cell, via)) return;
             continue;
         }
+        // Skip the placement when the next cell takes no piece, when it walls
+        // in a free cell or pair, or when its state is a known dead end.
         const std::uint32_t nextUnused = unused & placement.Keep;
         const TParityTables* onNextCell = &tables.TablesAt(nextCell);
         const std::uint64_t nextCandidates = TSearchTables::Candidates(*onNextCell, nextWindow, nextUnused);
-        if (nextCandidates == 0 ||
-            (tables.PrunesDeadRegions &&
-             HasDeadRegion(placed, tables.Starts[static_cast<std::size_t>(cell)].EvenRows))) {
-            if constexpr (TObserver::RecordsSkips) observer.Skipped(depth + 1, cell, via);
+        if (nextCandidates == 0) continue;
+        if (tables.PrunesDeadRegions &&
+            HasDeadRegion(placed, tables.Starts[static_cast<std::size_t>(cell)]))
             continue;
-        }
+        if (TDeadEnds::KeepsDepth(depth + 1) && deadEnds.Contains(nextCell, nextWindow, nextUnused)) continue;
         if (!observer.Descends(depth + 1)) continue;
 
-        TSearchNode& parent = nodes[static_cast<std::size_t>(depth)];
-        parent.Window = window;
-        parent.Candidates = candidates;
-        parent.Cell = cell;
-        parent.Unused = unused;
+        nodes[static_cast<std::size_t>(depth)].Candidates = candidates;
+        const int anchor = cell;
         ++depth;
-        nodes[static_cast<std::size_t>(depth)].Via = via;
+        TSearchNode& child = nodes[static_cast<std::size_t>(depth)];
+        child.Window = nextWindow;
+        child.Initial = nextCandidates;
+        child.Found = found;
+        child.Cell = nextCell;
+        child.Unused = nextUnused;
+        child.Via = via;
         cell = nextCell;
         onCell = onNextCell;
         window = nextWindow;
         unused = nextUnused;
         candidates = nextCandidates;
-        if (observer.Placed(depth)) return;
+        if (observer.Placed(depth, anchor, via)) return;
     }
 }
 

@@ -72,7 +72,7 @@ void TSearchTables::Build(const std::string& pattern, const TOrientCountTable& o
         start = TWindowStart{};
         for (int j = 0; j < WindowBits; ++j) {
             if (!boardCell[static_cast<std::size_t>(k + j)]) start.Outside |= 1ull << j;
-            if (!IsOddRow(k + j)) start.EvenRows |= 1ull << j;
+            (IsOddRow(k + j) ? start.OddRows : start.EvenRows) |= 1ull << j;
         }
         start.Parity = IsOddRow(k) ? 1 : 0;
     }

@@ -65,6 +65,7 @@ constexpr std::uint64_t FitKeyCells = (0x3ull << 1) | (0x3Full << 8) | (0xFull <
 struct TWindowStart {
     std::uint64_t Outside = 0;   // bit j set when cell k + j is no board cell
     std::uint64_t EvenRows = 0;  // bit j set when cell k + j lies in an even pattern row
+    std::uint64_t OddRows = 0;   // and when it lies in an odd one
     std::int32_t Parity = 0;     // 1 when cell k lies in an odd pattern row
 };
 

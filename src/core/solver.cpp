@@ -60,8 +60,9 @@ void TSolver::ShowSolution(TSearchWindow& window, TSearchCursor&) {
 void TSolver::SearchLoop(TSearchWindow& window, TSearchCursor& c) {
     if (StopFlag) return;
     tables_.Build(CurPuzzle.Pattern, OrientCount);
+    if (!deadEnds_) deadEnds_ = std::make_unique<TDeadEnds>();
     TWindowObserver observer(*this, window, c, tables_, path_);
-    RunSearch(tables_, path_, observer);
+    RunSearch(tables_, path_, *deadEnds_, observer);
 }
 
 void TSolver::EndSearch(TSearchWindow& window, const TSearchCursor& c) {

@@ -5,6 +5,7 @@
 // orientations in table order.
 
 #include <cstdint>
+#include <memory>
 
 #include "bounded_array.h"
 #include "search_engine.h"
@@ -73,6 +74,7 @@ private:
     // brought up to date from them whenever the window can look.
     TSearchTables tables_;
     TSearchPath path_{};
+    std::unique_ptr<TDeadEnds> deadEnds_;
 };
 
 // "Opl. " followed by the count, the caption of the count label.

@@ -8,6 +8,7 @@
 // solver's arrays are left as they are.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "search_engine.h"
@@ -18,8 +19,6 @@ namespace tessalune {
 
 class TWindowObserver {
 public:
-    static constexpr bool RecordsSkips = true;
-
     TWindowObserver(TSolver& solver, TSearchWindow& window, TSearchCursor& cursor,
                     const TSearchTables& tables, const TSearchPath& path);
 
@@ -28,16 +27,16 @@ public:
     static constexpr int RepaintDepth = 3;
     static constexpr int ProcessMessagesDepth = 6;
 
-    void Skipped(int depth, int anchor, int via) { Record(depth, anchor, via); }
     static bool Descends(int) { return true; }
-    bool Placed(int depth) {
-        if (depth - 1 < RepaintDepth) return PlacedNearRoot(depth);
-        Record(depth, path_[static_cast<std::size_t>(depth - 1)].Cell, path_[static_cast<std::size_t>(depth)].Via);
+    bool Placed(int depth, int anchor, int via) {
+        if (depth - 1 < RepaintDepth) return PlacedNearRoot(depth, anchor, via);
+        Record(depth, anchor, via);
         return false;  // nothing outside the search ran, so StopFlag is as it was
     }
     bool Covering(int depth, int anchor, int via);
     bool CoveringAtRoot();
     bool Removed(int depth) {
+        NoteLastTried(depth + 1);
         if (depth >= ProcessMessagesDepth && --pollCountdown_ != 0) return false;
         return AfterRemoval(depth);
     }
@@ -52,16 +51,30 @@ private:
     static constexpr int AnchorOf(TMade made) { return made >> 6; }
     const TPlacement& PlacementOf(TMade made) const { return tables_.Placement(made >> 6, made & 63); }
 
+    // made_ follows the pass loop's stack entries: the last placement made at
+    // each depth, including those the search skips (for the entries on the
+    // stacks' top and below, that is the path). A node tries all its fitting
+    // placements before it is left, so when it is left the last one tried is
+    // the highest of them.
     void Record(int depth, int anchor, int via) { made_[static_cast<std::size_t>(depth)] = Made(anchor, via); }
-    // Puts the path's first placements, then the extra one if given, into target_.
-    void SetTarget(int pathDepth, TMade extra = NoPlacement);
-    // Brings the solver in line with target_: Board shows its first boardCount
-    // placements, PieceUsed and the stacks its first stackCount, and stack
-    // entries above that the last placement made at each depth. Writes only
-    // what changed since the last time.
-    void Show(int boardCount, int stackCount);
+    void NoteLastTried(int nodeDepth) {
+        if (nodeDepth >= PieceCount) return;
+        const TSearchNode& node = path_[static_cast<std::size_t>(nodeDepth)];
+        Record(nodeDepth + 1, node.Cell, 63 - std::countl_zero(node.Initial));
+    }
+    // Before placement via is made at depth: the ones tried before it there.
+    void NoteTriedBefore(int depth, int via) {
+        const TSearchNode& node = path_[static_cast<std::size_t>(depth - 1)];
+        const std::uint64_t before = node.Initial & ((1ull << via) - 1);
+        if (before != 0) Record(depth, node.Cell, 63 - std::countl_zero(before));
+    }
+
+    // Brings the solver in line: Board shows the path's first pathDepth
+    // placements and then the extra one if given, PieceUsed the pieces of the
+    // first stackDepth of them, the stacks made_. Writes only what changed.
+    void Show(int pathDepth, int stackDepth, TMade extra = NoPlacement);
     void Lay(TMade made, bool on);
-    bool PlacedNearRoot(int depth);
+    bool PlacedNearRoot(int depth, int anchor, int via);
     // The end of a pass that removed a piece and left depth pieces.
     bool AfterRemoval(int depth);
     bool Stopped(int depth);
@@ -72,12 +85,11 @@ private:
     const TSearchTables& tables_;
     const TSearchPath& path_;
 
-    std::array<TMade, PieceCount + 1> made_;    // the last placement made at each depth
-    std::array<TMade, PieceCount + 1> target_;
+    std::array<TMade, PieceCount + 1> made_;
+    std::array<TMade, PieceCount + 1> onStacks_;  // what the stack entries were last set to
     std::array<TMade, PieceCount + 1> onBoard_;  // what Board holds, in order
     int onBoardCount_ = 0;
-    std::array<TMade, PieceCount + 1> onStacks_;  // what this search wrote into each stack entry
-    unsigned used_ = 0;                           // the pieces marked in PieceUsed, bit p - 1
+    unsigned used_ = 0;  // the pieces marked in PieceUsed, bit p - 1
     int pollCountdown_ = TSolver::EventPollInterval;
 };
 
