@@ -77,6 +77,7 @@ public:
             const double reference = Best("Reference", arg);
             const double search = Best("Search", arg);
             const double count = Best("Count2", arg);
+            if (reference == 0 || search == 0 || count == 0) continue;  // not run (--benchmark_filter)
             std::printf("%-22s %9.1f ms %9.1f ms %7.1fx %11.1f ms %7.1fx\n", BoardLabel(arg).c_str(), reference,
                         search, reference / search, count, reference / count);
         }

@@ -34,7 +34,9 @@ namespace tessalune {
 // One node of the search tree: the board with some pieces placed. The search
 // keeps the nodes of the current path; the observer reads the placements from
 // them (placement d sits on Nodes[d - 1].Cell and is Nodes[d].Via there).
-// All fields but Candidates are set when the node is made.
+// All fields but Candidates are set when the node is made. Below the current
+// node the last node made at each depth stays, all of it tried (Initial is 0
+// where no node was made in this search).
 struct TSearchNode {
     std::uint64_t Window = 0;      // cells Cell .. Cell + 63, set bits covered or outside
     std::uint64_t Initial = 0;     // all fitting placements on Cell
@@ -89,7 +91,7 @@ void RunSearch(const TSearchTables& tables, TSearchPath& nodes, TDeadEnds& deadE
     std::int32_t cell = 1;
     std::uint64_t window = tables.Starts[1].Outside;
     std::uint32_t unused = AllPieces;
-    nodes[0] = TSearchNode{};
+    nodes.fill(TSearchNode{});
     deadEnds.Clear();
     if (!AdvanceToFreeCell(tables, cell, window)) {
         if (!observer.CoveringAtRoot()) observer.Exhausted();

@@ -1,13 +1,10 @@
 #include "window_observer.h"
 
-#include <algorithm>
-
 namespace tessalune {
 
 TWindowObserver::TWindowObserver(TSolver& solver, TSearchWindow& window, TSearchCursor& cursor,
                                  const TSearchTables& tables, const TSearchPath& path)
     : solver_(solver), window_(window), cursor_(cursor), tables_(tables), path_(path) {
-    made_.fill(NoPlacement);
     onStacks_.fill(NoPlacement);
     onBoard_.fill(NoPlacement);
     for (int p = 1; p <= PieceCount; ++p)
@@ -21,13 +18,11 @@ void TWindowObserver::Lay(TMade made, bool on) {
         solver_.Board[anchor + offset] = on ? p.Piece : FreeCell;
 }
 
-void TWindowObserver::Show(int pathDepth, int stackDepth, TMade extra) {
-    // Board: keep the placements it shares with the target, lift the rest
-    // top first, then lay the target's.
+void TWindowObserver::ShowBoard(int pathDepth, TMade extra) {
+    // Keep the placements Board shares with the target, lift the rest top
+    // first, then lay the target's.
     std::array<TMade, PieceCount + 1> target;
-    for (int d = 1; d <= pathDepth; ++d)
-        target[static_cast<std::size_t>(d)] =
-            Made(path_[static_cast<std::size_t>(d - 1)].Cell, path_[static_cast<std::size_t>(d)].Via);
+    for (int d = 1; d <= pathDepth; ++d) target[static_cast<std::size_t>(d)] = PathPlacement(d);
     int count = pathDepth;
     if (extra != NoPlacement) target[static_cast<std::size_t>(++count)] = extra;
     int same = 0;
@@ -40,21 +35,11 @@ void TWindowObserver::Show(int pathDepth, int stackDepth, TMade extra) {
         Lay(onBoard_[static_cast<std::size_t>(d)], true);
     }
     onBoardCount_ = count;
+}
 
-    // The stacks: made_ holds the path for the entries up to the top.
-    for (int d = 1; d <= PieceCount; ++d) {
-        const TMade entry = made_[static_cast<std::size_t>(d)];
-        // Nothing made at this depth yet in this search: the entry keeps its old value.
-        if (entry == onStacks_[static_cast<std::size_t>(d)]) continue;
-        onStacks_[static_cast<std::size_t>(d)] = entry;
-        const TPlacement& p = PlacementOf(entry);
-        solver_.CellStack[d] = AnchorOf(entry);
-        solver_.PieceStack[d] = p.Piece;
-        solver_.OrientStack[d] = p.Orient;
-    }
-
-    unsigned used = AllPieces & ~path_[static_cast<std::size_t>(std::min(stackDepth, pathDepth))].Unused;
-    if (stackDepth > pathDepth) used |= 1u << (PlacementOf(extra).Piece - 1);
+void TWindowObserver::ShowUsed(int pathDepth, TMade extra) {
+    unsigned used = AllPieces & ~Node(pathDepth).Unused;
+    if (extra != NoPlacement) used |= 1u << (PlacementOf(extra).Piece - 1);
     for (unsigned flip = used ^ used_; flip != 0; flip &= flip - 1) {
         const int piece = std::countr_zero(flip) + 1;
         solver_.PieceUsed[piece] = (used >> (piece - 1) & 1) != 0;
@@ -62,62 +47,86 @@ void TWindowObserver::Show(int pathDepth, int stackDepth, TMade extra) {
     used_ = used;
 }
 
-bool TWindowObserver::Stopped(int depth) {
-    if (!solver_.StopFlag) return false;
-    Show(depth, depth);
-    return true;
+void TWindowObserver::ShowEntry(int d, TMade made) {
+    const auto i = static_cast<std::size_t>(d);
+    if (made == NoPlacement || made == onStacks_[i]) return;
+    onStacks_[i] = made;
+    const TPlacement& p = PlacementOf(made);
+    solver_.CellStack[d] = AnchorOf(made);
+    solver_.PieceStack[d] = p.Piece;
+    solver_.OrientStack[d] = p.Orient;
+}
+
+void TWindowObserver::ShowStacks(int depth, TMade aboveTop) {
+    for (int d = 1; d <= depth; ++d) ShowEntry(d, PathPlacement(d));
+    if (depth < PieceCount) ShowEntry(depth + 1, aboveTop);
+    for (int d = depth + 2; d <= PieceCount; ++d) ShowEntry(d, LastTriedBy(d - 1));
+}
+
+void TWindowObserver::ShowAfterRemoval(int depth, TMade removed) {
+    ShowBoard(depth);
+    ShowUsed(depth);
+    ShowStacks(depth, removed);
 }
 
 bool TWindowObserver::PlacedNearRoot(int depth, int anchor, int via) {
-    // The repaint comes when the new piece is on the board but not yet on the stacks.
-    NoteTriedBefore(depth, via);
-    Show(depth, depth - 1);
+    // The repaint comes when the new piece is on the board but not yet on the
+    // stacks. Entries above it are as the last point showed them: since then
+    // the search has made placements only on the way down to this one.
+    ShowBoard(depth);
+    ShowUsed(depth - 1);
+    for (int d = 1; d < depth; ++d) ShowEntry(d, PathPlacement(d));
+    ShowEntry(depth, TriedBefore(depth, via));
     window_.RepaintBoard();
-    Record(depth, anchor, via);
-    return Stopped(depth);
+    if (!solver_.StopFlag) return false;
+    ShowUsed(depth);
+    ShowEntry(depth, Made(anchor, via));
+    return true;
 }
 
 bool TWindowObserver::Covering(int depth, int anchor, int via) {
     const TMade covering = Made(anchor, via);
-    if (depth - 1 < RepaintDepth) {
-        NoteTriedBefore(depth, via);
-        Show(depth - 1, depth - 1, covering);
-        window_.RepaintBoard();
-    }
-    Record(depth, anchor, via);
-    Show(depth - 1, depth, covering);
+    ShowBoard(depth - 1, covering);
+    ShowUsed(depth - 1);
+    ShowStacks(depth - 1, TriedBefore(depth, via));
+    if (depth - 1 < RepaintDepth) window_.RepaintBoard();
+    ShowUsed(depth - 1, covering);
+    ShowEntry(depth, covering);
     solver_.ShowSolution(window_, cursor_);
-    return AfterRemoval(depth - 1);
+    return AfterRemoval(depth - 1, covering);
 }
 
 bool TWindowObserver::CoveringAtRoot() {
-    Show(0, 0);
+    ShowBoard(0);
     solver_.ShowSolution(window_, cursor_);
     return false;  // nothing to remove: the pass goes on to the final stop
 }
 
-bool TWindowObserver::AfterRemoval(int depth) {
+bool TWindowObserver::AfterRemoval(int depth, TMade removed) {
     if (depth < RepaintDepth) {
-        Show(depth, depth);
+        ShowAfterRemoval(depth, removed);
         window_.RepaintBoard();
     }
     if (depth < ProcessMessagesDepth) {
-        Show(depth, depth);
+        ShowAfterRemoval(depth, removed);
         window_.ProcessMessages();
     } else if (pollCountdown_ == 0) {  // counted down by Removed
         pollCountdown_ = TSolver::EventPollInterval;
         if (window_.EventsDue()) {
-            Show(depth, depth);
+            ShowAfterRemoval(depth, removed);
             window_.ProcessMessages();
         }
     }
-    return Stopped(depth);
+    if (!solver_.StopFlag) return false;
+    ShowAfterRemoval(depth, removed);
+    return true;
 }
 
 void TWindowObserver::Exhausted() {
-    NoteLastTried(0);
     solver_.StopFlag = true;
-    Show(0, 0);
+    ShowBoard(0);
+    ShowUsed(0);
+    for (int d = 1; d <= PieceCount; ++d) ShowEntry(d, LastTriedBy(d - 1));
 }
 
 }  // namespace tessalune

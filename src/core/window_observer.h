@@ -6,6 +6,12 @@
 // each of those points, writes into the solver what the pass loop would hold
 // there: Board, PieceUsed, the stacks and the count. Between those points the
 // solver's arrays are left as they are.
+//
+// Above the top of the stacks the pass loop leaves the last placement it made
+// at each depth, skipped ones included. The path of nodes gives those too: a
+// node tries all its fitting placements before it is left, so at a point
+// where every node deeper than the current one has been left, the entry for
+// depth d is the highest placement of the last node made at depth d - 1.
 
 #include <array>
 #include <bit>
@@ -30,15 +36,13 @@ public:
     static bool Descends(int) { return true; }
     bool Placed(int depth, int anchor, int via) {
         if (depth - 1 < RepaintDepth) return PlacedNearRoot(depth, anchor, via);
-        Record(depth, anchor, via);
         return false;  // nothing outside the search ran, so StopFlag is as it was
     }
     bool Covering(int depth, int anchor, int via);
     bool CoveringAtRoot();
     bool Removed(int depth) {
-        NoteLastTried(depth + 1);
         if (depth >= ProcessMessagesDepth && --pollCountdown_ != 0) return false;
-        return AfterRemoval(depth);
+        return AfterRemoval(depth, PathPlacement(depth + 1));
     }
     void Exhausted();
 
@@ -51,33 +55,36 @@ private:
     static constexpr int AnchorOf(TMade made) { return made >> 6; }
     const TPlacement& PlacementOf(TMade made) const { return tables_.Placement(made >> 6, made & 63); }
 
-    // made_ follows the pass loop's stack entries: the last placement made at
-    // each depth, including those the search skips (for the entries on the
-    // stacks' top and below, that is the path). A node tries all its fitting
-    // placements before it is left, so when it is left the last one tried is
-    // the highest of them.
-    void Record(int depth, int anchor, int via) { made_[static_cast<std::size_t>(depth)] = Made(anchor, via); }
-    void NoteLastTried(int nodeDepth) {
-        if (nodeDepth >= PieceCount) return;
-        const TSearchNode& node = path_[static_cast<std::size_t>(nodeDepth)];
-        Record(nodeDepth + 1, node.Cell, 63 - std::countl_zero(node.Initial));
+    const TSearchNode& Node(int depth) const { return path_[static_cast<std::size_t>(depth)]; }
+    // The placement that made the node at depth d.
+    TMade PathPlacement(int d) const { return Made(Node(d - 1).Cell, Node(d).Via); }
+    // The last placement the node at depth d tried, once it has been left.
+    TMade LastTriedBy(int d) const {
+        const std::uint64_t tried = Node(d).Initial;
+        return tried == 0 ? NoPlacement : Made(Node(d).Cell, 63 - std::countl_zero(tried));
     }
-    // Before placement via is made at depth: the ones tried before it there.
-    void NoteTriedBefore(int depth, int via) {
-        const TSearchNode& node = path_[static_cast<std::size_t>(depth - 1)];
-        const std::uint64_t before = node.Initial & ((1ull << via) - 1);
-        if (before != 0) Record(depth, node.Cell, 63 - std::countl_zero(before));
+    // The placement the node at depth d - 1 tried before via, if any.
+    TMade TriedBefore(int d, int via) const {
+        const std::uint64_t before = Node(d - 1).Initial & ((1ull << via) - 1);
+        return before == 0 ? NoPlacement : Made(Node(d - 1).Cell, 63 - std::countl_zero(before));
     }
 
-    // Brings the solver in line: Board shows the path's first pathDepth
-    // placements and then the extra one if given, PieceUsed the pieces of the
-    // first stackDepth of them, the stacks made_. Writes only what changed.
-    void Show(int pathDepth, int stackDepth, TMade extra = NoPlacement);
+    // Board: the path's first pathDepth placements, then the extra one if given.
+    void ShowBoard(int pathDepth, TMade extra = NoPlacement);
     void Lay(TMade made, bool on);
+    // PieceUsed: the pieces of the path's first pathDepth placements and the extra one.
+    void ShowUsed(int pathDepth, TMade extra = NoPlacement);
+    // One stack entry; NoPlacement leaves it as it is.
+    void ShowEntry(int d, TMade made);
+    // The stacks with the path's first depth placements, the given entry above
+    // them, and above that what the nodes left (all of them left by now).
+    void ShowStacks(int depth, TMade aboveTop);
+    // Everything after a removal that left depth pieces.
+    void ShowAfterRemoval(int depth, TMade removed);
+
     bool PlacedNearRoot(int depth, int anchor, int via);
-    // The end of a pass that removed a piece and left depth pieces.
-    bool AfterRemoval(int depth);
-    bool Stopped(int depth);
+    // The end of a pass that removed a placement and left depth pieces.
+    bool AfterRemoval(int depth, TMade removed);
 
     TSolver& solver_;
     TSearchWindow& window_;
@@ -85,9 +92,8 @@ private:
     const TSearchTables& tables_;
     const TSearchPath& path_;
 
-    std::array<TMade, PieceCount + 1> made_;
-    std::array<TMade, PieceCount + 1> onStacks_;  // what the stack entries were last set to
-    std::array<TMade, PieceCount + 1> onBoard_;  // what Board holds, in order
+    std::array<TMade, PieceCount + 1> onStacks_;  // what this search wrote into each stack entry
+    std::array<TMade, PieceCount + 1> onBoard_;   // what Board holds, in order
     int onBoardCount_ = 0;
     unsigned used_ = 0;  // the pieces marked in PieceUsed, bit p - 1
     int pollCountdown_ = TSolver::EventPollInterval;
