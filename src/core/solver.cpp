@@ -1,5 +1,6 @@
 #include "solver.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -59,10 +60,17 @@ void TSolver::ShowSolution(TSearchWindow& window, TSearchCursor&) {
 
 void TSolver::SearchLoop(TSearchWindow& window, TSearchCursor& c) {
     if (StopFlag) return;
-    tables_.Build(CurPuzzle.Pattern, OrientCount);
-    if (!deadEnds_) deadEnds_ = std::make_unique<TDeadEnds>();
-    TWindowObserver observer(*this, window, c, tables_, path_);
-    RunSearch(tables_, path_, *deadEnds_, observer);
+    // The bitboard search works on these; Board, the stacks and PieceUsed are
+    // brought up to date from them whenever the window can look.
+    struct TWork {
+        TSearchTables Tables;
+        TSearchPath Path;
+        TDeadEnds DeadEnds;
+    };
+    const auto work = std::make_unique<TWork>();
+    work->Tables.Build(CurPuzzle.Pattern, OrientCount);
+    TWindowObserver observer(*this, window, c, work->Tables, work->Path);
+    RunSearch(work->Tables, work->Path, work->DeadEnds, observer);
 }
 
 void TSolver::EndSearch(TSearchWindow& window, const TSearchCursor& c) {

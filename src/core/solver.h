@@ -5,11 +5,8 @@
 // orientations in table order.
 
 #include <cstdint>
-#include <memory>
 
 #include "bounded_array.h"
-#include "search_engine.h"
-#include "search_tables.h"
 #include "search_window.h"
 #include "stukjes.h"
 
@@ -70,11 +67,6 @@ private:
     void SearchLoop(TSearchWindow& window, TSearchCursor& cursor);
     void EndSearch(TSearchWindow& window, const TSearchCursor& cursor);
 
-    // The bitboard search works on these; Board, the stacks and PieceUsed are
-    // brought up to date from them whenever the window can look.
-    TSearchTables tables_;
-    TSearchPath path_{};
-    std::unique_ptr<TDeadEnds> deadEnds_;
 };
 
 // "Opl. " followed by the count, the caption of the count label.
