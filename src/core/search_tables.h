@@ -11,6 +11,7 @@
 // everything the search needs to know about the board.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -35,7 +36,7 @@ struct TPlacement {
 // The placements the search tries on an anchor of one parity, in the order the
 // pass loop tries them (piece by number, orientations in table order), with
 // tables that give the fitting ones as a bit set over that list.
-struct TParityTables {
+struct TParityTableData {
     static constexpr int MaxPlacements = 64;
 
     std::array<TPlacement, MaxPlacements> Placements{};
@@ -51,6 +52,12 @@ struct TParityTables {
     std::array<std::uint64_t, 256> FitRows01{};
     std::array<std::uint64_t, 128> FitRows24{};
     std::array<std::uint64_t, 512> FitRows35{};
+};
+
+// Padded to a power of two, so that finding the tables of a parity takes a
+// shift rather than a multiplication.
+struct TParityTables : TParityTableData {
+    std::array<std::byte, 16384 - sizeof(TParityTableData)> Padding{};
 };
 
 // The window's cells that placements use, gathered into the keys of the fit
