@@ -34,9 +34,10 @@ namespace tessalune {
 // One node of the search tree: the board with some pieces placed. The search
 // keeps the nodes of the current path; the observer reads the placements from
 // them (placement d sits on Nodes[d - 1].Cell and is Nodes[d].Via there).
-// All fields but Candidates are set when the node is made. Below the current
-// node the last node made at each depth stays, all of it tried (Initial is 0
-// where no node was made in this search).
+// All fields but Candidates are set when the node is made. Deeper than the
+// current node, each entry keeps the last node made at that depth, all of
+// whose placements have been tried (Initial is 0 where no node was made in
+// this search).
 struct TSearchNode {
     std::uint64_t Window = 0;      // cells Cell .. Cell + 63, set bits covered or outside
     std::uint64_t Initial = 0;     // all fitting placements on Cell
