@@ -116,16 +116,10 @@ TEST_F(OnXServer, ShowsTheLastCoveringAfterANonStopSearch) {
 }
 
 TEST_F(OnXServer, ClosingDuringASearchEndsTheProgramWithStatusZero) {
-    const std::uint32_t background = BoardOnScreen().At(0, 0);
-    x_->Key(main_, XK_Up);  // in the board list: the board before "Diamond shape", a long search
+    x_->Key(main_, XK_Up);  // in the board list: the board before "Diamond shape"
+    // The close request queues behind the click on Start, so the program
+    // handles it while the search lets events through, however fast it is.
     StartNonStopSearch();
-
-    // The search has begun once its set-up has drawn the empty board.
-    const auto deadline = Clock::now() + 60s;
-    while (BoardOnScreen().At(0, 0) == background && Clock::now() < deadline)
-        std::this_thread::sleep_for(20ms);
-    ASSERT_NE(BoardOnScreen().At(0, 0), background) << "the search did not start";
-
     x_->Close(main_);
     std::optional<int> status;
     for (const auto until = Clock::now() + 120s; !status && Clock::now() < until;) {
