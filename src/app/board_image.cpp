@@ -15,17 +15,31 @@ TBoardImage::TBoardImage(QWidget* parent)
 }
 
 void TBoardImage::Draw(const TSolver& solver) {
-    DrawBoard(canvas_, solver);
+    const bool scheduled = changedSincePaint_;
+    pending_.Keep(solver);
     hasPicture_ = true;
-    update();
+    changedSincePaint_ = true;
+    if (!scheduled) update();
 }
 
-QImage TBoardImage::Picture() const { return hasPicture_ ? view_.copy() : QImage(); }
+void TBoardImage::DrawPending() { pending_.DrawPending(canvas_); }
+
+void TBoardImage::RepaintIfChanged() {
+    if (changedSincePaint_ && (!sincePaint_.isValid() || sincePaint_.elapsed() >= RepaintIntervalMs)) repaint();
+}
+
+QImage TBoardImage::Picture() {
+    DrawPending();
+    return hasPicture_ ? view_.copy() : QImage();
+}
 
 void TBoardImage::paintEvent(QPaintEvent*) {
     if (!hasPicture_) return;
+    DrawPending();
     QPainter painter(this);
     painter.drawImage(0, 0, view_);
+    changedSincePaint_ = false;
+    sincePaint_.start();
 }
 
 }  // namespace tessalune

@@ -4,10 +4,12 @@
 // as it is, pixel for pixel. Blank (the window's background) until the first
 // drawing.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
 #include "canvas.h"
+#include "deferred_picture.h"
 
 namespace tessalune {
 
@@ -19,21 +21,37 @@ class TBoardImage : public QWidget {
 public:
     explicit TBoardImage(QWidget* parent = nullptr);
 
-    // Draws the solver's board into the picture. The screen shows it at the
-    // next paint, which this schedules.
+    // Makes the picture that of the solver's board as it is now; the screen
+    // shows it at the next paint, which this schedules. The drawing itself
+    // waits until the picture is painted or read, so a picture replaced
+    // before anyone sees it costs no drawing.
     void Draw(const TSolver& solver);
+
+    // Paints the picture on screen at once if it changed since it was last
+    // painted, unless that was less than a display refresh ago: a screen shows
+    // no more pictures than that, so the change waits for the paint already
+    // scheduled, which comes when events are next let through.
+    void RepaintIfChanged();
+
+    // A display refresh at 60 Hz, rounded down.
+    static constexpr qint64 RepaintIntervalMs = 16;
 
     bool HasPicture() const { return hasPicture_; }
     // A copy of the picture; a null image before the first drawing.
-    QImage Picture() const;
+    QImage Picture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void DrawPending();
+
     TCanvas canvas_;
     QImage view_;  // shares canvas_'s pixels
+    TDeferredPicture pending_;
     bool hasPicture_ = false;
+    bool changedSincePaint_ = false;
+    QElapsedTimer sincePaint_;  // invalid before the first paint
 };
 
 }  // namespace tessalune

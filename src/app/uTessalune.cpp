@@ -74,6 +74,11 @@ void TfrmTessalune::Solve() {
         ~SearchingScope() { searching = false; }
     } scope(searching_);
     closedDuringSearch_ = false;
+    sinceEvents_.invalidate();
+    struct ShowCaptionAtEnd {
+        TfrmTessalune& window;
+        ~ShowCaptionAtEnd() { window.ShowPendingCaption(); }
+    } captionAtEnd{*this};
     Solver.Solve(*this);
 }
 
@@ -92,6 +97,13 @@ void TfrmTessalune::cmdStartClick() {
 }
 
 void TfrmTessalune::cmdStopClick() { Solver.StopFlag = true; }
+
+void TfrmTessalune::ShowPendingCaption() {
+    if (captionPending_) {
+        captionPending_ = false;
+        lblOplNr->setText(QString::fromStdString(pendingCaption_));
+    }
+}
 
 void TfrmTessalune::cmdClipImageClick() {
     if (imgVeld->HasPicture()) QGuiApplication::clipboard()->setImage(imgVeld->Picture());
@@ -125,24 +137,36 @@ void TfrmTessalune::SetStopEnabled(bool enabled) { cmdStop->setEnabled(enabled);
 
 void TfrmTessalune::DrawBoard(const TSolver& solver) { imgVeld->Draw(solver); }
 
-void TfrmTessalune::RepaintBoard() { imgVeld->repaint(); }
+void TfrmTessalune::RepaintBoard() { imgVeld->RepaintIfChanged(); }
 
-void TfrmTessalune::ProcessMessages() { QCoreApplication::processEvents(); }
+bool TfrmTessalune::EventsDue() { return !sinceEvents_.isValid() || sinceEvents_.elapsed() >= EventIntervalMs; }
 
+void TfrmTessalune::ProcessMessages() {
+    if (!EventsDue()) return;
+    ShowPendingCaption();
+    QCoreApplication::processEvents();
+    sinceEvents_.start();
+}
+
+// Noted only: the label shows it when events are next let through, as it
+// would if it were set here, and any that come before then are never seen.
 void TfrmTessalune::SetSolutionCaption(const std::string& caption) {
-    lblOplNr->setText(QString::fromStdString(caption));
+    pendingCaption_ = caption;
+    captionPending_ = true;
 }
 
 bool TfrmTessalune::NonStop() { return chbNonStop->isChecked(); }
 
 void TfrmTessalune::ShowSolutionDialog(const std::string& caption) {
     if (closedDuringSearch_) return;
+    ShowPendingCaption();
     frmHoera->lblOplNr->setText(QString::fromStdString(caption));
     frmHoera->ShowModal();
 }
 
 void TfrmTessalune::ShowMessage(const std::string& text) {
     if (closedDuringSearch_) return;
+    ShowPendingCaption();
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, QString::fromStdString(text),
                     QMessageBox::Ok, this);
     box.exec();

@@ -4,6 +4,7 @@
 // coverings and the board picture. The search runs inside the Start handler,
 // in the GUI thread, and talks to the window through TSearchWindow.
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <string>
 
@@ -22,6 +23,12 @@ public:
 
     // The search state; both Stop buttons set its StopFlag.
     TSolver Solver;
+
+    // How long a search goes on between two times it lets events through.
+    // Letting them through costs far more than the search does between two
+    // chances to, so the chances that come sooner are passed over; the
+    // search asks often enough deep in the tree that none is much later.
+    qint64 EventIntervalMs = 10;
 
     // One complete search of the chosen board; returns when it has ended.
     void Solve();
@@ -53,9 +60,18 @@ private:
     void ShowSolutionDialog(const std::string& caption) override;
     void ShowMessage(const std::string& text) override;
 
+    bool EventsDue() override;
+
     void FillBoardList();
+    // Puts the latest caption on the count label, where the search has only
+    // noted it so far. (The picture draws its latest board itself when it is
+    // painted or read.)
+    void ShowPendingCaption();
 
     TCursor screenCursor_ = crDefault;
+    QElapsedTimer sinceEvents_;  // since events were last let through; invalid before
+    std::string pendingCaption_;
+    bool captionPending_ = false;
     bool searching_ = false;
     bool closedDuringSearch_ = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// The core's own drawing of the last covering a complete search of a board
-// finds: what the main window must show after a non-stop search.
+// The core's own drawing of a covering of a board, found by a search of its
+// own: what the main window must show for that covering.
 
 #include "board_drawing.h"
 #include "canvas.h"
@@ -10,20 +10,30 @@
 
 namespace tessalune::testing {
 
-inline TCanvas LastCoveringPicture(int board) {
+// The picture of the number-th covering in search order; 0 for the last one.
+inline TCanvas CoveringPicture(int board, int number) {
     class DrawingWindow : public THeadlessWindow {
     public:
-        DrawingWindow(int index, TCanvas& canvas) : THeadlessWindow(index), canvas_(canvas) {}
-        void DrawBoard(const TSolver& solver) override { tessalune::DrawBoard(canvas_, solver); }
+        DrawingWindow(int index, int number, TSolver& solver, TCanvas& canvas)
+            : THeadlessWindow(index), number_(number), solver_(solver), canvas_(canvas) {}
+        void DrawBoard(const TSolver& solver) override {
+            if (number_ != 0 && solver.SolutionCount != number_) return;
+            tessalune::DrawBoard(canvas_, solver);
+            if (number_ != 0) solver_.StopFlag = true;
+        }
 
     private:
+        int number_;
+        TSolver& solver_;
         TCanvas& canvas_;
     };
     TCanvas canvas(ImageWidth, ImageHeight);
-    DrawingWindow window(board, canvas);
     TSolver solver;
+    DrawingWindow window(board, number, solver, canvas);
     solver.Solve(window);
     return canvas;
 }
+
+inline TCanvas LastCoveringPicture(int board) { return CoveringPicture(board, 0); }
 
 }  // namespace tessalune::testing

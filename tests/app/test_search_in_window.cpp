@@ -1,6 +1,9 @@
 // The search run from the main window: what the window shows before, during
 // and after it, and the ways it ends.
 
+#include <QClipboard>
+
+#include "canvas_image.h"
 #include "desktop_fixture.h"
 #include "last_covering_picture.h"
 
@@ -11,10 +14,13 @@ using SearchInWindow = DesktopTest;
 
 constexpr int Diamond = 1;
 
-QImage ImageOf(const TCanvas& canvas) {
-    return QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
-                  QImage::Format_RGB32)
-        .copy();
+// The board image as it paints itself on screen.
+QImage OnScreen(TBoardImage& image) { return image.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+int PiecesOnBoard(const TSolver& solver) {
+    int count = 0;
+    for (int p = 1; p <= PieceCount; ++p) count += solver.PieceUsed[p] ? 1 : 0;
+    return count;
 }
 
 TEST_F(SearchInWindow, NonStopSearchOfDiamondShape) {
@@ -45,6 +51,74 @@ TEST_F(SearchInWindow, NonStopSearchOfDiamondShape) {
     EXPECT_FALSE(w.cmdStop->isEnabled());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(w.imgVeld->Picture(), ImageOf(LastCoveringPicture(Diamond)));
+    EXPECT_EQ(OnScreen(*w.imgVeld), ImageOf(LastCoveringPicture(Diamond)));
+}
+
+// Whenever the window lets events through during a non-stop search, it shows
+// the last covering found so far, and "Copy pict." copies that picture.
+TEST_F(SearchInWindow, CopyPictureDuringANonStopSearchCopiesTheLastCoveringFound) {
+    TfrmTessalune& w = Main();
+    w.chbNonStop->setChecked(true);
+    int copiedAt = 0;
+    QImage shown;
+    DuringSearch copyOnce([&] {
+        if (copiedAt != 0 || !w.cmdStop->isEnabled() || w.Solver.SolutionCount < 3) return;
+        copiedAt = w.Solver.SolutionCount;
+        EXPECT_EQ(Caption(), SolutionCaption(copiedAt));
+        shown = OnScreen(*w.imgVeld);
+        Click(w.cmdClipImage);
+        Click(w.cmdStop);
+    });
+    PressStart();
+
+    ASSERT_NE(copiedAt, 0);
+    const QImage expected = ImageOf(CoveringPicture(Diamond, copiedAt));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(shown, expected);
+}
+
+// Clearing "Non-stop processing" during a search: the dialog comes at the
+// next covering, with the main window showing that covering and its count.
+TEST_F(SearchInWindow, DialogAfterNonStopIsClearedShowsItsCovering) {
+    TfrmTessalune& w = Main();
+    w.chbNonStop->setChecked(true);
+    DuringSearch clearNonStop([&] {
+        if (w.chbNonStop->isChecked() && w.Solver.SolutionCount >= 3) Click(w.chbNonStop);
+    });
+    int shownAt = 0;
+    answerSolution = [&](TfrmHoera& d) {
+        shownAt = w.Solver.SolutionCount;
+        EXPECT_EQ(Caption(), SolutionCaption(shownAt));
+        EXPECT_EQ(d.lblOplNr->text().toStdString(), SolutionCaption(shownAt));
+        EXPECT_EQ(OnScreen(*w.imgVeld), ImageOf(CoveringPicture(Diamond, shownAt)));
+        Click(d.cmdCancel);
+    };
+    PressStart();
+
+    EXPECT_GT(shownAt, 3);
+    EXPECT_EQ(solutionCaptions.size(), 1u);
+}
+
+// A search also lets events through where it works deep in the tree, and a
+// Stop clicked there ends it with that partial covering on the board.
+TEST_F(SearchInWindow, StopTakesEffectDeepInTheTree) {
+    TfrmTessalune& w = Main();
+    w.chbNonStop->setChecked(true);
+    w.EventIntervalMs = 0;  // every chance to let events through is taken
+    int piecesAtStop = 0;
+    TBoard boardAtStop{};
+    DuringSearch stopDeep([&] {
+        if (piecesAtStop != 0 || !w.cmdStop->isEnabled() || PiecesOnBoard(w.Solver) < 6) return;
+        piecesAtStop = PiecesOnBoard(w.Solver);
+        boardAtStop = w.Solver.Board;
+        Click(w.cmdStop);
+    });
+    PressStart();
+
+    ASSERT_GE(piecesAtStop, 6);
+    EXPECT_EQ(PiecesOnBoard(w.Solver), piecesAtStop);
+    EXPECT_EQ(w.Solver.Board, boardAtStop);
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{"Ready"});
 }
 
 // A new search keeps the last count on show until its own first covering; if

@@ -1,0 +1,259 @@
+// A non-stop search in the main window, on Qt's offscreen platform, against
+// the program's search of the same board with a headless window; and how
+// long the window went without processing events during searches of every
+// board. At the end a table gives the times, their ratio and the gaps.
+//
+// The window's time runs from the click on Start to the showing of "Ready"
+// (answered at once, outside the timing).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "headless_window.h"
+#include "hoera.h"
+#include "solver.h"
+#include "stukjes.h"
+#include "uTessalune.h"
+
+namespace {
+
+using namespace tessalune;
+
+constexpr int BoardCount = 6;
+constexpr int OnionBoard = 0;
+
+// Both windows as start-up creates them, "Non-stop processing" ticked, and
+// "Ready" answered as soon as it shows; notes when it showed.
+class WindowUnderTest : public QObject {
+public:
+    WindowUnderTest() {
+        frmTessalune = &main_;
+        frmHoera = &dialog_;
+        main_.chbNonStop->setChecked(true);
+        main_.show();
+        qApp->installEventFilter(this);
+    }
+    ~WindowUnderTest() override {
+        qApp->removeEventFilter(this);
+        frmHoera = nullptr;
+        frmTessalune = nullptr;
+    }
+
+    // One search of the board; the time until "Ready" showed, in nanoseconds.
+    qint64 Search(int board) {
+        main_.cmbPuzzels->setCurrentIndex(board);
+        readyAt_ = -1;
+        clock_.start();
+        main_.cmdStartClick();
+        return readyAt_;
+    }
+
+    const TSolver& Solver() const { return main_.Solver; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (event->type() == QEvent::Show && box != nullptr) {
+            if (readyAt_ < 0) readyAt_ = clock_.nsecsElapsed();
+            QPointer<QMessageBox> shown(box);
+            QTimer::singleShot(0, box, [shown] {
+                if (shown) shown->accept();
+            });
+        }
+        return false;
+    }
+
+private:
+    TfrmTessalune main_;
+    TfrmHoera dialog_{&main_};
+    QElapsedTimer clock_;
+    qint64 readyAt_ = -1;
+};
+
+// Made in main, after the application object.
+WindowUnderTest* windowUnderTest = nullptr;
+
+WindowUnderTest& Window() { return *windowUnderTest; }
+
+// Sees every pass of the event loop that delivers posted events: it posts
+// itself an event, and posts the next one when that arrives (an event posted
+// while events are delivered waits for the next pass).
+class EventProbe : public QObject {
+public:
+    EventProbe() {
+        clock_.start();
+        last_ = 0;
+        Post();
+    }
+
+    int Passes() const { return passes_; }
+    double LongestGapMs() const { return static_cast<double>(longest_) / 1e6; }
+    // Ends the watch: the time until now counts as a gap too.
+    void End() {
+        Note();
+        ended_ = true;
+    }
+
+protected:
+    void customEvent(QEvent*) override {
+        if (ended_) return;
+        ++passes_;
+        Note();
+        Post();
+    }
+
+private:
+    void Post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    void Note() {
+        const qint64 now = clock_.nsecsElapsed();
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
+    }
+
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+    int passes_ = 0;
+    bool ended_ = false;
+};
+
+// The headless search and the search in the window in turns, so that a
+// change in the machine's speed hits both alike; the best time of each.
+void Onion(benchmark::State& state) {
+    WindowUnderTest& window = Window();
+    double headless = 0;
+    double inWindow = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        TSolver solver;
+        THeadlessWindow headlessWindow(OnionBoard);
+        solver.Solve(headlessWindow);
+        benchmark::DoNotOptimize(solver.SolutionCount);
+        const double headlessMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        const double windowMs = static_cast<double>(window.Search(OnionBoard)) / 1e6;
+        state.SetIterationTime((headlessMs + windowMs) / 1e3);
+        headless = headless == 0 ? headlessMs : std::min(headless, headlessMs);
+        inWindow = inWindow == 0 ? windowMs : std::min(inWindow, windowMs);
+    }
+    state.counters["headless ms"] = headless;
+    state.counters["window ms"] = inWindow;
+    state.counters["ratio"] = inWindow / headless;
+}
+
+// The event passes during a search (until "Ready" shows) and the longest
+// time between two of them.
+void EventGaps(benchmark::State& state) {
+    WindowUnderTest& window = Window();
+    const int board = static_cast<int>(state.range(0));
+    state.SetLabel(PuzzleDefs[board].Name);
+    int passes = 0;
+    double longest = 0;
+    for (auto _ : state) {
+        EventProbe probe;
+        const qint64 ns = window.Search(board);
+        probe.End();
+        QCoreApplication::removePostedEvents(&probe);
+        state.SetIterationTime(static_cast<double>(ns) / 1e9);
+        passes = probe.Passes();
+        longest = std::max(longest, probe.LongestGapMs());
+    }
+    state.counters["event passes"] = passes;
+    state.counters["longest gap ms"] = longest;
+}
+
+// The console output, followed by the table.
+class WindowReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            const double ms = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                              benchmark::GetTimeUnitMultiplier(run.time_unit);
+            std::string name = run.run_name.function_name;
+            if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
+            auto [it, inserted] = best_.try_emplace(name, ms);
+            if (!inserted) it->second = std::min(it->second, ms);
+            // Gaps: the longest of all runs; times: the best.
+            for (const auto& [counter, value] : run.counters) {
+                const auto [kept, first] = counters_.try_emplace(name + " " + counter, value);
+                if (first) continue;
+                const bool longest = counter == "longest gap ms" || counter == "event passes";
+                kept->second = longest ? std::max(kept->second, static_cast<double>(value))
+                                       : std::min(kept->second, static_cast<double>(value));
+            }
+        }
+    }
+
+    void Finalize() override {
+        const double headless = counters_["Onion headless ms"];
+        const double window = counters_["Onion window ms"];
+        if (headless > 0 && window > 0)
+            std::printf("\n%s, best of each: headless %.1f ms, in the window %.1f ms, %.2f times\n",
+                        PuzzleDefs[OnionBoard].Name.c_str(), headless, window, window / headless);
+        bool header = false;
+        for (int board = 0; board < BoardCount; ++board) {
+            const std::string name = "EventGaps/" + std::to_string(board);
+            if (Best(name) == 0) continue;
+            if (!header) {
+                std::printf("\n%-22s %10s %14s %14s\n", "board", "search", "event passes", "longest gap");
+                header = true;
+            }
+            std::printf("%-22s %7.1f ms %14.0f %11.2f ms\n", PuzzleDefs[board].Name.c_str(), Best(name),
+                        counters_[name + " event passes"], counters_[name + " longest gap ms"]);
+        }
+        ConsoleReporter::Finalize();
+    }
+
+private:
+    double Best(const std::string& name) const {
+        const auto it = best_.find(name);
+        return it == best_.end() ? 0.0 : it->second;
+    }
+
+    std::map<std::string, double> best_;
+    std::map<std::string, double> counters_;
+};
+
+QtMessageHandler qtMessages = nullptr;
+
+// The offscreen platform warns at every message box that it cannot pass on
+// size hints; that says nothing about the benchmark.
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QStringLiteral("propagateSizeHints"))) return;
+    qtMessages(type, context, message);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtMessages = qInstallMessageHandler(QuietMessages);
+    QApplication application(argc, argv);
+    EnsureCatalogue();
+    WindowUnderTest window;
+    windowUnderTest = &window;
+
+    benchmark::RegisterBenchmark("Onion", Onion)->Unit(benchmark::kMillisecond)->UseManualTime();
+    benchmark::RegisterBenchmark("EventGaps", EventGaps)
+        ->DenseRange(0, BoardCount - 1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    WindowReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
