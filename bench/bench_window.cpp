@@ -151,78 +151,76 @@ void Onion(benchmark::State& state) {
     state.counters["ratio"] = inWindow / headless;
 }
 
-// The event passes during a search (until "Ready" shows) and the longest
-// time between two of them.
+// The event passes during a search (until "Ready" shows), the most of any
+// iteration, and the longest time between two of them.
 void EventGaps(benchmark::State& state) {
     WindowUnderTest& window = Window();
     const int board = static_cast<int>(state.range(0));
     state.SetLabel(PuzzleDefs[board].Name);
+    double best = 0;
     int passes = 0;
     double longest = 0;
     for (auto _ : state) {
         EventProbe probe;
-        const qint64 ns = window.Search(board);
+        const double ms = static_cast<double>(window.Search(board)) / 1e6;
         probe.End();
         QCoreApplication::removePostedEvents(&probe);
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
-        passes = probe.Passes();
+        state.SetIterationTime(ms / 1e3);
+        best = best == 0 ? ms : std::min(best, ms);
+        passes = std::max(passes, probe.Passes());
         longest = std::max(longest, probe.LongestGapMs());
     }
+    state.counters["search ms"] = best;
     state.counters["event passes"] = passes;
     state.counters["longest gap ms"] = longest;
 }
 
-// The console output, followed by the table.
+// The console output, followed by a table of the counters: of several runs
+// the best times, the most event passes and the longest gap.
 class WindowReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            const double ms = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                              benchmark::GetTimeUnitMultiplier(run.time_unit);
             std::string name = run.run_name.function_name;
             if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
-            auto [it, inserted] = best_.try_emplace(name, ms);
-            if (!inserted) it->second = std::min(it->second, ms);
-            // Gaps: the longest of all runs; times: the best.
             for (const auto& [counter, value] : run.counters) {
                 const auto [kept, first] = counters_.try_emplace(name + " " + counter, value);
                 if (first) continue;
-                const bool longest = counter == "longest gap ms" || counter == "event passes";
-                kept->second = longest ? std::max(kept->second, static_cast<double>(value))
-                                       : std::min(kept->second, static_cast<double>(value));
+                const bool most = counter == "event passes" || counter == "longest gap ms";
+                kept->second = most ? std::max(kept->second, value.value) : std::min(kept->second, value.value);
             }
         }
     }
 
     void Finalize() override {
-        const double headless = counters_["Onion headless ms"];
-        const double window = counters_["Onion window ms"];
+        const double headless = Counter("Onion headless ms");
+        const double window = Counter("Onion window ms");
         if (headless > 0 && window > 0)
             std::printf("\n%s, best of each: headless %.1f ms, in the window %.1f ms, %.2f times\n",
                         PuzzleDefs[OnionBoard].Name.c_str(), headless, window, window / headless);
         bool header = false;
         for (int board = 0; board < BoardCount; ++board) {
             const std::string name = "EventGaps/" + std::to_string(board);
-            if (Best(name) == 0) continue;
+            if (Counter(name + " search ms") == 0) continue;
             if (!header) {
                 std::printf("\n%-22s %10s %14s %14s\n", "board", "search", "event passes", "longest gap");
                 header = true;
             }
-            std::printf("%-22s %7.1f ms %14.0f %11.2f ms\n", PuzzleDefs[board].Name.c_str(), Best(name),
-                        counters_[name + " event passes"], counters_[name + " longest gap ms"]);
+            std::printf("%-22s %7.1f ms %14.0f %11.2f ms\n", PuzzleDefs[board].Name.c_str(),
+                        Counter(name + " search ms"), Counter(name + " event passes"),
+                        Counter(name + " longest gap ms"));
         }
         ConsoleReporter::Finalize();
     }
 
 private:
-    double Best(const std::string& name) const {
-        const auto it = best_.find(name);
-        return it == best_.end() ? 0.0 : it->second;
+    double Counter(const std::string& name) const {
+        const auto it = counters_.find(name);
+        return it == counters_.end() ? 0.0 : it->second;
     }
 
-    std::map<std::string, double> best_;
     std::map<std::string, double> counters_;
 };
 

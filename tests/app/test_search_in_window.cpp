@@ -12,6 +12,7 @@ namespace {
 
 using SearchInWindow = DesktopTest;
 
+constexpr int Onion = 0;  // a long search: many chances to act during it
 constexpr int Diamond = 1;
 
 // The board image as it paints itself on screen.
@@ -59,20 +60,21 @@ TEST_F(SearchInWindow, NonStopSearchOfDiamondShape) {
 TEST_F(SearchInWindow, CopyPictureDuringANonStopSearchCopiesTheLastCoveringFound) {
     TfrmTessalune& w = Main();
     w.chbNonStop->setChecked(true);
+    w.cmbPuzzels->setCurrentIndex(Onion);
     int copiedAt = 0;
     QImage shown;
     DuringSearch copyOnce([&] {
         if (copiedAt != 0 || !w.cmdStop->isEnabled() || w.Solver.SolutionCount < 3) return;
         copiedAt = w.Solver.SolutionCount;
         EXPECT_EQ(Caption(), SolutionCaption(copiedAt));
-        shown = OnScreen(*w.imgVeld);
         Click(w.cmdClipImage);
+        shown = OnScreen(*w.imgVeld);
         Click(w.cmdStop);
     });
     PressStart();
 
     ASSERT_NE(copiedAt, 0);
-    const QImage expected = ImageOf(CoveringPicture(Diamond, copiedAt));
+    const QImage expected = ImageOf(CoveringPicture(Onion, copiedAt));
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), expected);
     EXPECT_EQ(shown, expected);
 }
@@ -82,20 +84,25 @@ TEST_F(SearchInWindow, CopyPictureDuringANonStopSearchCopiesTheLastCoveringFound
 TEST_F(SearchInWindow, DialogAfterNonStopIsClearedShowsItsCovering) {
     TfrmTessalune& w = Main();
     w.chbNonStop->setChecked(true);
+    w.cmbPuzzels->setCurrentIndex(Onion);
+    int clearedAt = 0;
     DuringSearch clearNonStop([&] {
-        if (w.chbNonStop->isChecked() && w.Solver.SolutionCount >= 3) Click(w.chbNonStop);
+        if (!w.chbNonStop->isChecked() || w.Solver.SolutionCount < 3) return;
+        clearedAt = w.Solver.SolutionCount;
+        Click(w.chbNonStop);
     });
     int shownAt = 0;
     answerSolution = [&](TfrmHoera& d) {
         shownAt = w.Solver.SolutionCount;
         EXPECT_EQ(Caption(), SolutionCaption(shownAt));
         EXPECT_EQ(d.lblOplNr->text().toStdString(), SolutionCaption(shownAt));
-        EXPECT_EQ(OnScreen(*w.imgVeld), ImageOf(CoveringPicture(Diamond, shownAt)));
+        EXPECT_EQ(OnScreen(*w.imgVeld), ImageOf(CoveringPicture(Onion, shownAt)));
         Click(d.cmdCancel);
     };
     PressStart();
 
-    EXPECT_GT(shownAt, 3);
+    EXPECT_GE(clearedAt, 3);
+    EXPECT_EQ(shownAt, clearedAt + 1);
     EXPECT_EQ(solutionCaptions.size(), 1u);
 }
 
@@ -165,7 +172,7 @@ TEST_F(SearchInWindow, StopEndsTheSearchAndTheCountStays) {
 TEST_F(SearchInWindow, ClosingDuringASearchEndsItQuietly) {
     TfrmTessalune& w = Main();
     w.chbNonStop->setChecked(true);
-    w.cmbPuzzels->setCurrentIndex(0);  // a long search
+    w.cmbPuzzels->setCurrentIndex(Onion);
     bool closed = false;
     DuringSearch closeOnce([&] {
         if (!closed && w.cmdStop->isEnabled()) {
