@@ -152,6 +152,7 @@ TEST_F(SearchInWindow, SecondSearchKeepsTheOldCountUntilItsFirstCovering) {
 
 TEST_F(SearchInWindow, StopEndsTheSearchAndTheCountStays) {
     TfrmTessalune& w = Main();
+    w.EventIntervalMs = 0;  // the click must land between the 5th and the last covering
     w.chbNonStop->setChecked(true);
     DuringSearch stopAfterFive([&] {
         if (w.cmdStop->isEnabled() && w.Solver.SolutionCount >= 5) Click(w.cmdStop);
