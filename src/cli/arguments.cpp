@@ -10,15 +10,15 @@ namespace tessalune::cli {
 
 namespace {
 
-struct CommandSpec {
+struct CommandSyntax {
     const char* name;
     std::size_t minOperands;
     std::size_t maxOperands;
     std::vector<std::string> options;
 };
 
-const std::vector<CommandSpec>& Commands() {
-    static const std::vector<CommandSpec> commands = {
+const std::vector<CommandSyntax>& Commands() {
+    static const std::vector<CommandSyntax> commands = {
         {"boards", 0, 0, {}},
         {"count", 0, 51, {"--threads"}},
         {"list", 1, 1, {"--limit"}},
@@ -75,9 +75,9 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
         return parsed;
     }
     const auto& commands = Commands();
-    const auto spec = std::find_if(commands.begin(), commands.end(),
-                                   [&](const CommandSpec& c) { return parsed.command == c.name; });
-    if (spec == commands.end())
+    const auto syntax = std::find_if(commands.begin(), commands.end(),
+                                   [&](const CommandSyntax& c) { return parsed.command == c.name; });
+    if (syntax == commands.end())
         throw UsageError("unknown command \"" + parsed.command + "\" (try \"tessalune-cli --help\")");
 
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -92,7 +92,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
-        if (std::find(spec->options.begin(), spec->options.end(), name) == spec->options.end())
+        if (std::find(syntax->options.begin(), syntax->options.end(), name) == syntax->options.end())
             throw UsageError("unknown option \"" + name + "\" for \"" + parsed.command + "\"");
         if (!value) {
             if (i + 1 >= args.size()) throw UsageError("option \"" + name + "\" needs a value");
@@ -108,12 +108,12 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
             parsed.output = *value;
     }
 
-    if (parsed.operands.size() < spec->minOperands)
+    if (parsed.operands.size() < syntax->minOperands)
         throw UsageError("\"" + parsed.command + "\" is missing " +
                          (parsed.operands.empty() ? "its board" : "an argument") +
                          " (try \"tessalune-cli --help\")");
-    if (parsed.operands.size() > spec->maxOperands)
-        throw UsageError("unexpected argument \"" + parsed.operands[spec->maxOperands] + "\" for \"" +
+    if (parsed.operands.size() > syntax->maxOperands)
+        throw UsageError("unexpected argument \"" + parsed.operands[syntax->maxOperands] + "\" for \"" +
                          parsed.command + "\"");
     return parsed;
 }
