@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "covering_text.h"
@@ -35,12 +34,11 @@ public:
     void SetNonStop(bool nonStop) { nonStop_ = nonStop; }
 
     void DrawBoard(const TSolver& solver) override {
-        std::string text = CoveringText(solver);
-        if (text.find('X') != std::string::npos) {  // free cells: the empty board of set-up
+        if (!BoardCovered(solver)) {  // the empty board of set-up
             ++setUpDrawings;
             return;
         }
-        coverings.push_back(std::move(text));
+        coverings.push_back(CoveringText(solver));
         if (onCovering) onCovering(solver);
     }
     void RepaintBoard() override { ++repaints; }

@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "covering_text.h"
@@ -31,9 +30,8 @@ public:
     std::function<void(TraceKind)> onPoint;
 
     void DrawBoard(const TSolver& solver) override {
-        std::string text = CoveringText(solver);
-        if (text.find('X') != std::string::npos) return;  // the empty board of set-up
-        coverings.push_back(std::move(text));
+        if (!BoardCovered(solver)) return;  // the empty board of set-up
+        coverings.push_back(CoveringText(solver));
         Take(TraceKind::Covering);
     }
     void RepaintBoard() override { Take(TraceKind::Repaint); }

@@ -33,9 +33,8 @@ public:
         : THeadlessWindow(board), solver_(solver), limit_(limit), out_(out) {}
 
     void DrawBoard(const TSolver& solver) override {
-        const std::string text = CoveringText(solver);
-        if (text.find('X') != std::string::npos) return;  // the empty board of set-up
-        out_ << text << '\n';
+        if (!BoardCovered(solver)) return;  // the empty board of set-up
+        out_ << CoveringText(solver) << '\n';
         if (limit_ && solver.SolutionCount >= *limit_) solver_.StopFlag = true;
     }
 

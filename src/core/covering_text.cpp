@@ -13,4 +13,11 @@ std::string CoveringText(const TSolver& solver) {
     return text;
 }
 
+bool BoardCovered(const TSolver& solver) {
+    const std::string& pattern = solver.CurPuzzle.Pattern;
+    for (int p = 1; p <= static_cast<int>(pattern.size()); ++p)
+        if (pattern[static_cast<std::size_t>(p - 1)] == 'X' && solver.CellValue(p) == FreeCell) return false;
+    return true;
+}
+
 }  // namespace tessalune

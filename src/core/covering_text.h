@@ -11,6 +11,10 @@ namespace tessalune {
 // positions that are not board cells keep their pattern character.
 std::string CoveringText(const TSolver& solver);
 
+// Whether every cell of the board holds a piece: a covering, as opposed to
+// the empty board that a search's set-up draws.
+bool BoardCovered(const TSolver& solver);
+
 // The letter that stands for a piece in CoveringText.
 constexpr char PieceLetter(int piece) { return static_cast<char>('A' + piece - 1); }
 
