@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "grid.h"
 #include "window_observer.h"
 
 namespace tessalune {

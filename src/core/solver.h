@@ -66,7 +66,6 @@ public:
 private:
     void SearchLoop(TSearchWindow& window, TSearchCursor& cursor);
     void EndSearch(TSearchWindow& window, const TSearchCursor& cursor);
-
 };
 
 // "Opl. " followed by the count, the caption of the count label.
