@@ -3,61 +3,32 @@
 
 #include <benchmark/benchmark.h>
 
-#include <optional>
-
-#include "board_drawing.h"
-#include "headless_window.h"
-#include "solver.h"
-#include "stukjes.h"
+#include "catalogue/board_list.h"
+#include "picture/board_drawing.h"
+#include "session/covering_picture.h"
 
 namespace {
 
 using namespace tessalune;
 
-// Keeps a copy of the search state at the first covering and stops there.
-class FirstCoveringWindow : public THeadlessWindow {
-public:
-    FirstCoveringWindow(int board, TSolver& solver) : THeadlessWindow(board), solver_(solver) {}
-    void DrawBoard(const TSolver& solver) override {
-        if (solver.SolutionCount == 1 && !covering) {
-            covering = solver;
-            solver_.StopFlag = true;
-        }
-    }
-    std::optional<TSolver> covering;
-
-private:
-    TSolver& solver_;
-};
-
-void BM_DrawCovering(benchmark::State& state) {
-    EnsureCatalogue();
-    const int board = static_cast<int>(state.range(0));
-    state.SetLabel(PuzzleDefs[board].Name);
-    TSolver solver;
-    FirstCoveringWindow window(board, solver);
-    solver.Solve(window);
-    TCanvas canvas(ImageWidth, ImageHeight);
+void DrawRepeatedly(benchmark::State& state, const BoardPicture& picture) {
+    Canvas canvas(ImageWidth, ImageHeight);
     for (auto _ : state) {
-        DrawBoard(canvas, *window.covering);
+        DrawBoard(canvas, picture);
         benchmark::DoNotOptimize(canvas.Bits());
         benchmark::ClobberMemory();
     }
 }
+
+void BM_DrawCovering(benchmark::State& state) {
+    const BoardDefinition& board = BuiltInBoards()[static_cast<int>(state.range(0))];
+    state.SetLabel(board.Name);
+    DrawRepeatedly(state, *CoveringPicture(board, 1).Picture);
+}
 BENCHMARK(BM_DrawCovering)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawFirstSetUp(benchmark::State& state) {
-    EnsureCatalogue();
-    TSolver solver;
-    THeadlessWindow window(0);
-    TSearchCursor cursor;
-    solver.StartSearch(window, cursor);
-    TCanvas canvas(ImageWidth, ImageHeight);
-    for (auto _ : state) {
-        DrawBoard(canvas, solver);
-        benchmark::DoNotOptimize(canvas.Bits());
-        benchmark::ClobberMemory();
-    }
+    DrawRepeatedly(state, *CoveringPicture(BuiltInBoards()[0], 0).Picture);
 }
 BENCHMARK(BM_DrawFirstSetUp)->Unit(benchmark::kMicrosecond);
 

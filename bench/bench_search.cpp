@@ -1,6 +1,6 @@
 // Complete searches of the built-in boards: the plain reference loop of the
-// tests, the program's search (TSolver::Solve with a headless window), and the
-// count on two threads, side by side for each board and for all six in a row.
+// tests, the program's search (a search session, as the window runs it, with
+// a listener that does nothing), and the count on two threads, side by side for each board and for all six in a row.
 // At the end a table gives each one's time and how many times faster than the
 // reference it is (the best run of each, when repeated).
 
@@ -12,15 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "headless_window.h"
-#include "parallel_count.h"
+#include "catalogue/board_list.h"
 #include "reference_search.h"
-#include "solver.h"
-#include "stukjes.h"
+#include "search/coverings.h"
+#include "session/search_session.h"
 
 namespace {
 
-using tessalune::PuzzleDefs;
+using tessalune::AfterCovering;
+using tessalune::BuiltInBoards;
+using tessalune::SearchSession;
 
 constexpr int BoardCount = 6;
 constexpr int AllBoards = BoardCount;  // the argument that runs all six in a row
@@ -31,28 +32,35 @@ std::vector<int> Boards(int arg) {
     return {arg};
 }
 
-std::string BoardLabel(int arg) { return arg == AllBoards ? "all six" : PuzzleDefs[arg].Name; }
+std::string BoardLabel(int arg) { return arg == AllBoards ? "all six" : BuiltInBoards()[arg].Name; }
+
+// Hears of every covering and lets the search go on.
+class IdleListener : public tessalune::SessionListener {
+public:
+    AfterCovering CoveringFound(const SearchSession&) override { return AfterCovering::GoOn; }
+};
 
 void Reference(benchmark::State& state, int arg) {
     for (auto _ : state)
         for (const int board : Boards(arg))
-            benchmark::DoNotOptimize(tessalune::testing::ReferenceCoverings(board).size());
+            benchmark::DoNotOptimize(tessalune::testing::ReferenceCoverings(BuiltInBoards()[board]).size());
 }
 
 void Search(benchmark::State& state, int arg) {
     for (auto _ : state)
         for (const int board : Boards(arg)) {
-            tessalune::TSolver solver;
-            tessalune::THeadlessWindow window(board);
-            solver.Solve(window);
-            benchmark::DoNotOptimize(solver.SolutionCount);
+            SearchSession session;
+            IdleListener listener;
+            session.SetUp(BuiltInBoards()[board]);
+            session.Run(listener);
+            benchmark::DoNotOptimize(session.State().SolutionCount);
         }
 }
 
 void Count(benchmark::State& state, int arg) {
     for (auto _ : state)
         for (const int board : Boards(arg))
-            benchmark::DoNotOptimize(tessalune::CountCoverings(PuzzleDefs[board], CountThreads));
+            benchmark::DoNotOptimize(tessalune::CountCoverings(BuiltInBoards()[board], CountThreads));
 }
 
 // The console output, followed by the table of times and ratios.
@@ -96,7 +104,6 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    tessalune::EnsureCatalogue();
     // Interleaved board by board, so that a change in the machine's speed hits
     // the reference and the search alike.
     for (int arg = 0; arg <= AllBoards; ++arg) {

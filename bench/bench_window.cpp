@@ -1,5 +1,6 @@
 // A non-stop search in the main window, on Qt's offscreen platform, against
-// the program's search of the same board with a headless window; and how
+// a search session of the same board run with a listener that does nothing
+// (headless); and how
 // long the window went without processing events during searches of every
 // board. At the end a table gives the times, their ratio and the gaps.
 //
@@ -9,21 +10,22 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 
-#include "headless_window.h"
-#include "hoera.h"
-#include "solver.h"
-#include "stukjes.h"
-#include "uTessalune.h"
+#include "catalogue/board_list.h"
+#include "main_window.h"
+#include "session/search_session.h"
 
 namespace {
 
@@ -32,33 +34,27 @@ using namespace tessalune;
 constexpr int BoardCount = 6;
 constexpr int OnionBoard = 0;
 
-// Both windows as start-up creates them, "Non-stop processing" ticked, and
+// The main window as start-up creates it, "Non-stop processing" ticked, and
 // "Ready" answered as soon as it shows; notes when it showed.
 class WindowUnderTest : public QObject {
 public:
-    WindowUnderTest() {
-        frmTessalune = &main_;
-        frmHoera = &dialog_;
-        main_.chbNonStop->setChecked(true);
+    WindowUnderTest()
+        : boardList_(main_.findChild<QComboBox*>(QStringLiteral("boardList"))),
+          startButton_(main_.findChild<QToolButton*>(QStringLiteral("startButton"))) {
+        main_.findChild<QCheckBox*>(QStringLiteral("nonStopBox"))->setChecked(true);
         main_.show();
         qApp->installEventFilter(this);
     }
-    ~WindowUnderTest() override {
-        qApp->removeEventFilter(this);
-        frmHoera = nullptr;
-        frmTessalune = nullptr;
-    }
+    ~WindowUnderTest() override { qApp->removeEventFilter(this); }
 
     // One search of the board; the time until "Ready" showed, in nanoseconds.
     qint64 Search(int board) {
-        main_.cmbPuzzels->setCurrentIndex(board);
+        boardList_->setCurrentIndex(board);
         readyAt_ = -1;
         clock_.start();
-        main_.cmdStartClick();
+        startButton_->click();
         return readyAt_;
     }
-
-    const TSolver& Solver() const { return main_.Solver; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -74,8 +70,9 @@ protected:
     }
 
 private:
-    TfrmTessalune main_;
-    TfrmHoera dialog_{&main_};
+    MainWindow main_;
+    QComboBox* boardList_;
+    QToolButton* startButton_;
     QElapsedTimer clock_;
     qint64 readyAt_ = -1;
 };
@@ -127,6 +124,12 @@ private:
     bool ended_ = false;
 };
 
+// Hears of the search and does nothing about it.
+class HeadlessListener : public SessionListener {
+public:
+    AfterCovering CoveringFound(const SearchSession&) override { return AfterCovering::GoOn; }
+};
+
 // The headless search and the search in the window in turns, so that a
 // change in the machine's speed hits both alike; the best time of each.
 void Onion(benchmark::State& state) {
@@ -136,10 +139,11 @@ void Onion(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        TSolver solver;
-        THeadlessWindow headlessWindow(OnionBoard);
-        solver.Solve(headlessWindow);
-        benchmark::DoNotOptimize(solver.SolutionCount);
+        SearchSession session;
+        session.SetUp(BuiltInBoards()[OnionBoard]);
+        HeadlessListener listener;
+        session.Run(listener);
+        benchmark::DoNotOptimize(session.State().SolutionCount);
         const double headlessMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         const double windowMs = static_cast<double>(window.Search(OnionBoard)) / 1e6;
         state.SetIterationTime((headlessMs + windowMs) / 1e3);
@@ -156,7 +160,7 @@ void Onion(benchmark::State& state) {
 void EventGaps(benchmark::State& state) {
     WindowUnderTest& window = Window();
     const int board = static_cast<int>(state.range(0));
-    state.SetLabel(PuzzleDefs[board].Name);
+    state.SetLabel(BuiltInBoards()[board].Name);
     double best = 0;
     int passes = 0;
     double longest = 0;
@@ -199,7 +203,7 @@ public:
         const double window = Counter("Onion window ms");
         if (headless > 0 && window > 0)
             std::printf("\n%s, best of each: headless %.1f ms, in the window %.1f ms, %.2f times\n",
-                        PuzzleDefs[OnionBoard].Name.c_str(), headless, window, window / headless);
+                        BuiltInBoards()[OnionBoard].Name.c_str(), headless, window, window / headless);
         bool header = false;
         for (int board = 0; board < BoardCount; ++board) {
             const std::string name = "EventGaps/" + std::to_string(board);
@@ -208,7 +212,7 @@ public:
                 std::printf("\n%-22s %10s %14s %14s\n", "board", "search", "event passes", "longest gap");
                 header = true;
             }
-            std::printf("%-22s %7.1f ms %14.0f %11.2f ms\n", PuzzleDefs[board].Name.c_str(),
+            std::printf("%-22s %7.1f ms %14.0f %11.2f ms\n", BuiltInBoards()[board].Name.c_str(),
                         Counter(name + " search ms"), Counter(name + " event passes"),
                         Counter(name + " longest gap ms"));
         }
@@ -239,7 +243,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qtMessages = qInstallMessageHandler(QuietMessages);
     QApplication application(argc, argv);
-    EnsureCatalogue();
     WindowUnderTest window;
     windowUnderTest = &window;
 

@@ -2,7 +2,7 @@
 
 namespace tessalune::testing {
 
-std::string Art(const TCanvas& canvas) {
+std::string Art(const Canvas& canvas) {
     std::string art;
     const std::uint32_t* bits = canvas.Bits();
     for (int y = 0; y < canvas.Height(); ++y) {

@@ -5,16 +5,16 @@
 
 #include <string>
 
-#include "canvas.h"
+#include "picture/canvas.h"
 
 namespace tessalune::testing {
 
-constexpr TColor Black = 0x000000;
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Red = 0xFF0000;
+constexpr Color Black = 0x000000;
+constexpr Color White = 0xFFFFFF;
+constexpr Color Red = 0xFF0000;
 
 // '#' black, '.' white, 'r' red, '?' anything else; rows end in '\n'.
 // A pixel whose alpha byte is not 0xFF shows as '!'.
-std::string Art(const TCanvas& canvas);
+std::string Art(const Canvas& canvas);
 
 }  // namespace tessalune::testing

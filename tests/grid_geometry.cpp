@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "grid.h"
+#include "catalogue/grid.h"
 
 namespace tessalune::testing {
 

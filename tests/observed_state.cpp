@@ -2,7 +2,6 @@
 
 #include <bit>
 
-#include "solver.h"
 
 namespace tessalune::testing {
 
@@ -42,17 +41,17 @@ std::uint64_t ObservedState::NextHash() const {
     return next > PieceCount ? 0 : EntryHash(stack[static_cast<std::size_t>(next)]);
 }
 
-ObservedState Observe(const TSolver& solver) {
+ObservedState Observe(const SearchState& state) {
     ObservedState s;
-    for (int k = BoardLow; k <= BoardHigh; ++k) {
-        s.board += BoardCellKey(k, solver.Board[k]);
-        if (solver.Board[k] > 0) ++s.coveredCells;
+    for (int k = FirstGridCell; k <= LastGridCell; ++k) {
+        s.board += BoardCellKey(k, state.Cells[k]);
+        if (state.Cells[k] > 0) ++s.coveredCells;
     }
     for (int p = 1; p <= PieceCount; ++p)
-        if (solver.PieceUsed[p]) s.used |= 1u << (p - 1);
-    s.solutionCount = solver.SolutionCount;
+        if (state.PieceUsed[p]) s.used |= 1u << (p - 1);
+    s.solutionCount = static_cast<int>(state.SolutionCount);
     for (int d = 1; d <= PieceCount; ++d)
-        s.stack[static_cast<std::size_t>(d)] = {solver.PieceStack[d], solver.OrientStack[d], solver.CellStack[d]};
+        s.stack[static_cast<std::size_t>(d)] = {state.PieceStack[d], state.OrientStack[d], state.CellStack[d]};
     return s;
 }
 

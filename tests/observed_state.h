@@ -6,9 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace tessalune {
-class TSolver;
-}
+#include "session/search_state.h"
 
 namespace tessalune::testing {
 
@@ -21,7 +19,7 @@ struct StackEntry {
 
 struct ObservedState {
     std::uint64_t board = 0;  // BoardCellKey summed over every cell of the board array
-    unsigned used = 0;        // bit p - 1 set when PieceUsed[p]
+    unsigned used = 0;        // bit p - 1 set when piece p is in use
     int solutionCount = 0;
     int coveredCells = 0;  // board cells holding a piece
     std::array<StackEntry, 13> stack{};  // entries 1 to 12
@@ -36,10 +34,10 @@ struct ObservedState {
     bool PieceAhead() const { return coveredCells > 6 * Depth(); }
 };
 
-// A fixed pseudo-random key for a cell (-30 to 300) holding a value (-1 to 12);
+// A fixed pseudo-random key for a cell of the grid holding a value (-1 to 12);
 // the board hash is the sum of the keys of all cells.
 std::uint64_t BoardCellKey(int cell, int value);
 
-ObservedState Observe(const TSolver& solver);
+ObservedState Observe(const SearchState& state);
 
 }  // namespace tessalune::testing

@@ -1,23 +1,27 @@
 #include "reference_search.h"
 
-#include "stukjes.h"
+#include "catalogue/grid.h"
+#include "catalogue/pieces.h"
 
 namespace tessalune::testing {
 
-ReferenceRun RunReference(const TPuzzelDef& def, bool withTrace) {
-    EnsureCatalogue();
+ReferenceRun RunReference(const BoardDefinition& def, bool withTrace) {
     ReferenceRun run;
+    const PieceTable& pieces = Pieces();
+    const auto& Offsets = pieces.Offsets;
+    const auto& OddRow = pieces.OddRow;
 
-    // Plain arrays shifted by 30 so that cell -30 is index 0. The board's hash
-    // follows every write.
-    int cells[331];
+    // A plain array shifted so that the first cell of the grid is index 0.
+    // The board's hash follows every write.
+    constexpr int Shift = -FirstGridCell;
+    int cells[LastGridCell + Shift + 1];
     for (int& c : cells) c = -1;
     std::uint64_t boardHash = 0;
-    for (int k = -30; k <= 300; ++k) boardHash += BoardCellKey(k, -1);
-    auto at = [&cells](int k) -> int { return cells[k + 30]; };
+    for (int k = FirstGridCell; k <= LastGridCell; ++k) boardHash += BoardCellKey(k, -1);
+    auto at = [&cells](int k) -> int { return cells[k + Shift]; };
     auto set = [&cells, &boardHash](int k, int value) {
-        boardHash += BoardCellKey(k, value) - BoardCellKey(k, cells[k + 30]);
-        cells[k + 30] = value;
+        boardHash += BoardCellKey(k, value) - BoardCellKey(k, cells[k + Shift]);
+        cells[k + Shift] = value;
     };
     int lastCell = 0;
     for (int p = 1; p <= static_cast<int>(def.Pattern.size()); ++p)
@@ -26,8 +30,8 @@ ReferenceRun RunReference(const TPuzzelDef& def, bool withTrace) {
             lastCell = p;
         }
     int orientCount[13];
-    for (int p = 1; p <= 12; ++p) orientCount[p] = OrientCount[p];
-    orientCount[10] = def.Syms;
+    for (int p = 1; p <= 12; ++p) orientCount[p] = pieces.OrientCount[p];
+    orientCount[SymmetryPiece] = def.Syms;
 
     bool used[13] = {};
     int pieceStack[13] = {}, orientStack[13] = {}, cellStack[13] = {};
@@ -56,7 +60,7 @@ ReferenceRun RunReference(const TPuzzelDef& def, bool withTrace) {
 
     while (!stop) {
         while (curCell < lastCell && at(curCell) != 0) ++curCell;
-        const bool cellOdd = (curCell / 10) % 2 > 0;
+        const bool cellOdd = (curCell / RowLength) % 2 > 0;
         bool fits = false;
         if (curCell < lastCell) {
             while (curPiece <= 12 && !fits) {
@@ -109,11 +113,8 @@ ReferenceRun RunReference(const TPuzzelDef& def, bool withTrace) {
     return run;
 }
 
-ReferenceRun RunReference(int board, bool withTrace) {
-    EnsureCatalogue();
-    return RunReference(PuzzleDefs[board], withTrace);
+std::vector<std::string> ReferenceCoverings(const BoardDefinition& board) {
+    return RunReference(board, false).coverings;
 }
-
-std::vector<std::string> ReferenceCoverings(int board) { return RunReference(board, false).coverings; }
 
 }  // namespace tessalune::testing

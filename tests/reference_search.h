@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/board_definition.h"
 #include "observed_state.h"
-#include "stukjes.h"
 
 namespace tessalune::testing {
 
@@ -34,12 +34,10 @@ struct ReferenceRun {
 };
 
 // A complete search of a board, starting from stacks that hold zeros (as a
-// new solver has them); piece 10 gets the board's Syms orientations.
-ReferenceRun RunReference(const TPuzzelDef& board, bool withTrace);
-// The same for the built-in board with the given index.
-ReferenceRun RunReference(int board, bool withTrace);
+// new session has them); piece 10 gets the board's Syms orientations.
+ReferenceRun RunReference(const BoardDefinition& board, bool withTrace);
 
 // Every covering of the board, in the order the pass loop finds them.
-std::vector<std::string> ReferenceCoverings(int board);
+std::vector<std::string> ReferenceCoverings(const BoardDefinition& board);
 
 }  // namespace tessalune::testing

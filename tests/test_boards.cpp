@@ -1,15 +1,16 @@
-// The built-in boards and the board list.
+// The built-in boards and board lists.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
-#include "grid.h"
+#include "catalogue/board_list.h"
+#include "catalogue/grid.h"
 #include "grid_geometry.h"
-#include "headless_window.h"
-#include "solver.h"
-#include "stukjes.h"
+#include "search/search_tables.h"
+#include "session/search_session.h"
 
 namespace tessalune {
 namespace {
@@ -32,81 +33,79 @@ std::vector<int> BoardCells(const std::string& pattern) {
     return cells;
 }
 
-class BoardList : public ::testing::Test {
-protected:
-    void SetUp() override { EnsureCatalogue(); }
-};
-
-TEST_F(BoardList, HoldsTheSixBoardsInOrderAndNothingElse) {
-    ASSERT_EQ(LastPuzzle, 5);
-    for (int i = 0; i <= LastPuzzle; ++i) {
+TEST(BuiltInBoards, AreTheSixBoardsInOrder) {
+    ASSERT_EQ(BuiltInBoards().Size(), 6);
+    for (int i = 0; i < BuiltInBoards().Size(); ++i) {
         const BoardFacts& f = kBoards[i];
-        const TPuzzelDef& def = PuzzleDefs[i];
+        const BoardDefinition& def = BuiltInBoards()[i];
         EXPECT_EQ(def.Name, f.name);
         EXPECT_EQ(def.Width, f.width) << f.name;
         EXPECT_EQ(def.Height, f.height) << f.name;
         EXPECT_EQ(def.Syms, f.syms) << f.name;
         EXPECT_EQ(static_cast<int>(def.Pattern.size()), f.length) << f.name;
+        EXPECT_EQ(CellCount(def), 72) << f.name;
     }
-    for (int i = 6; i <= MaxPuzzle; ++i) EXPECT_EQ(PuzzleDefs[i], TPuzzelDef{}) << "entry " << i;
 }
 
-TEST_F(BoardList, PatternsAreWholeRowsOf72CellsOutsideColumn9) {
-    for (int i = 0; i <= LastPuzzle; ++i) {
-        const std::string& pattern = PuzzleDefs[i].Pattern;
-        EXPECT_EQ(pattern.size() % RowLength, 0u) << PuzzleDefs[i].Name;
+TEST(BuiltInBoards, PatternsAreWholeRowsOf72CellsOutsideColumn9) {
+    for (const BoardDefinition& board : BuiltInBoards()) {
+        const std::string& pattern = board.Pattern;
+        EXPECT_EQ(pattern.size() % RowLength, 0u) << board.Name;
         EXPECT_EQ(pattern.find_first_not_of("X-"), std::string::npos);
         const std::vector<int> cells = BoardCells(pattern);
-        EXPECT_EQ(cells.size(), 72u) << PuzzleDefs[i].Name;
-        for (const int cell : cells) EXPECT_NE(CellColumn(cell), 9) << PuzzleDefs[i].Name;
+        EXPECT_EQ(cells.size(), 72u) << board.Name;
+        for (const int cell : cells) EXPECT_NE(CellColumn(cell), 9) << board.Name;
     }
 }
 
-TEST_F(BoardList, SetUpBuildsTheBoardArray) {
-    for (int i = 0; i <= LastPuzzle; ++i) {
-        TSolver solver;
-        THeadlessWindow window(i);
-        TSearchCursor cursor;
-        solver.StartSearch(window, cursor);
-        EXPECT_EQ(solver.LastCell, kBoards[i].lastCell) << kBoards[i].name;
-        const std::vector<int> cells = BoardCells(PuzzleDefs[i].Pattern);
-        for (int k = BoardLow; k <= BoardHigh; ++k) {
+TEST(BuiltInBoards, SetUpFreesTheBoardsCellsAndFindsItsLastCell) {
+    for (int i = 0; i < BuiltInBoards().Size(); ++i) {
+        const BoardDefinition& board = BuiltInBoards()[i];
+        SearchSession session;
+        session.SetUp(board);
+        const auto tables = std::make_unique<SearchTables>();
+        tables->Build(board.Pattern, SearchedOrientations(board));
+        EXPECT_EQ(tables->LastCell, kBoards[i].lastCell) << kBoards[i].name;
+        const std::vector<int> cells = BoardCells(board.Pattern);
+        for (int k = FirstGridCell; k <= LastGridCell; ++k) {
             const bool isCell = std::find(cells.begin(), cells.end(), k) != cells.end();
-            EXPECT_EQ(solver.Board[k], isCell ? FreeCell : OutsideCell) << kBoards[i].name << " cell " << k;
+            EXPECT_EQ(session.State().Cells[k], isCell ? FreeCell : OutsideCell) << kBoards[i].name << " cell " << k;
         }
     }
 }
 
 // Syms is the share of piece 10's orientations that leaves one covering of
 // each set the board's symmetries map onto one another.
-TEST_F(BoardList, SymsTimesTheBoardsSymmetriesIsTwelve) {
+TEST(BuiltInBoards, SymsTimesTheBoardsSymmetriesIsTwelve) {
     const int symmetries[] = {2, 4, 2, 2, 2, 6};
-    for (int i = 0; i <= LastPuzzle; ++i) {
-        const testing::Shape board = testing::ShapeOfCells(BoardCells(PuzzleDefs[i].Pattern));
-        EXPECT_EQ(testing::SymmetryCount(board), symmetries[i]) << PuzzleDefs[i].Name;
-        EXPECT_EQ(PuzzleDefs[i].Syms * testing::SymmetryCount(board), 12) << PuzzleDefs[i].Name;
+    for (int i = 0; i < BuiltInBoards().Size(); ++i) {
+        const BoardDefinition& board = BuiltInBoards()[i];
+        const testing::Shape shape = testing::ShapeOfCells(BoardCells(board.Pattern));
+        EXPECT_EQ(testing::SymmetryCount(shape), symmetries[i]) << board.Name;
+        EXPECT_EQ(board.Syms * testing::SymmetryCount(shape), 12) << board.Name;
     }
 }
 
-TEST_F(BoardList, AddPuzzleFillsUpTo51EntriesThenIgnoresCalls) {
-    const TPuzzleList savedDefs = PuzzleDefs;
-    const std::int32_t savedLast = LastPuzzle;
-
-    for (int n = 6; n <= MaxPuzzle; ++n) {
-        AddPuzzle(n, n + 1, 1, "extra " + std::to_string(n), "X---------");
-        ASSERT_EQ(LastPuzzle, n);
-        EXPECT_EQ(PuzzleDefs[n].Height, n);
-        EXPECT_EQ(PuzzleDefs[n].Width, n + 1);
+TEST(BoardList, HoldsUpToItsCapacityThenIgnoresAdditions) {
+    BoardList list;
+    for (int n = 0; n < BoardListCapacity; ++n) {
+        list.Add({n + 1, n, 1, "board " + std::to_string(n), "X---------"});
+        ASSERT_EQ(list.Size(), n + 1);
+        EXPECT_EQ(list[n].Height, n);
+        EXPECT_EQ(list[n].Width, n + 1);
     }
-    const TPuzzleList full = PuzzleDefs;
-    AddPuzzle(1, 1, 1, "one too many", "X");
-    AddPuzzle(1, 1, 1, "and another", "X");
-    EXPECT_EQ(LastPuzzle, MaxPuzzle);
-    EXPECT_EQ(PuzzleDefs, full);
-    for (int i = 0; i <= 5; ++i) EXPECT_EQ(PuzzleDefs[i], savedDefs[i]);
+    list.Add({1, 1, 1, "one too many", "X"});
+    list.Add({1, 1, 1, "and another", "X"});
+    EXPECT_EQ(list.Size(), BoardListCapacity);
+    EXPECT_EQ(list[BoardListCapacity - 1].Name, "board " + std::to_string(BoardListCapacity - 1));
+}
 
-    PuzzleDefs = savedDefs;
-    LastPuzzle = savedLast;
+TEST(BoardDefinition, SearchedOrientationsGivePieceTenTheBoardsSyms) {
+    for (const BoardDefinition& board : BuiltInBoards()) {
+        const OrientationCounts counts = SearchedOrientations(board);
+        for (int piece = 1; piece <= PieceCount; ++piece)
+            EXPECT_EQ(counts[piece], piece == SymmetryPiece ? board.Syms : Pieces().OrientCount[piece]) << board.Name;
+    }
 }
 
 }  // namespace

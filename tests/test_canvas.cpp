@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "canvas.h"
+#include "picture/canvas.h"
 #include "canvas_art.h"
 
 namespace tessalune {
@@ -65,7 +65,7 @@ TEST(Canvas, LinesPaintTheirPixelsEndPointsIncluded) {
     for (const LineCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "pen " << c.penWidth << " from (" << c.x0 << ", " << c.y0
                                           << ") to (" << c.x1 << ", " << c.y1 << ")");
-        TCanvas canvas(7, 5);
+        Canvas canvas(7, 5);
         canvas.SetPenColor(Black);
         canvas.SetPenWidth(c.penWidth);
         canvas.MoveTo(c.x0, c.y0);
@@ -75,7 +75,7 @@ TEST(Canvas, LinesPaintTheirPixelsEndPointsIncluded) {
 }
 
 TEST(Canvas, FillRectIsClippedToTheBitmap) {
-    TCanvas canvas(5, 3);
+    Canvas canvas(5, 3);
     canvas.SetBrushColor(Red);
     canvas.FillRect(-2, -2, 3, 2);
     canvas.FillRect(4, 2, 9, 9);
@@ -87,7 +87,7 @@ TEST(Canvas, FillRectIsClippedToTheBitmap) {
 }
 
 TEST(Canvas, FillIsStoppedByATwoPixelDiagonal) {
-    TCanvas canvas(8, 8);
+    Canvas canvas(8, 8);
     canvas.SetPenWidth(2);
     canvas.MoveTo(0, 0);
     canvas.LineTo(7, 7);
@@ -108,7 +108,7 @@ TEST(Canvas, FillReachesEveryConnectedPixelOfAnyColourButTheBorder) {
     // A ring with a red bar inside and a red pixel outside it; the fill
     // passes through pixels that already have the brush colour and other
     // colours alike, and stops only at black.
-    TCanvas canvas(9, 7);
+    Canvas canvas(9, 7);
     canvas.SetBrushColor(Black);
     canvas.FillRect(1, 1, 8, 6);
     canvas.SetBrushColor(White);
@@ -142,9 +142,9 @@ TEST(Canvas, FillReachesEveryConnectedPixelOfAnyColourButTheBorder) {
 
 TEST(Canvas, FillPassesBrushColouredPixelsAmongManyColours) {
     // More colours than the canvas keeps track of, one of them the brush's.
-    TCanvas canvas(20, 1);
+    Canvas canvas(20, 1);
     for (int x = 0; x < 20; ++x) {
-        canvas.SetBrushColor(x == 18 ? Red : 0x010203u * static_cast<TColor>(x + 1));
+        canvas.SetBrushColor(x == 18 ? Red : 0x010203u * static_cast<Color>(x + 1));
         canvas.FillRect(x, 0, x + 1, 1);
     }
     canvas.SetBrushColor(Red);
@@ -153,7 +153,7 @@ TEST(Canvas, FillPassesBrushColouredPixelsAmongManyColours) {
 }
 
 TEST(Canvas, FillFromOutsideOrOnTheBorderColourPaintsNothing) {
-    TCanvas canvas(6, 4);
+    Canvas canvas(6, 4);
     canvas.SetPenWidth(1);
     canvas.MoveTo(0, 3);
     canvas.LineTo(3, 0);
@@ -175,7 +175,7 @@ TEST(Canvas, FillFromOutsideOrOnTheBorderColourPaintsNothing) {
 }
 
 TEST(Canvas, BitsAreOpaqueRgbRows) {
-    TCanvas canvas(3, 2);
+    Canvas canvas(3, 2);
     canvas.SetBrushColor(0x123456);
     canvas.FillRect(1, 1, 2, 2);
     canvas.SetBrushColor(0xABCDEF);

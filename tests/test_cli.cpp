@@ -1,13 +1,20 @@
-// The command-line program, run in-process.
+// The command-line program: arguments, help, the listings and standard output.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "catalogue/board_list.h"
 #include "cli.h"
 #include "cli_run.h"
+#include "fd_output_buffer.h"
 #include "reference_search.h"
 
 namespace tessalune {
@@ -15,6 +22,10 @@ namespace {
 
 using testing::CliRun;
 using testing::RunCommand;
+using testing::RunProgram;
+
+constexpr int Diamond = 1;
+constexpr int Hexagon = 5;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -23,46 +34,102 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// A failure: exit status 2, nothing on standard output, and one line on
+// standard error that starts with the program's name and names the problem.
+void ExpectOneLineFailure(const CliRun& run, const std::string& problem) {
+    EXPECT_EQ(run.status, cli::ExitUsage);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("tessalune-cli: ", 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(run.err.ends_with("\n")) << run.err;
+    EXPECT_NE(run.err.find(problem), std::string::npos) << run.err;
+}
+
 struct BadCall {
     std::vector<std::string> args;
-    const char* problem;  // what the one-line message must name
+    std::string problem;  // what the one-line message must name
 };
 
 TEST(Cli, BadArgumentsGiveOneLineStatusTwoAndNoOutput) {
     const BadCall calls[] = {
-        {{}, "no command"},
+        {{}, "no command given"},
         {{"solve"}, "unknown command \"solve\""},
+        {{"--fast"}, "unknown option \"--fast\""},
+        {{"--fast=1", "boards"}, "unknown option \"--fast\""},
         {{"count", "Square"}, "unknown board \"Square\""},
         {{"count", "0", "6"}, "unknown board \"6\""},
         {{"count", "-1"}, "unknown board \"-1\""},
+        {{"count", "99999999999999999999"}, "unknown board \"99999999999999999999\""},
         {{"count", "diamond shape"}, "unknown board \"diamond shape\""},
+        {{"count", "list"}, "unknown board \"list\""},  // a command's name is no board
         {{"list"}, "missing its board"},
-        {{"list", "1", "2"}, "unexpected argument \"2\""},
-        {{"list", "1", "--limit"}, "needs a value"},
-        {{"list", "1", "--limit", "ten"}, "--limit must be a whole number"},
-        {{"list", "1", "--limit=-3"}, "--limit must be a whole number"},
-        {{"list", "1", "--limit", "99999999999999999999"}, "--limit must be a whole number"},
-        {{"list", "1", "--fast"}, "unknown option \"--fast\""},
-        {{"boards", "extra"}, "unexpected argument \"extra\""},
-        {{"count", "--threads", "0"}, "--threads must be a whole number of at least 1"},
+        {{"list", "1", "2"}, "unexpected argument \"2\" for \"list\""},
+        {{"list", "1", "-2"}, "unexpected argument \"-2\" for \"list\""},
+        {{"list", "1", "--limit"}, "option \"--limit\" needs a value"},
+        {{"list", "1", "--limit", "ten"}, "--limit must be a whole number of at least 0, not \"ten\""},
+        {{"list", "1", "--limit", "1.5"}, "--limit must be a whole number"},
+        {{"list", "1", "--limit", ""}, "--limit must be a whole number"},
+        {{"list", "1", "--limit", "+3"}, "--limit must be a whole number"},
+        {{"list", "1", "--limit=-3"}, "--limit must be a whole number of at least 0, not \"-3\""},
+        {{"list", "1", "--limit", "-3"}, "--limit must be a whole number of at least 0, not \"-3\""},
+        {{"list", "1", "--limit", "99999999999999999999"}, "--limit is too large: \"99999999999999999999\""},
+        {{"list", "1", "--limit", "9223372036854775808"}, "--limit is too large"},  // 2^63
+        {{"list", "1", "--limit", "2", "--limit=3"}, "option \"--limit\" is given more than once"},
+        {{"list", "1", "--fast"}, "unknown option \"--fast\" for \"list\""},
+        {{"list", "1", "--version"}, "unknown option \"--version\" for \"list\""},
+        {{"boards", "extra"}, "unexpected argument \"extra\" for \"boards\""},
+        {{"count", "--threads", "0"}, "--threads must be a whole number of at least 1, not \"0\""},
+        {{"count", "--threads", "-2"}, "--threads must be a whole number of at least 1, not \"-2\""},
+        {{"count", "1", "--threads"}, "option \"--threads\" needs a value"},
+        // What the user typed comes back quoted on one line, whatever it holds.
+        {{"list", "Hexa\ngon"}, "unknown board \"Hexa\\ngon\""},
+        {{"list", "\t\r\x01\x7f"}, "unknown board \"\\t\\r\\x01\\x7f\""},
+        {{"list", "Hexagon\xff"}, "unknown board \"Hexagon\\xff\""},
+        {{"list", "\xc3\x28 \xe2\x82 \xed\xa0\x80 \xc0\xaf"}, "unknown board \"\\xc3( \\xe2\\x82 \\xed\\xa0\\x80 \\xc0\\xaf\""},
+        {{"list", "H\xc3\xa9xagon \xc2\x85"}, "unknown board \"H\xc3\xa9xagon \\xc2\\x85\""},  // é kept, U+0085 escaped
+        {{"list", "say \"hi\" \\"}, "unknown board \"say \\\"hi\\\" \\\\\""},
+        {{"solve\nnow"}, "unknown command \"solve\\nnow\""},
     };
     for (const BadCall& call : calls) {
-        const CliRun run = RunCommand(call.args);
         SCOPED_TRACE(::testing::PrintToString(call.args));
-        EXPECT_EQ(run.status, cli::ExitUsage);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(Lines(run.err).size(), 1u);
-        EXPECT_NE(run.err.find(call.problem), std::string::npos) << run.err;
+        ExpectOneLineFailure(RunCommand(call.args), call.problem);
     }
 }
 
-TEST(Cli, HelpGoesToStandardOutput) {
-    for (const auto& args : {std::vector<std::string>{"--help"}, {"list", "-h"}, {"help"}}) {
-        const CliRun run = RunCommand(args);
+struct HelpCall {
+    std::vector<std::string> args;
+    std::string usage;  // the help's first line
+    std::string names;  // something the help must describe
+};
+
+TEST(Cli, HelpOfTheProgramAndOfEachCommandGoesToStandardOutput) {
+    const HelpCall calls[] = {
+        {{"--help"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "draw BOARD N -o FILE.png"},
+        {{"-h"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "--version"},
+        {{"help"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "count [BOARD...] [--threads N]"},
+        {{"boards", "--help"}, "usage: tessalune-cli boards", "index, cells, syms, name"},
+        {{"count", "-h"}, "usage: tessalune-cli count [BOARD...] [--threads N]", "--threads N"},
+        {{"count", "1", "Hexagon", "--help"}, "usage: tessalune-cli count [BOARD...] [--threads N]", "--threads N"},
+        {{"list", "--help"}, "usage: tessalune-cli list BOARD [--limit N]", "--limit N"},
+        {{"list", "-h"}, "usage: tessalune-cli list BOARD [--limit N]", "A for piece 1 to L for piece 12"},
+        {{"help", "draw"}, "usage: tessalune-cli draw BOARD N -o FILE.png", "-o,--output FILE.png"},
+        {{"draw", "1", "--help"}, "usage: tessalune-cli draw BOARD N -o FILE.png", "0 is the empty board"},
+    };
+    for (const HelpCall& call : calls) {
+        SCOPED_TRACE(::testing::PrintToString(call.args));
+        const CliRun run = RunCommand(call.args);
         EXPECT_EQ(run.status, cli::ExitOk);
-        EXPECT_NE(run.out.find("usage: tessalune-cli"), std::string::npos);
         EXPECT_EQ(run.err, "");
+        EXPECT_EQ(Lines(run.out).at(0), call.usage);
+        EXPECT_NE(run.out.find(call.names), std::string::npos) << run.out;
     }
+}
+
+TEST(Cli, VersionComesFromTheBuild) {
+    const CliRun run = RunCommand({"--version"});
+    EXPECT_EQ(run.status, cli::ExitOk);
+    EXPECT_EQ(run.out, "tessalune-cli " TESSALUNE_VERSION "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 TEST(Cli, BoardsListsIndexCellsSymsAndName) {
@@ -70,6 +137,7 @@ TEST(Cli, BoardsListsIndexCellsSymsAndName) {
     ASSERT_EQ(run.status, cli::ExitOk);
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "index  cells  syms  name");
     EXPECT_EQ(lines[2], "    1     72     3  Diamond shape");
     EXPECT_EQ(lines[6], "    5     72     2  Hexagon");
 }
@@ -81,28 +149,151 @@ TEST(Cli, ListWritesEachCoveringOnItsOwnLineInSearchOrder) {
     ASSERT_EQ(lines.size(), 157u);
     EXPECT_EQ(lines.back(), "156 coverings listed");
     lines.pop_back();
-    EXPECT_EQ(lines, testing::ReferenceCoverings(1));
+    EXPECT_EQ(lines, testing::ReferenceCoverings(BuiltInBoards()[Diamond]));
     for (const std::string& line : lines) EXPECT_EQ(line.find_first_not_of("-ABCDEFGHIJKL"), std::string::npos);
 }
 
-TEST(Cli, ListStopsAtTheLimit) {
-    const CliRun run = RunCommand({"list", "5", "--limit", "3"});
-    ASSERT_EQ(run.status, cli::ExitOk);
-    const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 4u);
-    const std::vector<std::string> all = testing::ReferenceCoverings(5);
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
-              std::vector<std::string>(all.begin(), all.begin() + 3));
+TEST(Cli, ListStopsAtTheLimitAndCountsWhatItListed) {
+    const std::vector<std::string> all = testing::ReferenceCoverings(BuiltInBoards()[Hexagon]);
+    const struct {
+        const char* limit;
+        std::size_t listed;
+        const char* summary;
+    } cases[] = {
+        {"0", 0, "0 coverings listed"},
+        {"1", 1, "1 covering listed"},
+        {"3", 3, "3 coverings listed"},
+        {"710", 710, "710 coverings listed"},  // exactly all
+        {"9223372036854775807", 710, "710 coverings listed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("--limit ") + c.limit);
+        const CliRun run = RunCommand({"list", "5", "--limit", c.limit});
+        ASSERT_EQ(run.status, cli::ExitOk) << run.err;
+        std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), c.listed + 1);
+        EXPECT_EQ(lines.back(), c.summary);
+        lines.pop_back();
+        EXPECT_EQ(lines, std::vector<std::string>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(c.listed)));
+    }
 }
 
 TEST(Cli, CountNamesEachBoardWithItsCount) {
-    const CliRun run = RunCommand({"count", "1", "Hexagon"});
+    const CliRun run = RunCommand({"count", "1", "Hexagon", "--threads", "2"});
     ASSERT_EQ(run.status, cli::ExitOk);
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].rfind("Diamond shape", 0), 0u);
     EXPECT_NE(lines[0].find(" 156 coverings"), std::string::npos);
+    EXPECT_EQ(lines[1].rfind("Hexagon", 0), 0u);
     EXPECT_NE(lines[1].find(" 710 coverings"), std::string::npos);
+    EXPECT_EQ(lines[2].rfind("total time ", 0), 0u);
+}
+
+TEST(Cli, CountTakesMoreThreadsThanItUses) {
+    const CliRun run = RunCommand({"count", "Diamond shape", "--threads", "9223372036854775807"});
+    ASSERT_EQ(run.status, cli::ExitOk) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u);  // no total for one board
+    EXPECT_NE(lines[0].find(" 156 coverings"), std::string::npos);
+}
+
+// A stream buffer that takes the first few characters and then fails.
+class FailingBuffer : public std::streambuf {
+public:
+    explicit FailingBuffer(std::size_t room) : room_(room) {}
+    std::size_t taken = 0;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (taken == room_ || traits_type::eq_int_type(c, traits_type::eof())) return traits_type::eof();
+        ++taken;
+        return c;
+    }
+
+private:
+    std::size_t room_;
+};
+
+const std::vector<std::vector<std::string>> CommandsThatWrite = {
+    {"boards"}, {"list", "1"}, {"count", "1"}, {"--help"}, {"list", "--help"}, {"--version"},
+};
+
+TEST(Cli, AFailedWriteToStandardOutputIsAnError) {
+    for (const auto& args : CommandsThatWrite) {
+        for (const std::size_t room : {std::size_t{0}, std::size_t{10}}) {
+            SCOPED_TRACE(::testing::PrintToString(args) + " failing after " + std::to_string(room));
+            FailingBuffer buffer(room);
+            std::ostream out(&buffer);
+            std::ostringstream err;
+            EXPECT_EQ(cli::RunCli(args, out, err), cli::ExitUsage);
+            EXPECT_EQ(err.str(), "tessalune-cli: cannot write to standard output: the output stream failed\n");
+        }
+    }
+}
+
+TEST(Cli, ListStopsSearchingWhenItsOutputFails) {
+    FailingBuffer buffer(0);
+    std::ostream out(&buffer);
+    std::ostringstream err;
+    EXPECT_EQ(cli::RunCli({"list", "Hexagon"}, out, err), cli::ExitUsage);
+    EXPECT_EQ(buffer.taken, 0u);
+}
+
+TEST(Cli, AFailedWriteThroughADescriptorGivesTheSystemsReason) {
+    const int fd = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0) << "no /dev/full";
+    {
+        cli::FdOutputBuffer buffer(fd);
+        std::ostream out(&buffer);
+        std::ostringstream err;
+        EXPECT_EQ(cli::RunCli({"list", "1"}, out, err), cli::ExitUsage);
+        EXPECT_EQ(err.str(), "tessalune-cli: cannot write to standard output: No space left on device\n");
+        EXPECT_EQ(buffer.Error(), ENOSPC);
+    }
+    close(fd);
+}
+
+// A file of its own in the temporary directory, removed afterwards.
+class ProgramOutput : public ::testing::Test {
+protected:
+    void TearDown() override { std::filesystem::remove(path_); }
+    std::string Path() {
+        path_ = std::filesystem::temp_directory_path() / ("tessalune-cli-out-" + std::to_string(getpid()));
+        std::ofstream{path_};
+        return path_.string();
+    }
+    std::string Contents() const {
+        std::ifstream in(path_);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::filesystem::path path_;
+};
+
+TEST_F(ProgramOutput, TheProgramReportsAFullStandardOutput) {
+    for (const auto& args : CommandsThatWrite) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const CliRun run = RunProgram(args, "/dev/full");
+        EXPECT_EQ(run.status, cli::ExitUsage);
+        EXPECT_EQ(run.err, "tessalune-cli: cannot write to standard output: No space left on device\n");
+    }
+}
+
+TEST_F(ProgramOutput, TheProgramWritesItsOutputWhole) {
+    const std::string file = Path();
+    const CliRun run = RunProgram({"list", "1"}, file);
+    EXPECT_EQ(run.status, cli::ExitOk);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Contents(), RunCommand({"list", "1"}).out);
+}
+
+TEST_F(ProgramOutput, TheProgramsErrorsGoToStandardErrorAlone) {
+    const std::string file = Path();
+    const CliRun run = RunProgram({"list", "Hexa\ngon"}, file);
+    EXPECT_EQ(run.status, cli::ExitUsage);
+    EXPECT_EQ(run.err, "tessalune-cli: unknown board \"Hexa\\ngon\" (\"tessalune-cli boards\" lists them)\n");
+    EXPECT_EQ(Contents(), "");
 }
 
 }  // namespace

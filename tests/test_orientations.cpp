@@ -8,14 +8,18 @@
 #include <set>
 #include <vector>
 
-#include "grid.h"
+#include "catalogue/grid.h"
+#include "catalogue/pieces.h"
 #include "grid_geometry.h"
-#include "stukjes.h"
 
 namespace tessalune {
 namespace {
 
 using testing::Shape;
+
+const auto& Offsets = Pieces().Offsets;
+const auto& OddRow = Pieces().OddRow;
+const auto& OrientCount = Pieces().OrientCount;
 
 // Anchors in the middle of a wide area, one of each row parity.
 constexpr int EvenAnchor = 44;
@@ -58,10 +62,7 @@ std::set<Shape> AllFixedHexiamonds() {
     return shapes;
 }
 
-class OrientationTable : public ::testing::Test {
-protected:
-    void SetUp() override { EnsureCatalogue(); }
-};
+class OrientationTable : public ::testing::Test {};
 
 TEST_F(OrientationTable, CountsAndOffsetLayout) {
     const int expected[PieceCount] = {6, 6, 3, 6, 1, 12, 6, 12, 6, 12, 12, 12};
@@ -148,7 +149,7 @@ TEST_F(OrientationTable, SuccessiveOrientationsTurnTheSameWay) {
 TEST_F(OrientationTable, HexagonOnlyFromAnEvenAnchor) {
     ASSERT_EQ(OrientCount[5], 1);
     EXPECT_FALSE(OddRow[5][1]);
-    EXPECT_EQ(Offsets[5][1], (TOrientationOffsets{0, 10, 11, 20, 21, 31}));
+    EXPECT_EQ(Offsets[5][1], (OrientationOffsets{0, 10, 11, 20, 21, 31}));
 }
 
 }  // namespace

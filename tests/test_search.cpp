@@ -1,40 +1,43 @@
-// The search: counts, order, the state it leaves, and how it stops.
+// The search session: counts, order, the state it leaves, and how it stops.
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "recording_window.h"
+#include "catalogue/board_list.h"
+#include "recording_listener.h"
 #include "reference_search.h"
-#include "solver.h"
-#include "stukjes.h"
+#include "session/search_session.h"
 
 namespace tessalune {
 namespace {
 
-using testing::RecordingWindow;
+using testing::RecordingListener;
 
 constexpr int Onion = 0, Diamond = 1, Hexagon = 5;
 
-void ExpectBoardEmpty(const TSolver& solver) {
-    for (int k = BoardLow; k <= BoardHigh; ++k)
-        ASSERT_TRUE(solver.Board[k] == FreeCell || solver.Board[k] == OutsideCell) << "cell " << k;
+const BoardDefinition& Board(int index) { return BuiltInBoards()[index]; }
+
+void ExpectBoardEmpty(const SearchState& state) {
+    for (int k = FirstGridCell; k <= LastGridCell; ++k)
+        ASSERT_TRUE(state.Cells[k] == FreeCell || state.Cells[k] == OutsideCell) << "cell " << k;
 }
 
-// The placements on the stacks, written into a fresh board, give Board.
-void ExpectBoardMatchesStacks(const TSolver& solver, int depth) {
-    TBoard expected{};
+// The placements on the stacks, written into fresh cells, give the cells and
+// the pieces in use.
+void ExpectCellsMatchStacks(const BoardDefinition& board, const SearchState& state, int depth) {
+    BoardCells expected{};
     expected.Fill(OutsideCell);
-    for (int p = 1; p <= static_cast<int>(solver.CurPuzzle.Pattern.size()); ++p)
-        if (solver.CurPuzzle.Pattern[static_cast<std::size_t>(p - 1)] == 'X') expected[p] = FreeCell;
-    TPieceFlags used{};
+    for (int p = 1; p <= static_cast<int>(board.Pattern.size()); ++p)
+        if (board.Pattern[static_cast<std::size_t>(p - 1)] == 'X') expected[p] = FreeCell;
+    PieceFlags used{};
     for (int d = 1; d <= depth; ++d) {
-        used[solver.PieceStack[d]] = true;
-        for (const int offset : Offsets[solver.PieceStack[d]][solver.OrientStack[d]])
-            expected[solver.CellStack[d] + offset] = solver.PieceStack[d];
+        used[state.PieceStack[d]] = true;
+        for (const int offset : Pieces().Offsets[state.PieceStack[d]][state.OrientStack[d]])
+            expected[state.CellStack[d] + offset] = state.PieceStack[d];
     }
-    EXPECT_EQ(solver.Board, expected);
-    EXPECT_EQ(solver.PieceUsed, used);
+    EXPECT_EQ(state.Cells, expected);
+    EXPECT_EQ(state.PieceUsed, used);
 }
 
 struct BoardCount {
@@ -42,150 +45,174 @@ struct BoardCount {
     int coverings;
 };
 
-void PrintTo(const BoardCount& b, std::ostream* os) { *os << PuzzleDefs[b.board].Name; }
+void PrintTo(const BoardCount& b, std::ostream* os) { *os << Board(b.board).Name; }
 
-class FullSearch : public ::testing::TestWithParam<BoardCount> {
-protected:
-    void SetUp() override { EnsureCatalogue(); }
-};
+class FullSearch : public ::testing::TestWithParam<BoardCount> {};
 
-// A complete search counts every covering and leaves the window idle and the
-// board empty. (That they are the reference loop's coverings in the same
-// order is checked point by point in test_search_trace.cpp.)
-TEST_P(FullSearch, CountsEveryCoveringAndEndsIdle) {
+// A complete search counts every covering, ends once and leaves the board
+// empty. (That they are the reference loop's coverings in the same order is
+// checked point by point in test_search_trace.cpp.)
+TEST_P(FullSearch, CountsEveryCoveringAndEndsWithAnEmptyBoard) {
     const auto [board, count] = GetParam();
-    TSolver solver;
-    RecordingWindow window(board);
-    solver.Solve(window);
+    SearchSession session;
+    RecordingListener listener;
+    session.SetUp(Board(board));
+    session.Run(listener);
 
-    EXPECT_EQ(solver.SolutionCount, count);
-    EXPECT_EQ(window.coverings.size(), static_cast<std::size_t>(count));
-    EXPECT_EQ(window.Caption(), SolutionCaption(count));
-    EXPECT_EQ(window.messages, std::vector<std::string>{"Ready"});
-    EXPECT_TRUE(window.StartEnabled());
-    EXPECT_FALSE(window.StopEnabled());
-    EXPECT_EQ(window.Cursor(), crDefault);
-    EXPECT_TRUE(solver.StopFlag);
-    ExpectBoardEmpty(solver);
-    for (const std::string& covering : window.coverings)
+    EXPECT_EQ(session.State().SolutionCount, count);
+    EXPECT_EQ(listener.coverings.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(listener.endings, 1);
+    EXPECT_TRUE(session.StopRequested());
+    ExpectBoardEmpty(session.State());
+    EXPECT_EQ(session.State().Depth(), 0);
+    for (const std::string& covering : listener.coverings)
         EXPECT_EQ(covering.find('X'), std::string::npos) << "a covering left a cell free";
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInBoards, FullSearch,
                          ::testing::Values(BoardCount{0, 5885}, BoardCount{1, 156}, BoardCount{2, 6100},
                                            BoardCount{3, 4968}, BoardCount{4, 974}, BoardCount{5, 710}),
-                         [](const ::testing::TestParamInfo<BoardCount>& param) { return "Board" + std::to_string(param.param.board); });
+                         [](const ::testing::TestParamInfo<BoardCount>& param) {
+                             return "Board" + std::to_string(param.param.board);
+                         });
 
-class Search : public ::testing::Test {
-protected:
-    void SetUp() override { EnsureCatalogue(); }
-};
-
-TEST_F(Search, SecondSearchRepeatsTheFirst) {
-    TSolver solver;
-    RecordingWindow first(Diamond), second(Diamond);
-    solver.Solve(first);
-    solver.Solve(second);
+TEST(Search, SecondSearchRepeatsTheFirst) {
+    SearchSession session;
+    RecordingListener first, second;
+    session.SetUp(Board(Diamond));
+    session.Run(first);
+    session.SetUp(Board(Diamond));
+    session.Run(second);
     EXPECT_EQ(first.coverings, second.coverings);
-    EXPECT_EQ(solver.SolutionCount, 156);
+    EXPECT_EQ(session.State().SolutionCount, 156);
 }
 
-TEST_F(Search, SetUpResetsTheBoardButLeavesTheStacks) {
-    TSolver solver;
-    RecordingWindow stopped(Onion);
-    stopped.onCovering = [&](const TSolver&) { solver.StopFlag = true; };
-    solver.Solve(stopped);
-    ASSERT_EQ(solver.SolutionCount, 1);
-    const TPlacementStack cells = solver.CellStack;
+TEST(Search, SetUpResetsTheBoardButLeavesTheStacks) {
+    SearchSession session;
+    RecordingListener stopped;
+    stopped.onCovering = [](const SearchSession&) { return AfterCovering::Stop; };
+    session.SetUp(Board(Onion));
+    session.Run(stopped);
+    ASSERT_EQ(session.State().SolutionCount, 1);
+    const PlacementStack cells = session.State().CellStack;
 
-    RecordingWindow window(Diamond);
-    TSearchCursor cursor;
-    solver.StartSearch(window, cursor);
-    EXPECT_EQ(solver.CellStack, cells);
-    EXPECT_EQ(solver.SolutionCount, 0);
-    EXPECT_FALSE(solver.StopFlag);
-    EXPECT_EQ(solver.PieceUsed, TPieceFlags{});
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(solver.Board[k], OutsideCell);
-    EXPECT_EQ(solver.Board[11], FreeCell);
-    EXPECT_EQ(window.Cursor(), crHourGlass);
-    EXPECT_FALSE(window.StartEnabled());
-    EXPECT_TRUE(window.StopEnabled());
-    EXPECT_EQ(cursor.SavedCursor, crDefault);
-    EXPECT_EQ(window.setUpDrawings, 1);
+    session.SetUp(Board(Diamond));
+    const SearchState& state = session.State();
+    EXPECT_EQ(state.CellStack, cells);
+    EXPECT_EQ(state.SolutionCount, 0);
+    EXPECT_FALSE(session.StopRequested());
+    EXPECT_EQ(state.PieceUsed, PieceFlags{});
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(state.Cells[k], OutsideCell);
+    EXPECT_EQ(state.Cells[11], FreeCell);
+    EXPECT_EQ(session.Board(), Board(Diamond));
+    // The set-up's picture fills from the entries the last search left.
+    const BoardPicture picture = session.Picture();
+    for (int d = 1; d <= PieceCount; ++d) EXPECT_EQ(picture.FillCells[static_cast<std::size_t>(d - 1)], cells[d]);
 }
 
-TEST_F(Search, ASearchAfterAStoppedOneStartsClean) {
-    TSolver solver;
-    RecordingWindow stopped(Diamond);
-    stopped.onCovering = [&](const TSolver& s) {
-        if (s.SolutionCount == 3) solver.StopFlag = true;
+TEST(Search, ASearchAfterAStoppedOneStartsClean) {
+    SearchSession session;
+    RecordingListener stopped;
+    stopped.onCovering = [](const SearchSession& s) {
+        return s.State().SolutionCount == 3 ? AfterCovering::Stop : AfterCovering::GoOn;
     };
-    solver.Solve(stopped);
-    RecordingWindow again(Diamond);
-    solver.Solve(again);
-    EXPECT_EQ(again.coverings, testing::ReferenceCoverings(Diamond));
+    session.SetUp(Board(Diamond));
+    session.Run(stopped);
+    RecordingListener again;
+    session.SetUp(Board(Diamond));
+    session.Run(again);
+    EXPECT_EQ(again.coverings, testing::ReferenceCoverings(Board(Diamond)));
 }
 
-TEST_F(Search, PieceTenFollowsTheChosenBoardsSyms) {
-    TSolver solver;
-    for (const int board : {Hexagon, Diamond, Onion, Hexagon}) {
-        RecordingWindow window(board);
-        int seen = 0;
-        window.onCovering = [&](const TSolver&) {
-            seen = OrientCount[SymmetryPiece];
-            solver.StopFlag = true;
-        };
-        solver.Solve(window);
-        EXPECT_EQ(seen, PuzzleDefs[board].Syms) << PuzzleDefs[board].Name;
+// Piece 10 gets each board's own Syms, and the shared piece table is never
+// written: one session searching boards of different Syms in turn.
+TEST(Search, PieceTenFollowsEachBoardsSyms) {
+    const OrientationCounts before = Pieces().OrientCount;
+    SearchSession session;
+    const struct {
+        int board;
+        int coverings;
+    } searches[] = {{Hexagon, 710}, {Diamond, 156}, {Hexagon, 710}};
+    for (const auto& s : searches) {
+        RecordingListener listener;
+        session.SetUp(Board(s.board));
+        session.Run(listener);
+        EXPECT_EQ(session.State().SolutionCount, s.coverings) << Board(s.board).Name;
+        EXPECT_EQ(Pieces().OrientCount, before);
     }
+    BoardDefinition everyOrientation = Board(Diamond);
+    everyOrientation.Syms = MaxOrientations;
+    RecordingListener listener;
+    session.SetUp(everyOrientation);
+    session.Run(listener);
+    EXPECT_EQ(listener.coverings, testing::ReferenceCoverings(everyOrientation));
+    EXPECT_GT(listener.coverings.size(), 156u);
 }
 
-TEST_F(Search, StopInTheDialogEndsAfterTheTwelfthPieceIsRemoved) {
-    TSolver solver;
-    RecordingWindow window(Diamond, /*nonStop=*/false);
-    window.onDialog = [&] {
-        if (window.dialogCaptions.size() == 2) solver.StopFlag = true;
+// A stop asked for at a covering ends the search after the same pass has
+// removed the covering's last piece.
+TEST(Search, StopAtACoveringEndsAfterItsLastPieceIsRemoved) {
+    SearchSession session;
+    RecordingListener listener;
+    listener.onCovering = [](const SearchSession& s) {
+        return s.State().SolutionCount == 2 ? AfterCovering::Stop : AfterCovering::GoOn;
     };
-    solver.Solve(window);
-    EXPECT_EQ(solver.SolutionCount, 2);
-    EXPECT_EQ(window.dialogCaptions, (std::vector<std::string>{"Opl. 1", "Opl. 2"}));
-    EXPECT_EQ(window.Caption(), "Opl. 2");
-    EXPECT_EQ(window.messages, std::vector<std::string>{"Ready"});
-    ExpectBoardMatchesStacks(solver, 11);
+    session.SetUp(Board(Diamond));
+    session.Run(listener);
+    EXPECT_EQ(session.State().SolutionCount, 2);
+    EXPECT_EQ(listener.endings, 1);
+    ExpectCellsMatchStacks(Board(Diamond), session.State(), 11);
 }
 
-TEST_F(Search, StopFromTheMainWindowEndsAtTheNextLoopTest) {
-    TSolver solver;
-    RecordingWindow window(Onion);
-    window.onProcessMessages = [&] {
-        if (window.processMessagesCalls == 1000) solver.StopFlag = true;
+TEST(Search, StopRequestedWhileEventsGoThroughEndsAtTheNextTest) {
+    SearchSession session;
+    RecordingListener listener;
+    listener.onEvents = [&](const SearchSession&) {
+        if (listener.eventPasses == 1000) session.RequestStop();
     };
-    solver.Solve(window);
-    EXPECT_EQ(window.processMessagesCalls, 1000);
-    EXPECT_EQ(window.messages, std::vector<std::string>{"Ready"});
-    EXPECT_TRUE(window.StartEnabled());
+    session.SetUp(Board(Onion));
+    session.Run(listener);
+    EXPECT_EQ(listener.eventPasses, 1000);
+    EXPECT_EQ(listener.endings, 1);
+    ExpectCellsMatchStacks(Board(Onion), session.State(), session.State().Depth());
 }
 
-TEST_F(Search, TheDialogOpensOnlyWhileNonStopIsCleared) {
-    TSolver solver;
-    RecordingWindow window(Diamond, /*nonStop=*/false);
-    window.onDialog = [&] { window.SetNonStop(true); };  // ticked in the dialog
-    window.onCovering = [&](const TSolver& s) {
-        if (s.SolutionCount == 100) window.SetNonStop(false);  // cleared in the main window
-    };
-    solver.Solve(window);
-    EXPECT_EQ(window.dialogCaptions, (std::vector<std::string>{"Opl. 1", "Opl. 100"}));
+TEST(Search, AnErrorDuringTheSearchEndsItAndGoesOnToTheCaller) {
+    SearchSession session;
+    RecordingListener listener;
+    listener.onCovering = [](const SearchSession&) -> AfterCovering { throw std::runtime_error("drawing failed"); };
+    session.SetUp(Board(Diamond));
+    EXPECT_THROW(session.Run(listener), std::runtime_error);
+    EXPECT_EQ(listener.endings, 1);
+
+    RecordingListener again;
+    session.SetUp(Board(Diamond));
+    session.Run(again);
+    EXPECT_EQ(again.coverings.size(), 156u);
 }
 
-TEST_F(Search, AnErrorDuringTheSearchStillRestoresTheWindow) {
-    TSolver solver;
-    RecordingWindow window(Diamond);
-    window.onCovering = [](const TSolver&) { throw std::runtime_error("drawing failed"); };
-    EXPECT_THROW(solver.Solve(window), std::runtime_error);
-    EXPECT_EQ(window.messages, std::vector<std::string>{"Ready"});
-    EXPECT_TRUE(window.StartEnabled());
-    EXPECT_FALSE(window.StopEnabled());
-    EXPECT_EQ(window.Cursor(), crDefault);
+TEST(Search, RunNeedsAFreshSetUp) {
+    SearchSession session;
+    RecordingListener listener;
+    EXPECT_THROW(session.Run(listener), std::logic_error);
+    session.SetUp(Board(Diamond));
+    session.Run(listener);
+    EXPECT_THROW(session.Run(listener), std::logic_error);
+    EXPECT_EQ(listener.endings, 1);
+}
+
+// A board with a cell beyond the grid is refused before anything changes.
+TEST(Search, SetUpRefusesABoardBeyondTheGrid) {
+    SearchSession session;
+    session.SetUp(Board(Hexagon));
+    const SearchState before = session.State();
+    BoardDefinition tooLong = Board(Diamond);
+    tooLong.Pattern = std::string(LastGridCell, '-') + "X";
+    EXPECT_THROW(session.SetUp(tooLong), std::length_error);
+    EXPECT_EQ(session.Board(), Board(Hexagon));
+    EXPECT_EQ(session.State().Cells, before.Cells);
+    RecordingListener listener;
+    EXPECT_THROW(session.Run(listener), std::logic_error);
 }
 
 }  // namespace

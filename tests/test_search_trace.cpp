@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/board_list.h"
 #include "observed_state.h"
 #include "reference_search.h"
-#include "solver.h"
-#include "stukjes.h"
-#include "tracing_window.h"
+#include "session/search_session.h"
+#include "tracing_listener.h"
 
 namespace tessalune {
 namespace {
@@ -21,7 +21,7 @@ using testing::ObservedState;
 using testing::RunReference;
 using testing::TraceKind;
 using testing::TracePoint;
-using testing::TracingWindow;
+using testing::TracingListener;
 
 constexpr int Diamond = 1, Hexagon = 5;
 
@@ -65,41 +65,43 @@ bool SamePoint(const TracePoint& shown, const TracePoint& reference) {
     return ::testing::AssertionSuccess();
 }
 
-// Board and PieceUsed hold exactly the placements on the stacks' first Depth entries.
-::testing::AssertionResult StateIsWhole(const TSolver& solver) {
-    int depth = 0;
-    for (int p = 1; p <= PieceCount; ++p) depth += solver.PieceUsed[p] ? 1 : 0;
-    TBoard expected{};
+const BoardDefinition& Board(int index) { return BuiltInBoards()[index]; }
+
+// The cells and the pieces in use hold exactly the placements on the stacks'
+// first Depth entries.
+::testing::AssertionResult StateIsWhole(const SearchSession& session) {
+    const SearchState& state = session.State();
+    const int depth = state.Depth();
+    BoardCells expected{};
     expected.Fill(OutsideCell);
-    for (int p = 1; p <= static_cast<int>(solver.CurPuzzle.Pattern.size()); ++p)
-        if (solver.CurPuzzle.Pattern[static_cast<std::size_t>(p - 1)] == 'X') expected[p] = FreeCell;
+    const std::string& pattern = session.Board().Pattern;
+    for (int p = 1; p <= static_cast<int>(pattern.size()); ++p)
+        if (pattern[static_cast<std::size_t>(p - 1)] == 'X') expected[p] = FreeCell;
     for (int d = 1; d <= depth; ++d) {
-        if (!solver.PieceUsed[solver.PieceStack[d]])
+        if (!state.PieceUsed[state.PieceStack[d]])
             return ::testing::AssertionFailure() << "stack entry " << d << " holds a piece not in use";
-        for (const int offset : Offsets[solver.PieceStack[d]][solver.OrientStack[d]])
-            expected[solver.CellStack[d] + offset] = solver.PieceStack[d];
+        for (const int offset : Pieces().Offsets[state.PieceStack[d]][state.OrientStack[d]])
+            expected[state.CellStack[d] + offset] = state.PieceStack[d];
     }
-    if (!(solver.Board == expected)) return ::testing::AssertionFailure() << "Board differs from the stacks";
+    if (!(state.Cells == expected)) return ::testing::AssertionFailure() << "the cells differ from the stacks";
     return ::testing::AssertionSuccess();
 }
 
-class TracedSearch : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override { EnsureCatalogue(); }
-};
+class TracedSearch : public ::testing::TestWithParam<int> {};
 
 TEST_P(TracedSearch, ShowsWhatThePassLoopShows) {
     const int board = GetParam();
-    const testing::ReferenceRun reference = RunReference(board, true);
-    TSolver solver;
-    TracingWindow window(board, solver);
-    solver.Solve(window);
+    const testing::ReferenceRun reference = RunReference(Board(board), true);
+    SearchSession session;
+    TracingListener window;
+    session.SetUp(Board(board));
+    session.Run(window);
 
     EXPECT_EQ(window.coverings, reference.coverings);
     EXPECT_TRUE(FollowsReference(window.trace, reference.trace));
     // After the search: the board empty again, the count, and the last
     // placement made at depth 1.
-    const ObservedState final = testing::Observe(solver);
+    const ObservedState final = testing::Observe(session.State());
     EXPECT_EQ(final.Hash(), reference.final.Hash());
     EXPECT_EQ(final.NextHash(), reference.final.NextHash());
     // Some points are passed over, but the window still gets to process events.
@@ -114,12 +116,12 @@ INSTANTIATE_TEST_SUITE_P(BuiltInBoards, TracedSearch, ::testing::Range(0, 6),
 // Stopping at a point ends the search in the state the pass loop has when it
 // ends there: the pass under way is finished, nothing more.
 TEST(TracedStops, EndInThePassLoopsStateAtTheStop) {
-    EnsureCatalogue();
-    const testing::ReferenceRun reference = RunReference(Diamond, true);
-    TSolver solver;
-    TracingWindow all(Diamond, solver);
+    const testing::ReferenceRun reference = RunReference(Board(Diamond), true);
+    SearchSession session;
+    TracingListener all;
     all.keepStates = true;
-    solver.Solve(all);
+    session.SetUp(Board(Diamond));
+    session.Run(all);
     ASSERT_GT(all.trace.size(), 2000u);
 
     std::vector<std::size_t> stops = {0, 1, 2, 3, 10, 100, 1000, all.trace.size() - 1};
@@ -129,12 +131,13 @@ TEST(TracedStops, EndInThePassLoopsStateAtTheStop) {
 
     for (const std::size_t stop : stops) {
         SCOPED_TRACE("stop at point " + std::to_string(stop));
-        TSolver stopped;
-        TracingWindow window(Diamond, stopped);
-        window.onPoint = [&](TraceKind) {
-            if (window.trace.size() == stop + 1) stopped.StopFlag = true;
+        SearchSession stopped;
+        TracingListener window;
+        window.onPoint = [&](TraceKind, const SearchSession&) {
+            if (window.trace.size() == stop + 1) stopped.RequestStop();
         };
-        stopped.Solve(window);
+        stopped.SetUp(Board(Diamond));
+        stopped.Run(window);
         const TracePoint& at = all.trace[stop];
         // A removal near the root repaints and then processes events in the same pass.
         const bool samePassEvents = at.kind == TraceKind::Repaint && !at.pieceAhead;
@@ -143,7 +146,7 @@ TEST(TracedStops, EndInThePassLoopsStateAtTheStop) {
         EXPECT_TRUE(StateIsWhole(stopped));
 
         const ObservedState& seen = all.states[stop];
-        const ObservedState final = testing::Observe(stopped);
+        const ObservedState final = testing::Observe(stopped.State());
         if (at.kind == TraceKind::Covering) {
             // The same pass removes the last piece.
             EXPECT_EQ(final.Depth(), seen.Depth() - 1);
@@ -163,37 +166,37 @@ TEST(TracedStops, EndInThePassLoopsStateAtTheStop) {
 // A window that asks for events whenever it is asked gets them at points
 // where the state is whole, and can stop the search there.
 TEST(TracedSearchEvents, DueEventsComeAtWholeStates) {
-    EnsureCatalogue();
-    const testing::ReferenceRun reference = RunReference(Hexagon, true);
-    TSolver solver;
-    TracingWindow window(Hexagon, solver);
+    const testing::ReferenceRun reference = RunReference(Board(Hexagon), true);
+    SearchSession session;
+    TracingListener window;
     window.eventsDue = true;
     int extra = 0;
     std::vector<TracePoint> regular;
-    window.onPoint = [&](TraceKind kind) {
-        const ObservedState s = testing::Observe(solver);
-        if (kind == TraceKind::Events && s.Depth() >= 6) {
+    window.onPoint = [&](TraceKind kind, const SearchSession& s) {
+        if (kind == TraceKind::Events && s.State().Depth() >= 6) {
             ++extra;
-            ASSERT_TRUE(StateIsWhole(solver));
+            ASSERT_TRUE(StateIsWhole(s));
         } else {
             regular.push_back(window.trace.back());
         }
     };
-    solver.Solve(window);
+    session.SetUp(Board(Hexagon));
+    session.Run(window);
     EXPECT_GT(window.eventsDueQuestions, 10);
     EXPECT_EQ(extra, window.eventsDueQuestions);
     EXPECT_EQ(window.coverings, reference.coverings);
     EXPECT_TRUE(FollowsReference(regular, reference.trace));
 
-    TSolver stopped;
-    TracingWindow stopping(Hexagon, stopped);
+    SearchSession stopped;
+    TracingListener stopping;
     stopping.eventsDue = true;
-    stopping.onPoint = [&](TraceKind kind) {
-        if (kind == TraceKind::Events && testing::Observe(stopped).Depth() >= 6) stopped.StopFlag = true;
+    stopping.onPoint = [&](TraceKind kind, const SearchSession& s) {
+        if (kind == TraceKind::Events && s.State().Depth() >= 6) stopped.RequestStop();
     };
-    stopped.Solve(stopping);
+    stopped.SetUp(Board(Hexagon));
+    stopped.Run(stopping);
     EXPECT_EQ(stopping.eventsDueQuestions, 1);
-    EXPECT_EQ(testing::Observe(stopped).Hash(), stopping.trace.back().state);
+    EXPECT_EQ(testing::Observe(stopped.State()).Hash(), stopping.trace.back().state);
     EXPECT_TRUE(StateIsWhole(stopped));
 }
 

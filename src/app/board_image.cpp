@@ -1,12 +1,14 @@
 #include "board_image.h"
 
 #include <QPainter>
+#include <cstdint>
 
-#include "board_drawing.h"
+#include "picture/board_drawing.h"
+#include "session/pacing.h"
 
 namespace tessalune {
 
-TBoardImage::TBoardImage(QWidget* parent)
+BoardImage::BoardImage(QWidget* parent)
     : QWidget(parent),
       canvas_(ImageWidth, ImageHeight),
       view_(reinterpret_cast<const uchar*>(canvas_.Bits()), ImageWidth, ImageHeight,
@@ -14,26 +16,32 @@ TBoardImage::TBoardImage(QWidget* parent)
     setFixedSize(ImageWidth, ImageHeight);
 }
 
-void TBoardImage::Draw(const TSolver& solver) {
+void BoardImage::Draw(const BoardPicture& picture) {
     const bool scheduled = changedSincePaint_;
-    pending_.Keep(solver);
+    pending_ = picture;
+    drawingPending_ = true;
     hasPicture_ = true;
     changedSincePaint_ = true;
     if (!scheduled) update();
 }
 
-void TBoardImage::DrawPending() { pending_.DrawPending(canvas_); }
-
-void TBoardImage::RepaintIfChanged() {
-    if (changedSincePaint_ && (!sincePaint_.isValid() || sincePaint_.elapsed() >= RepaintIntervalMs)) repaint();
+void BoardImage::DrawPending() {
+    if (!drawingPending_) return;
+    drawingPending_ = false;
+    DrawBoard(canvas_, pending_);
 }
 
-QImage TBoardImage::Picture() {
+void BoardImage::RepaintIfChanged() {
+    if (changedSincePaint_ && (!sincePaint_.isValid() || sincePaint_.elapsed() >= pacing::RepaintInterval.count()))
+        repaint();
+}
+
+QImage BoardImage::Picture() {
     DrawPending();
     return hasPicture_ ? view_.copy() : QImage();
 }
 
-void TBoardImage::paintEvent(QPaintEvent*) {
+void BoardImage::paintEvent(QPaintEvent*) {
     if (!hasPicture_) return;
     DrawPending();
     QPainter painter(this);

@@ -8,33 +8,27 @@
 #include <QImage>
 #include <QWidget>
 
-#include "canvas.h"
-#include "deferred_picture.h"
+#include "picture/board_picture.h"
+#include "picture/canvas.h"
 
 namespace tessalune {
 
-class TSolver;
-
-class TBoardImage : public QWidget {
+class BoardImage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TBoardImage(QWidget* parent = nullptr);
+    explicit BoardImage(QWidget* parent = nullptr);
 
-    // Makes the picture that of the solver's board as it is now; the screen
-    // shows it at the next paint, which this schedules. The drawing itself
-    // waits until the picture is painted or read, so a picture replaced
-    // before anyone sees it costs no drawing.
-    void Draw(const TSolver& solver);
+    // Makes this the picture; the screen shows it at the next paint, which
+    // this schedules. The drawing itself waits until the picture is painted
+    // or read, so a picture replaced before anyone sees it costs no drawing.
+    void Draw(const BoardPicture& picture);
 
     // Paints the picture on screen at once if it changed since it was last
     // painted, unless that was less than a display refresh ago: a screen shows
     // no more pictures than that, so the change waits for the paint already
     // scheduled, which comes when events are next let through.
     void RepaintIfChanged();
-
-    // A display refresh at 60 Hz, rounded down.
-    static constexpr qint64 RepaintIntervalMs = 16;
 
     bool HasPicture() const { return hasPicture_; }
     // A copy of the picture; a null image before the first drawing.
@@ -46,9 +40,10 @@ protected:
 private:
     void DrawPending();
 
-    TCanvas canvas_;
+    Canvas canvas_;
     QImage view_;  // shares canvas_'s pixels
-    TDeferredPicture pending_;
+    BoardPicture pending_;
+    bool drawingPending_ = false;  // pending_ is not on the canvas yet
     bool hasPicture_ = false;
     bool changedSincePaint_ = false;
     QElapsedTimer sincePaint_;  // invalid before the first paint

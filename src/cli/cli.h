@@ -7,11 +7,13 @@
 namespace tessalune::cli {
 
 constexpr int ExitOk = 0;
-constexpr int ExitFailure = 1;
-constexpr int ExitUsage = 2;
+constexpr int ExitFailure = 1;  // an unforeseen failure inside the program
+constexpr int ExitUsage = 2;    // wrong arguments, no such covering, a file or output that cannot be written
 
 // Runs the command line (arguments without the program name) and returns the
-// exit status. Results go to out, problems as one line to err.
+// exit status. Results go to out, problems as one line to err. A failure to
+// write out is such a problem too; when out writes through an FdOutputBuffer
+// the message gives the system's reason.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tessalune::cli

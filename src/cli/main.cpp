@@ -1,11 +1,17 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli.h"
+#include "fd_output_buffer.h"
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
+    // Standard output through a buffer of our own, so that a failed write
+    // is reported with its reason.
+    tessalune::cli::FdOutputBuffer buffer(STDOUT_FILENO);
+    std::ostream out(&buffer);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return tessalune::cli::RunCli(args, std::cout, std::cerr);
+    return tessalune::cli::RunCli(args, out, std::cerr);
 }

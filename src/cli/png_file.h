@@ -1,22 +1,19 @@
 #pragma once
 
-// Writing a canvas to a PNG file.
+// Pictures as PNG files.
 
-#include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "canvas.h"
+#include "picture/canvas.h"
 
 namespace tessalune::cli {
 
-class FileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// The canvas as an 8-bit RGB PNG.
+std::vector<unsigned char> EncodePng(const Canvas& canvas);
 
-// Writes the canvas as an 8-bit RGB PNG. The picture goes to a new file
-// beside the target first and replaces the target only when complete, so a
-// failure leaves no half-written file. Throws FileError naming the problem.
-void WritePngFile(const std::string& path, const TCanvas& canvas);
+// Writes the canvas as a PNG file, whole or not at all (see output_file.h).
+// Throws FileError.
+void WritePngFile(const std::string& path, const Canvas& canvas);
 
 }  // namespace tessalune::cli

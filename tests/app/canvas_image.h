@@ -5,11 +5,11 @@
 
 #include <QImage>
 
-#include "canvas.h"
+#include "picture/canvas.h"
 
 namespace tessalune::testing {
 
-inline QImage ImageOf(const TCanvas& canvas) {
+inline QImage ImageOf(const Canvas& canvas) {
     return QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
                   QImage::Format_RGB32)
         .copy();

@@ -8,9 +8,8 @@
 
 #include <thread>
 
-#include "board_drawing.h"
-#include "last_covering_picture.h"
-#include "stukjes.h"
+#include "covering_drawings.h"
+#include "picture/board_drawing.h"
 #include "x_session.h"
 
 namespace tessalune::testing {
@@ -28,7 +27,6 @@ constexpr int NonStopBoxX = 288, NonStopBoxY = 35;
 class OnXServer : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureCatalogue();
         ASSERT_FALSE(server_.DisplayName().empty()) << "Xvfb (" XVFB_PROGRAM ") did not start";
         program_.emplace(TESSALUNE_PROGRAM, server_.DisplayName());
         ASSERT_TRUE(program_->Started()) << "cannot start " TESSALUNE_PROGRAM;
@@ -70,7 +68,7 @@ protected:
     Window main_ = 0;
 };
 
-int CountDifferences(const Screenshot& shot, const TCanvas& expected) {
+int CountDifferences(const Screenshot& shot, const Canvas& expected) {
     int differences = 0;
     for (int y = 0; y < expected.Height(); ++y)
         for (int x = 0; x < expected.Width(); ++x)
@@ -98,7 +96,7 @@ TEST_F(OnXServer, ShowsTheLastCoveringAfterANonStopSearch) {
     }
     ASSERT_EQ(FindWindow("Tessalune"), 0u) << "\"Ready\" stays open";
 
-    const TCanvas expected = LastCoveringPicture(Diamond);
+    const Canvas expected = LastCoveringDrawing(Diamond);
     Screenshot shot = BoardOnScreen();
     for (const auto until = Clock::now() + 30s;
          CountDifferences(shot, expected) != 0 && Clock::now() < until;

@@ -5,10 +5,17 @@
 namespace tessalune::testing {
 namespace {
 
-using SolutionDialog = DesktopTest;
+using SolutionDialogTest = DesktopTest;
 
-TEST_F(SolutionDialog, Settings) {
-    TfrmHoera& d = Dialog();
+// A key pressed where the dialog has its keyboard focus.
+void PressKeyIn(QWidget& dialog, Qt::Key key) {
+    QWidget* focus = dialog.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key);
+}
+
+TEST_F(SolutionDialogTest, Settings) {
+    SolutionDialog& d = Dialog();
     EXPECT_EQ(d.windowTitle(), "Solution!");
     EXPECT_EQ(d.size(), QSize(185, 108));
     EXPECT_EQ(d.minimumSize(), d.maximumSize());
@@ -17,27 +24,30 @@ TEST_F(SolutionDialog, Settings) {
     EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(flags & Qt::WindowMinMaxButtonsHint);
-    EXPECT_FALSE(d.chbNonStop->isChecked());
+    EXPECT_EQ(d.parentWidget(), &Main());
+    EXPECT_FALSE(DialogControls().nonStopBox->isChecked());
 }
 
 // The first covering pauses the search in the dialog; "Next" goes on, the
 // dialog's "Stop" ends the search with the count on show.
-TEST_F(SolutionDialog, PausesOnEachCoveringUntilNextOrStop) {
-    TfrmTessalune& w = Main();
-    answerSolution = [&](TfrmHoera& d) {
-        EXPECT_EQ(d.lblOplNr->text(), w.lblOplNr->text());
+TEST_F(SolutionDialogTest, PausesOnEachCoveringUntilNextOrStop) {
+    MainWindow& w = Main();
+    const MainWindowControls& c = Controls();
+    const SolutionDialogControls& dc = DialogControls();
+    answerSolution = [&](SolutionDialog& d) {
+        EXPECT_EQ(dc.countLabel->text(), c.countLabel->text());
         // Centred over the main window, with the normal cursor.
         EXPECT_LE((d.geometry().center() - w.geometry().center()).manhattanLength(), 1);
         ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
-        if (w.Solver.SolutionCount == 1) {
+        if (State().SolutionCount == 1) {
             // The search waits while the dialog is open.
             QTest::qWait(50);
-            EXPECT_EQ(w.Solver.SolutionCount, 1);
+            EXPECT_EQ(State().SolutionCount, 1);
             EXPECT_EQ(Caption(), "Opl. 1");
-            Click(d.cmdOk);
+            Click(dc.nextButton);
         } else {
-            Click(d.cmdCancel);
+            Click(dc.stopButton);
         }
     };
     PressStart();
@@ -45,63 +55,122 @@ TEST_F(SolutionDialog, PausesOnEachCoveringUntilNextOrStop) {
     EXPECT_EQ(solutionCaptions, (std::vector<std::string>{"Opl. 1", "Opl. 2"}));
     EXPECT_EQ(Texts(messages), std::vector<std::string>{"Ready"});
     EXPECT_EQ(Caption(), "Opl. 2");
-    EXPECT_EQ(w.Solver.SolutionCount, 2);
-    EXPECT_TRUE(w.cmdStart->isEnabled());
-    EXPECT_FALSE(w.cmdStop->isEnabled());
+    EXPECT_EQ(State().SolutionCount, 2);
+    EXPECT_TRUE(c.startButton->isEnabled());
+    EXPECT_FALSE(c.stopButton->isEnabled());
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // Ticking the dialog's box ticks the main window's: no further pause.
-TEST_F(SolutionDialog, TickingItsBoxSwitchesToNonStop) {
-    TfrmTessalune& w = Main();
-    answerSolution = [&](TfrmHoera& d) {
-        Click(d.chbNonStop);
-        EXPECT_TRUE(w.chbNonStop->isChecked());
-        Click(d.cmdOk);
+TEST_F(SolutionDialogTest, TickingItsBoxSwitchesToNonStop) {
+    const MainWindowControls& c = Controls();
+    const SolutionDialogControls& dc = DialogControls();
+    answerSolution = [&](SolutionDialog&) {
+        Click(dc.nonStopBox);
+        EXPECT_TRUE(c.nonStopBox->isChecked());
+        Click(dc.nextButton);
     };
     PressStart();
 
     EXPECT_EQ(solutionCaptions, std::vector<std::string>{"Opl. 1"});
     EXPECT_EQ(Caption(), "Opl. 156");
-    EXPECT_TRUE(w.chbNonStop->isChecked());
-    EXPECT_TRUE(Dialog().chbNonStop->isChecked());
+    EXPECT_TRUE(c.nonStopBox->isChecked());
+    EXPECT_TRUE(dc.nonStopBox->isChecked());
 }
 
-// The dialog's box keeps its own state: unticking the main window's box
-// during a non-stop search brings the dialog back with its box still ticked;
-// the box copies its state, it does not toggle the main one.
-TEST_F(SolutionDialog, ItsBoxKeepsItsOwnState) {
-    TfrmTessalune& w = Main();
+// Each time the dialog shows, its box shows the main window's: unticking the
+// main window's box during a non-stop search brings the dialog back with its
+// box clear. The box sets the main one to its own state, it does not toggle it.
+TEST_F(SolutionDialogTest, ItsBoxShowsTheMainWindowsStateAtEachShowing) {
+    const MainWindowControls& c = Controls();
+    const SolutionDialogControls& dc = DialogControls();
     std::unique_ptr<DuringSearch> untickMain;
     int showings = 0;
-    answerSolution = [&](TfrmHoera& d) {
+    answerSolution = [&](SolutionDialog&) {
         ++showings;
+        EXPECT_FALSE(dc.nonStopBox->isChecked());
         if (showings == 1) {
-            Click(d.chbNonStop);
-            Click(d.cmdOk);
+            Click(dc.nonStopBox);
+            Click(dc.nextButton);
             untickMain = std::make_unique<DuringSearch>([&] {
-                if (w.chbNonStop->isChecked()) Click(w.chbNonStop);
+                if (c.nonStopBox->isChecked()) Click(c.nonStopBox);
             });
             return;
         }
         untickMain.reset();
-        EXPECT_GT(w.Solver.SolutionCount, 1);
-        EXPECT_TRUE(d.chbNonStop->isChecked());
-        EXPECT_FALSE(w.chbNonStop->isChecked());
-        Click(d.chbNonStop);
-        EXPECT_FALSE(d.chbNonStop->isChecked());
-        EXPECT_FALSE(w.chbNonStop->isChecked());
-        Click(d.chbNonStop);
-        EXPECT_TRUE(d.chbNonStop->isChecked());
-        EXPECT_TRUE(w.chbNonStop->isChecked());
-        Click(d.cmdCancel);
+        EXPECT_GT(State().SolutionCount, 1);
+        EXPECT_FALSE(c.nonStopBox->isChecked());
+        Click(dc.nonStopBox);
+        EXPECT_TRUE(dc.nonStopBox->isChecked());
+        EXPECT_TRUE(c.nonStopBox->isChecked());
+        Click(dc.nonStopBox);
+        EXPECT_FALSE(dc.nonStopBox->isChecked());
+        EXPECT_FALSE(c.nonStopBox->isChecked());
+        Click(dc.stopButton);
     };
     PressStart();
 
     EXPECT_EQ(showings, 2);
     EXPECT_EQ(Texts(messages), std::vector<std::string>{"Ready"});
-    EXPECT_EQ(Caption(), SolutionCaption(w.Solver.SolutionCount));
+    EXPECT_EQ(Caption(), SolutionCaption(State().SolutionCount));
+}
+
+// Ticked in the dialog and cleared in the main window after that search, the
+// box shows clear in the next search, which pauses.
+TEST_F(SolutionDialogTest, ItsBoxIsClearAfterTheMainOneWasClearedBetweenSearches) {
+    const MainWindowControls& c = Controls();
+    const SolutionDialogControls& dc = DialogControls();
+    answerSolution = [&](SolutionDialog&) {
+        Click(dc.nonStopBox);
+        Click(dc.nextButton);
+    };
+    PressStart();
+    ASSERT_EQ(Caption(), "Opl. 156");
+    ASSERT_TRUE(c.nonStopBox->isChecked());
+
+    Click(c.nonStopBox);
+    ASSERT_FALSE(c.nonStopBox->isChecked());
+    bool boxTickedAtShowing = true;
+    answerSolution = [&](SolutionDialog&) {
+        boxTickedAtShowing = dc.nonStopBox->isChecked();
+        Click(dc.stopButton);
+    };
+    PressStart();
+
+    EXPECT_EQ(solutionCaptions, (std::vector<std::string>{"Opl. 1", "Opl. 1"}));
+    EXPECT_FALSE(boxTickedAtShowing);
+    EXPECT_EQ(State().SolutionCount, 1);
+    EXPECT_FALSE(c.nonStopBox->isChecked());
+}
+
+// "Next" has the focus at each showing, whichever button was used last, so
+// Enter goes on to the next covering.
+TEST_F(SolutionDialogTest, EnterGoesOnAfterTheLastSearchWasStoppedFromTheKeyboard) {
+    const SolutionDialogControls& dc = DialogControls();
+    bool stopHadFocus = false;
+    answerSolution = [&](SolutionDialog& d) {
+        EXPECT_EQ(d.focusWidget(), dc.nextButton);
+        PressKeyIn(d, Qt::Key_Tab);
+        PressKeyIn(d, Qt::Key_Tab);
+        stopHadFocus = d.focusWidget() == dc.stopButton;
+        PressKeyIn(d, Qt::Key_Return);
+    };
+    PressStart();
+    ASSERT_TRUE(stopHadFocus);
+    ASSERT_EQ(solutionCaptions, std::vector<std::string>{"Opl. 1"});
+
+    answerSolution = [&](SolutionDialog& d) {
+        EXPECT_EQ(d.focusWidget(), dc.nextButton);
+        if (State().SolutionCount == 1)
+            PressKeyIn(d, Qt::Key_Return);
+        else
+            Click(dc.stopButton);
+    };
+    PressStart();
+
+    EXPECT_EQ(solutionCaptions, (std::vector<std::string>{"Opl. 1", "Opl. 1", "Opl. 2"}));
+    EXPECT_EQ(State().SolutionCount, 2);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// Start-up: the main window, which makes its hidden solution dialog, then
+// the event loop until the main window is closed.
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "main_window.h"
+
+namespace {
+
+// Whether Qt can open a window: a platform was chosen explicitly, or there
+// is an X or Wayland display to connect to.
+bool DisplayAvailable(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0) return true;
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (!DisplayAvailable(argc, argv)) {
+        std::fputs("tessalune: no display to open the window on (DISPLAY is not set); "
+                   "run it on a desktop, or under a virtual one with: xvfb-run -a tessalune\n",
+                   stderr);
+        return 1;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessalune"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessalune"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessalune-48.png")));
+
+    tessalune::MainWindow mainWindow;
+    mainWindow.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,45 @@
+#include "solution_dialog.h"
+
+#include <QGuiApplication>
+
+#include "ui_solution_dialog.h"
+
+namespace tessalune {
+
+SolutionDialog::SolutionDialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::SolutionDialog>()) {
+    ui->setupUi(this);
+    // A fixed frame with a title and no title-bar buttons, above all windows.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(size());
+
+    connect(ui->nextButton, &QPushButton::clicked, this, &SolutionDialog::NextClicked);
+    connect(ui->stopButton, &QPushButton::clicked, this, &SolutionDialog::StopClicked);
+    connect(ui->nonStopBox, &QCheckBox::clicked, this, &SolutionDialog::NonStopClicked);
+}
+
+SolutionDialog::~SolutionDialog() = default;
+
+void SolutionDialog::ShowCovering(const QString& caption, bool nonStop) {
+    ui->countLabel->setText(caption);
+    ui->nonStopBox->setChecked(nonStop);
+    ui->nextButton->setFocus();
+    if (const QWidget* owner = parentWidget()) {
+        QRect area = geometry();
+        area.moveCenter(owner->window()->geometry().center());
+        setGeometry(area);
+    }
+    QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    exec();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void SolutionDialog::NextClicked() { accept(); }
+
+void SolutionDialog::StopClicked() {
+    emit StopRequested();
+    reject();
+}
+
+void SolutionDialog::NonStopClicked(bool checked) { emit NonStopChanged(checked); }
+
+}  // namespace tessalune

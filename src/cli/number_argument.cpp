@@ -1,0 +1,29 @@
+#include "number_argument.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "message_text.h"
+#include "usage_error.h"
+
+namespace tessalune::cli {
+
+std::int64_t ParseNumber(const std::string& text, std::int64_t minimum, const std::string& what) {
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string digits = negative ? text.substr(1) : text;
+    const bool wellFormed =
+        !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (wellFormed && !negative) {
+        std::int64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc::result_out_of_range)
+            throw UsageError(what + " is too large: " + Quoted(text) + " (at most " +
+                             std::to_string(std::numeric_limits<std::int64_t>::max()) + ")");
+        if (value >= minimum) return value;
+    }
+    throw UsageError(what + " must be a whole number of at least " + std::to_string(minimum) + ", not " +
+                     Quoted(text));
+}
+
+}  // namespace tessalune::cli

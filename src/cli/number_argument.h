@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tessalune::cli {
+
+// A whole number in decimal digits, from minimum up to the largest 64-bit
+// value; anything else is a UsageError that names what the number is for.
+std::int64_t ParseNumber(const std::string& text, std::int64_t minimum, const std::string& what);
+
+}  // namespace tessalune::cli

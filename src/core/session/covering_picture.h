@@ -1,0 +1,23 @@
+#pragma once
+
+// The picture of one covering as the desktop program shows it.
+
+#include <cstdint>
+#include <optional>
+
+#include "catalogue/board_definition.h"
+#include "picture/board_picture.h"
+
+namespace tessalune {
+
+struct CoveringPictureResult {
+    std::optional<BoardPicture> Picture;  // none when the board has fewer coverings
+    std::int64_t Coverings = 0;           // how many it has, when there is no picture
+};
+
+// The picture the main window shows at covering number (in search order,
+// from 1) during the first search of the board after the program starts;
+// number 0 is the empty board that the set-up of that search draws.
+CoveringPictureResult CoveringPicture(const BoardDefinition& board, std::int64_t number);
+
+}  // namespace tessalune

@@ -1,0 +1,79 @@
+#include "session/search_session.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "search/dead_ends.h"
+#include "search/search_engine.h"
+#include "search/search_tables.h"
+#include "session/session_observer.h"
+
+namespace tessalune {
+
+struct SearchSession::Work {
+    SearchTables Tables;
+    SearchPath Path;
+    DeadEnds DeadEndCache;
+};
+
+SearchSession::SearchSession() = default;
+SearchSession::~SearchSession() = default;
+
+std::string SolutionCaption(std::int64_t count) { return "Opl. " + std::to_string(count); }
+
+void SearchSession::SetUp(const BoardDefinition& board) {
+    if (!work_) work_ = std::make_unique<Work>();
+    setUp_ = false;
+    work_->Tables.Build(board.Pattern, SearchedOrientations(board));
+
+    board_ = board;
+    state_.Cells.Fill(OutsideCell);
+    for (int p = 1; p <= static_cast<int>(board.Pattern.size()); ++p)
+        if (board.Pattern[static_cast<std::size_t>(p - 1)] == 'X') state_.Cells[p] = FreeCell;
+    state_.PieceUsed.Fill(false);
+    state_.SolutionCount = 0;
+    stopRequested_ = false;
+    setUp_ = true;
+}
+
+void SearchSession::Run(SessionListener& listener) {
+    if (!setUp_) throw std::logic_error("no search is set up");
+    setUp_ = false;
+    try {
+        if (!stopRequested_) {
+            SessionObserver observer(*this, listener, work_->Tables, work_->Path);
+            RunSearch(work_->Tables, work_->Path, work_->DeadEndCache, observer);
+        }
+    } catch (...) {
+        listener.SearchEnded(*this);
+        throw;
+    }
+    listener.SearchEnded(*this);
+}
+
+BoardPicture SearchSession::Picture() const {
+    BoardPicture picture;
+    picture.Width = board_.Width;
+    picture.Height = board_.Height;
+    for (int k = FirstGridCell; k <= LastGridCell; ++k) picture.Cells[k] = static_cast<std::int8_t>(state_.Cells[k]);
+    for (int d = 1; d <= PieceCount; ++d) picture.FillCells[static_cast<std::size_t>(d - 1)] = state_.CellStack[d];
+    return picture;
+}
+
+int SearchState::Depth() const {
+    int depth = 0;
+    for (const bool used : PieceUsed) depth += used ? 1 : 0;
+    return depth;
+}
+
+Covering SearchState::PlacedPieces() const {
+    Covering covering;
+    covering.Count = Depth();
+    for (int d = 1; d <= covering.Count; ++d)
+        covering.Placements[static_cast<std::size_t>(d - 1)] = {static_cast<std::int16_t>(CellStack[d]),
+                                                                static_cast<std::int8_t>(PieceStack[d]),
+                                                                static_cast<std::int8_t>(OrientStack[d])};
+    return covering;
+}
+
+}  // namespace tessalune

@@ -1,0 +1,63 @@
+#pragma once
+
+// A search of one board for a front end that watches it: set up on a board,
+// run to its end in the caller's thread, stopped on request. While it runs
+// it tells a SessionListener when the picture may be repainted, when events
+// may be let through and when a covering is found; at each of those points
+// State() is what a plain pass-by-pass search would hold there.
+
+#include <memory>
+
+#include "catalogue/board_definition.h"
+#include "picture/board_picture.h"
+#include "session/search_state.h"
+#include "session/session_listener.h"
+
+namespace tessalune {
+
+class SearchSession {
+public:
+    SearchSession();
+    ~SearchSession();
+    SearchSession(const SearchSession&) = delete;
+    SearchSession& operator=(const SearchSession&) = delete;
+
+    // Sets up a search of the board: its cells free, no piece in use, the
+    // count 0 and no stop requested. The stacks keep what the last search
+    // left. A board with cells beyond the grid throws std::length_error and
+    // leaves the state as it was, with no search set up.
+    void SetUp(const BoardDefinition& board);
+
+    // Runs the search set up last until it is exhausted or a stop is
+    // requested; the listener hears of it as it goes, and last of all that it
+    // ended. Once a search has run, the next needs a new set-up
+    // (std::logic_error otherwise).
+    void Run(SessionListener& listener);
+
+    // Ends the search at its next test of the request: after the covering or
+    // the event processing under way, never in the middle of a step.
+    void RequestStop() { stopRequested_ = true; }
+    // Also true once a search is exhausted: the search ends when this is set.
+    bool StopRequested() const { return stopRequested_; }
+
+    // The board of the last set-up (an empty definition before the first).
+    const BoardDefinition& Board() const { return board_; }
+    const SearchState& State() const { return state_; }
+    // The picture of the state: the board with its pieces, filled from the stacks.
+    BoardPicture Picture() const;
+
+private:
+    friend class SessionObserver;
+    struct Work;
+
+    BoardDefinition board_;
+    SearchState state_;
+    bool stopRequested_ = false;
+    bool setUp_ = false;
+    std::unique_ptr<Work> work_;  // what the search works on, kept for the next search
+};
+
+// "Opl. " followed by the count: the caption of the count label.
+std::string SolutionCaption(std::int64_t count);
+
+}  // namespace tessalune

@@ -1,0 +1,137 @@
+#include "session/session_observer.h"
+
+namespace tessalune {
+
+SessionObserver::SessionObserver(SearchSession& session, SessionListener& listener, const SearchTables& tables,
+                                 const SearchPath& path)
+    : session_(session), state_(session.state_), listener_(listener), tables_(tables), path_(path) {
+    onStacks_.fill(NoPlacement);
+    onBoard_.fill(NoPlacement);
+    for (int p = 1; p <= PieceCount; ++p)
+        if (state_.PieceUsed[p]) used_ |= 1u << (p - 1);
+}
+
+void SessionObserver::Report() {
+    ++state_.SolutionCount;
+    if (listener_.CoveringFound(session_) == AfterCovering::Stop) session_.RequestStop();
+}
+
+void SessionObserver::Lay(PackedPlacement made, bool on) {
+    const CandidatePlacement& p = PlacementOf(made);
+    const int anchor = AnchorOf(made);
+    for (const std::int32_t offset : Pieces().Offsets[p.Piece][p.Orient])
+        state_.Cells[anchor + offset] = on ? p.Piece : FreeCell;
+}
+
+void SessionObserver::ShowBoard(int pathDepth, PackedPlacement extra) {
+    // Keep the placements the cells share with the target, lift the rest top
+    // first, then lay the target's.
+    std::array<PackedPlacement, PieceCount + 1> target;
+    for (int d = 1; d <= pathDepth; ++d) target[static_cast<std::size_t>(d)] = PathPlacement(d);
+    int count = pathDepth;
+    if (extra != NoPlacement) target[static_cast<std::size_t>(++count)] = extra;
+    int same = 0;
+    while (same < onBoardCount_ && same < count &&
+           onBoard_[static_cast<std::size_t>(same + 1)] == target[static_cast<std::size_t>(same + 1)])
+        ++same;
+    for (int d = onBoardCount_; d > same; --d) Lay(onBoard_[static_cast<std::size_t>(d)], false);
+    for (int d = same + 1; d <= count; ++d) {
+        onBoard_[static_cast<std::size_t>(d)] = target[static_cast<std::size_t>(d)];
+        Lay(onBoard_[static_cast<std::size_t>(d)], true);
+    }
+    onBoardCount_ = count;
+}
+
+void SessionObserver::ShowUsed(int pathDepth, PackedPlacement extra) {
+    unsigned used = AllPieces & ~Node(pathDepth).Unused;
+    if (extra != NoPlacement) used |= 1u << (PlacementOf(extra).Piece - 1);
+    for (unsigned flip = used ^ used_; flip != 0; flip &= flip - 1) {
+        const int piece = std::countr_zero(flip) + 1;
+        state_.PieceUsed[piece] = (used >> (piece - 1) & 1) != 0;
+    }
+    used_ = used;
+}
+
+void SessionObserver::ShowEntry(int d, PackedPlacement made) {
+    const auto i = static_cast<std::size_t>(d);
+    if (made == NoPlacement || made == onStacks_[i]) return;
+    onStacks_[i] = made;
+    const CandidatePlacement& p = PlacementOf(made);
+    state_.CellStack[d] = AnchorOf(made);
+    state_.PieceStack[d] = p.Piece;
+    state_.OrientStack[d] = p.Orient;
+}
+
+void SessionObserver::ShowStacks(int depth, PackedPlacement aboveTop) {
+    for (int d = 1; d <= depth; ++d) ShowEntry(d, PathPlacement(d));
+    if (depth < PieceCount) ShowEntry(depth + 1, aboveTop);
+    for (int d = depth + 2; d <= PieceCount; ++d) ShowEntry(d, LastTriedBy(d - 1));
+}
+
+void SessionObserver::ShowAfterRemoval(int depth, PackedPlacement removed) {
+    ShowBoard(depth);
+    ShowUsed(depth);
+    ShowStacks(depth, removed);
+}
+
+bool SessionObserver::PlacedNearRoot(int depth, int anchor, int via) {
+    // The repaint comes when the new piece is on the board but not yet on the
+    // stacks. Entries above it are as the last point showed them: since then
+    // the search has made placements only on the way down to this one.
+    ShowBoard(depth);
+    ShowUsed(depth - 1);
+    for (int d = 1; d < depth; ++d) ShowEntry(d, PathPlacement(d));
+    ShowEntry(depth, TriedBefore(depth, via));
+    listener_.RepaintPicture(session_);
+    if (!session_.StopRequested()) return false;
+    ShowUsed(depth);
+    ShowEntry(depth, Pack(anchor, via));
+    return true;
+}
+
+bool SessionObserver::Covering(int depth, int anchor, int via) {
+    const PackedPlacement covering = Pack(anchor, via);
+    ShowBoard(depth - 1, covering);
+    ShowUsed(depth - 1);
+    ShowStacks(depth - 1, TriedBefore(depth, via));
+    if (depth - 1 < pacing::RepaintDepth) listener_.RepaintPicture(session_);
+    ShowUsed(depth - 1, covering);
+    ShowEntry(depth, covering);
+    Report();
+    return AfterRemoval(depth - 1, covering);
+}
+
+bool SessionObserver::CoveringAtRoot() {
+    ShowBoard(0);
+    Report();
+    return false;  // nothing to remove: the pass goes on to the final stop
+}
+
+bool SessionObserver::AfterRemoval(int depth, PackedPlacement removed) {
+    if (depth < pacing::RepaintDepth) {
+        ShowAfterRemoval(depth, removed);
+        listener_.RepaintPicture(session_);
+    }
+    if (depth < pacing::EventsDepth) {
+        ShowAfterRemoval(depth, removed);
+        listener_.LetEventsThrough(session_);
+    } else if (pollCountdown_ == 0) {  // counted down by Removed
+        pollCountdown_ = pacing::EventPollInterval;
+        if (listener_.EventsDue()) {
+            ShowAfterRemoval(depth, removed);
+            listener_.LetEventsThrough(session_);
+        }
+    }
+    if (!session_.StopRequested()) return false;
+    ShowAfterRemoval(depth, removed);
+    return true;
+}
+
+void SessionObserver::Exhausted() {
+    session_.stopRequested_ = true;
+    ShowBoard(0);
+    ShowUsed(0);
+    for (int d = 1; d <= PieceCount; ++d) ShowEntry(d, LastTriedBy(d - 1));
+}
+
+}  // namespace tessalune

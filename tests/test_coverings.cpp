@@ -1,0 +1,90 @@
+// The direct calls: every covering in search order, and the count on several threads.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalogue/board_list.h"
+#include "reference_search.h"
+#include "search/coverings.h"
+
+namespace tessalune {
+namespace {
+
+struct BoardCount {
+    int board;
+    std::int64_t coverings;
+};
+
+const BoardDefinition& Board(int index) { return BuiltInBoards()[index]; }
+
+TEST(ParallelCount, EveryThreadCountGivesTheSearchsCount) {
+    const BoardCount boards[] = {{0, 5885}, {1, 156}, {2, 6100}, {3, 4968}, {4, 974}, {5, 710}};
+    for (const BoardCount& b : boards)
+        for (const int threads : {1, 2, 3}) {
+            SCOPED_TRACE(Board(b.board).Name + " on " + std::to_string(threads) + " threads");
+            EXPECT_EQ(CountCoverings(Board(b.board), threads), b.coverings);
+        }
+}
+
+TEST(ParallelCount, ThreadCountsOutsideTheRangeAreClamped) {
+    EXPECT_EQ(CountCoverings(Board(1), 0), 156);
+    EXPECT_EQ(CountCoverings(Board(1), MaxCountThreads + 100), 156);
+    EXPECT_GE(DefaultThreadCount(), 1);
+}
+
+TEST(ParallelCount, LeavesTheSharedOrientationCountsAlone) {
+    const OrientationCounts before = Pieces().OrientCount;
+    CountCoverings(Board(5), 2);  // Hexagon: piece 10 gets 2 orientations
+    EXPECT_EQ(Pieces().OrientCount, before);
+}
+
+// Every covering in search order, as text, against the pass loop; the
+// callback ends the walk when it says so.
+TEST(EveryCovering, ComesInThePassLoopsOrder) {
+    for (const int board : {1, 5}) {
+        SCOPED_TRACE(Board(board).Name);
+        std::vector<std::string> texts;
+        const std::int64_t walked = ForEachCovering(Board(board), [&](const Covering& c) {
+            EXPECT_EQ(c.Count, PieceCount);
+            texts.push_back(CoveringText(Board(board), c));
+            return true;
+        });
+        EXPECT_EQ(texts, testing::ReferenceCoverings(Board(board)));
+        EXPECT_EQ(walked, static_cast<std::int64_t>(texts.size()));
+    }
+    int seen = 0;
+    EXPECT_EQ(ForEachCovering(Board(1), [&](const Covering&) { return ++seen < 3; }), 3);
+    EXPECT_EQ(seen, 3);
+}
+
+// Boards outside the built-in list, against the plain loop: a cell count that
+// is no multiple of six (so the last cell may stay free), a gap of more than
+// a window's length before the last cell, no cell at all, and Syms above the
+// table's twelve orientations.
+TEST(ParallelCount, OddBoardsCountAsThePassLoopCounts) {
+    const std::string harmonicaTop = Board(4).Pattern.substr(0, 60);  // 24 cells
+    const std::string gap(80, '-');
+    const BoardDefinition boards[] = {
+        {7, 3, 6, "harmonica top", harmonicaTop},
+        {7, 9, 6, "top and a far cell", harmonicaTop + gap + "X---------"},
+        {7, 3, 6, "top and a near cell", harmonicaTop + "X---------"},
+        {7, 3, 12, "top, all of piece 10", harmonicaTop},
+        {7, 3, 40, "top, Syms too large", harmonicaTop},
+        {7, 3, 0, "top, no piece 10", harmonicaTop},
+        {7, 4, 6, "odd hexa top", Board(2).Pattern.substr(0, 50)},
+        {1, 1, 6, "no cells", "----------"},
+    };
+    for (const BoardDefinition& board : boards) {
+        SCOPED_TRACE(board.Name);
+        BoardDefinition clamped = board;
+        clamped.Syms = std::min(board.Syms, MaxOrientations);  // the plain loop reads only 12
+        const auto expected = static_cast<std::int64_t>(testing::RunReference(clamped, false).coverings.size());
+        EXPECT_EQ(CountCoverings(board, 1), expected);
+        EXPECT_EQ(CountCoverings(board, 2), expected);
+        EXPECT_EQ(ForEachCovering(board, [](const Covering&) { return true; }), expected);
+    }
+}
+
+}  // namespace
+}  // namespace tessalune
