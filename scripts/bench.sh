@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build=build/release-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSALUNE_BUILD_BENCHMARKS=ON
-cmake --build "$build" --parallel
+cmake --build "$build" --parallel "$(nproc)"
 for program in "$build"/bench/tessalune_bench_*; do
   [ -x "$program" ] || continue
   echo "== $(basename "$program")"

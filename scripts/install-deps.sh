@@ -3,10 +3,12 @@
 # As root it installs what is missing; otherwise it prints the command.
 set -euo pipefail
 
+# libxkbcommon-dev: Qt's CMake files look for it on every configure and
+# report it missing otherwise.
 packages=(
   cmake ninja-build g++ pkg-config
-  libgtest-dev libbenchmark-dev libpng-dev
-  qt6-base-dev libgl-dev libx11-dev
+  libgtest-dev libbenchmark-dev libpng-dev libcli11-dev
+  qt6-base-dev libgl-dev libx11-dev libxkbcommon-dev
   xvfb xauth
 )
 
