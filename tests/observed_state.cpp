@@ -41,17 +41,39 @@ std::uint64_t ObservedState::NextHash() const {
     return next > PieceCount ? 0 : EntryHash(stack[static_cast<std::size_t>(next)]);
 }
 
-ObservedState Observe(const SearchState& state) {
+std::vector<int> CellNumbers(const BoardDefinition& board) {
+    std::vector<int> numbers;
+    for (const GridPosition& cell : board.Cells) numbers.push_back(CellOfPosition(cell));
+    return numbers;
+}
+
+NumberedCells NumberedValues(const BoardDefinition& board, const SearchState& state) {
+    NumberedCells values;
+    values.Fill(-1);
+    for (std::size_t i = 0; i < board.Cells.size(); ++i) values[CellOfPosition(board.Cells[i])] = state.Cells[i];
+    return values;
+}
+
+ObservedState Observe(const BoardDefinition& board, const SearchState& state) {
+    return Observe(CellNumbers(board), state);
+}
+
+ObservedState Observe(const std::vector<int>& cellNumbers, const SearchState& state) {
     ObservedState s;
+    std::array<int, LastGridCell - FirstGridCell + 1> values;
+    values.fill(-1);
+    for (std::size_t i = 0; i < cellNumbers.size(); ++i)
+        values.at(static_cast<std::size_t>(cellNumbers[i] - FirstGridCell)) = state.Cells[i];
     for (int k = FirstGridCell; k <= LastGridCell; ++k) {
-        s.board += BoardCellKey(k, state.Cells[k]);
-        if (state.Cells[k] > 0) ++s.coveredCells;
+        const int value = values[static_cast<std::size_t>(k - FirstGridCell)];
+        s.board += BoardCellKey(k, value);
+        if (value > 0) ++s.coveredCells;
     }
     for (int p = 1; p <= PieceCount; ++p)
         if (state.PieceUsed[p]) s.used |= 1u << (p - 1);
     s.solutionCount = static_cast<int>(state.SolutionCount);
     for (int d = 1; d <= PieceCount; ++d)
-        s.stack[static_cast<std::size_t>(d)] = {state.PieceStack[d], state.OrientStack[d], state.CellStack[d]};
+        s.stack[static_cast<std::size_t>(d)] = {state.PieceStack[d], state.OrientStack[d], CellOfPosition(state.Anchors[d])};
     return s;
 }
 

@@ -5,7 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "catalogue/board_definition.h"
+#include "catalogue/bounded_array.h"
+#include "catalogue/grid.h"
 #include "session/search_state.h"
 
 namespace tessalune::testing {
@@ -38,6 +42,16 @@ struct ObservedState {
 // the board hash is the sum of the keys of all cells.
 std::uint64_t BoardCellKey(int cell, int value);
 
-ObservedState Observe(const SearchState& state);
+// The state as the pass loop keeps it for a board of the built-in form:
+// every cell number of the grid with its value (-1 where there is no board
+// cell), the stacks' anchors as cell numbers.
+ObservedState Observe(const BoardDefinition& board, const SearchState& state);
+// The same with the cell number of each board cell given (CellNumbers).
+ObservedState Observe(const std::vector<int>& cellNumbers, const SearchState& state);
+std::vector<int> CellNumbers(const BoardDefinition& board);
+
+// The values of the state's cells by cell number, -1 where there is no board cell.
+using NumberedCells = BoundedArray<int, FirstGridCell, LastGridCell>;
+NumberedCells NumberedValues(const BoardDefinition& board, const SearchState& state);
 
 }  // namespace tessalune::testing

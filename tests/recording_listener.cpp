@@ -4,11 +4,10 @@ namespace tessalune::testing {
 
 std::string CellsText(const BoardDefinition& board, const SearchState& state) {
     std::string text = board.Pattern;
-    for (int p = 1; p <= static_cast<int>(text.size()); ++p) {
-        char& ch = text[static_cast<std::size_t>(p - 1)];
-        if (ch != 'X') continue;
-        const std::int32_t value = state.CellValue(p);
-        if (value >= 1 && value <= PieceCount) ch = PieceLetter(value);
+    for (std::size_t i = 0; i < board.Cells.size(); ++i) {
+        const int k = CellOfPosition(board.Cells[i]);
+        const std::int32_t value = state.Cells[i];
+        if (value >= 1 && value <= PieceCount) text.at(static_cast<std::size_t>(k - 1)) = PieceLetter(value);
     }
     return text;
 }

@@ -1,5 +1,7 @@
 #include "reference_search.h"
 
+#include <algorithm>
+
 #include "catalogue/grid.h"
 #include "catalogue/pieces.h"
 
@@ -29,9 +31,11 @@ ReferenceRun RunReference(const BoardDefinition& def, bool withTrace) {
             set(p, 0);
             lastCell = p;
         }
+    // A piece the board leaves out has no orientation to try; Syms 0 means
+    // every orientation of piece 10.
     int orientCount[13];
-    for (int p = 1; p <= 12; ++p) orientCount[p] = pieces.OrientCount[p];
-    orientCount[SymmetryPiece] = def.Syms;
+    for (int p = 1; p <= 12; ++p) orientCount[p] = (def.Pieces >> (p - 1) & 1) != 0 ? pieces.OrientCount[p] : 0;
+    if (def.Syms != 0 && orientCount[SymmetryPiece] != 0) orientCount[SymmetryPiece] = std::min(def.Syms, 12);
 
     bool used[13] = {};
     int pieceStack[13] = {}, orientStack[13] = {}, cellStack[13] = {};

@@ -8,6 +8,7 @@
 #include "catalogue/board_list.h"
 #include "catalogue/grid.h"
 #include "picture/board_drawing.h"
+#include "observed_state.h"
 #include "recording_listener.h"
 #include "session/covering_picture.h"
 #include "session/search_session.h"
@@ -115,11 +116,11 @@ TEST(BoardDrawing, CornerAndFillPointsOfTheOnionBoard) {
     ASSERT_EQ(scale.H, 37);
 
     const struct {
-        int d, i;
+        int cell;
         SweepTriangle t;
-    } triangles[] = {{0, 1, {150, 194, 172, 18, 55}}, {2, 2, {150, 194, 172, 92, 129}}};
+    } triangles[] = {{1, {150, 194, 172, 18, 55}}, {42, {150, 194, 172, 92, 129}}};
     for (const auto& c : triangles) {
-        const SweepTriangle t = SweepTriangleAt(scale, c.d, c.i);
+        const SweepTriangle t = SweepTriangleAt(scale, PositionOfCell(c.cell));
         EXPECT_EQ(t.XLeft, c.t.XLeft);
         EXPECT_EQ(t.XRight, c.t.XRight);
         EXPECT_EQ(t.XApex, c.t.XApex);
@@ -132,7 +133,7 @@ TEST(BoardDrawing, CornerAndFillPointsOfTheOnionBoard) {
         int x, y;
     } fills[] = {{1, 172, 37}, {42, 172, 111}, {12, 193, 37}, {0, 129, 37}};
     for (const auto& c : fills) {
-        const Point p = FillPoint(scale, c.cell);
+        const Point p = FillPoint(scale, PositionOfCell(c.cell));
         EXPECT_EQ(p.X, c.x) << "cell " << c.cell;
         EXPECT_EQ(p.Y, c.y) << "cell " << c.cell;
     }
@@ -151,19 +152,20 @@ TEST(BoardDrawing, EmptyBoardShowsOnlyItsOutline) {
         SCOPED_TRACE(Board(board).Name);
         BoardPicture picture = *CoveringPicture(Board(board), 0).Picture;
         int firstCell = 1;
-        while (picture.Cells[firstCell] != FreeCell) ++firstCell;
-        picture.FillCells.fill(firstCell);
+        while (picture.ValueAt(PositionOfCell(firstCell)) != FreeCell) ++firstCell;
+        picture.Fills.fill(PositionOfCell(firstCell));
         const Canvas canvas = Drawn(picture);
         const Scale scale = BoardScale(ImageWidth, picture.Width);
 
         for (int cell = 1; cell <= LastGridCell; ++cell) {
             if (CellColumn(cell) == 9 || !InImage(Centre(scale, cell))) continue;
             EXPECT_EQ(ColourAt(canvas, Centre(scale, cell)), White) << "cell " << cell;
-            if (picture.Cells[cell] != FreeCell) continue;
+            if (picture.ValueAt(PositionOfCell(cell)) != FreeCell) continue;
             const auto neighbours = EdgeNeighbours(cell);
             for (int edge = 0; edge < 3; ++edge) {
                 const int neighbour = neighbours[static_cast<std::size_t>(edge)];
-                EXPECT_EQ(BlackNear(canvas, EdgeMiddle(scale, cell, edge)), picture.CellValue(neighbour) != FreeCell)
+                EXPECT_EQ(BlackNear(canvas, EdgeMiddle(scale, cell, edge)),
+                          picture.ValueAt(PositionOfCell(neighbour)) != FreeCell)
                     << "edge between " << cell << " and " << neighbour;
             }
         }
@@ -180,7 +182,8 @@ TEST(BoardDrawing, FirstSetUpTurnsTheOutsideBlackAndLeavesTheBoardWhite) {
         const Scale scale = BoardScale(ImageWidth, picture.Width);
         for (int cell = 1; cell <= LastGridCell; ++cell) {
             if (CellColumn(cell) == 9 || !InImage(Centre(scale, cell))) continue;
-            const bool white = picture.Cells[cell] == FreeCell || (board == Hexagon && cell == HexagonHole);
+            const bool white =
+                picture.ValueAt(PositionOfCell(cell)) == FreeCell || (board == Hexagon && cell == HexagonHole);
             EXPECT_EQ(ColourAt(canvas, Centre(scale, cell)), white ? White : Black) << "cell " << cell;
         }
         EXPECT_EQ(canvas.Pixel(0, 0), Black);
@@ -197,10 +200,11 @@ TEST(BoardDrawing, EveryCoveringOfTheDiamondFillsEachPieceAndNothingElse) {
         const BoardPicture picture = s.Picture();
         const Canvas canvas = Drawn(picture);
         const Scale scale = BoardScale(ImageWidth, picture.Width);
+        const testing::NumberedCells values = testing::NumberedValues(s.Board(), s.State());
         for (int cell = 1; cell <= LastGridCell; ++cell) {
             if (CellColumn(cell) == 9 || !InImage(Centre(scale, cell))) continue;
-            const std::int32_t value = s.State().Cells[cell];
-            const Color expected = value == OutsideCell ? White : PieceColors[value];
+            const std::int32_t value = values[cell];
+            const Color expected = value == -1 ? White : PieceColors[value];
             EXPECT_EQ(ColourAt(canvas, Centre(scale, cell)), expected)
                 << "covering " << s.State().SolutionCount << ", cell " << cell;
         }
@@ -232,6 +236,55 @@ TEST(BoardDrawing, CoveringPictureIsTheWindowsPictureOfThatCovering) {
     const CoveringPictureResult past = CoveringPicture(Board(Diamond), 157);
     EXPECT_FALSE(past.Picture.has_value());
     EXPECT_EQ(past.Coverings, 156);
+}
+
+// The pictures of the built-in boards are the ones the program has always
+// drawn: fingerprints of the set-up pictures of one session going through
+// the six boards in turn (the first with the stacks of a new session, the
+// others with what the previous search left), and of every 397th covering
+// from the first.
+TEST(BoardDrawing, BuiltInPicturesAreAsTheyWere) {
+    struct Fingerprints {
+        std::uint64_t setUp;
+        std::vector<std::uint64_t> coverings;
+    };
+    const Fingerprints expected[] = {
+        {0xeeb6b8d385748115ull,
+         {0x2cd1a5db25d86a47ull, 0x45c302e7512f280full, 0x1a3f752dffc44256ull, 0x05b8400c48985650ull, 0x20f2946af48214c7ull, 0x6ad322bf7fe4ce5dull, 0x1433311db69922d4ull, 0x07e18fec2f43b009ull, 0x87188fce06ada1c9ull, 0x45454e1bc40c5ef6ull, 0xd571d473f6889c22ull, 0x3924b4bac5f84301ull, 0xd44c56c88b2a295aull, 0xf934780326be549dull, 0x68b841509dd2ec06ull}},
+        {0xab1b82bd5bf48ebdull,
+         {0xaba0328417338fd5ull}},
+        {0x52708b5a8f7e0543ull,
+         {0x2c9e05ada752e059ull, 0x2328f754d16328f2ull, 0x41e8bfe1d4f27ebeull, 0x7c140dfcf953268eull, 0x33b2901c25b48091ull, 0x48bf1381ade69b8eull, 0xdcab90510b4d7e7bull, 0x66d8784537a88a89ull, 0xbf6e5d6f105f1efdull, 0x5f1cdb22bc063a9full, 0x67936dabe6eb4c52ull, 0x8f9f1232ad7b4802ull, 0x8310c150dfea4d94ull, 0x25a45cea15527362ull, 0x758ef87423c84bacull, 0x58d3704effaea3f8ull}},
+        {0xd2e0aff198c59c22ull,
+         {0xd16da5057402751bull, 0x3b7ef9eaea84d9a7ull, 0x9610d72c640defb3ull, 0x05499618efff912aull, 0x42181763eea1374eull, 0x1690d9182a9f73f5ull, 0x71ec1d69e92989a8ull, 0x0251b0ff9a4b6300ull, 0xc107e4d6e28fb110ull, 0x082ef12731152e13ull, 0x4f25067cfee8c808ull, 0xc68247c8b4b929eeull, 0xa4973679ffe4d3c8ull}},
+        {0xef84bac817017768ull,
+         {0xeefc1a344597780full, 0xcbaa3f4bb5216e1full, 0x6c458935d18bb3b4ull}},
+        {0x707182b35f5885d1ull,
+         {0x99260f7459261375ull, 0xa630c2deb0d3d632ull}},
+    };
+    const auto fingerprint = [](const BoardPicture& picture) {
+        const Canvas canvas = Drawn(picture);
+        std::uint64_t hash = 1469598103934665603ull;  // FNV-1a over the pixels
+        for (int i = 0; i < ImageWidth * ImageHeight; ++i) {
+            hash ^= canvas.Bits()[i] & 0xFFFFFFu;
+            hash *= 1099511628211ull;
+        }
+        return hash;
+    };
+    SearchSession session;
+    for (int board = 0; board < BuiltInBoards().Size(); ++board) {
+        SCOPED_TRACE(Board(board).Name);
+        session.SetUp(Board(board));
+        EXPECT_EQ(fingerprint(session.Picture()), expected[board].setUp);
+        std::vector<std::uint64_t> coverings;
+        testing::RecordingListener listener;
+        listener.onCovering = [&](const SearchSession& s) {
+            if (s.State().SolutionCount % 397 == 1) coverings.push_back(fingerprint(s.Picture()));
+            return AfterCovering::GoOn;
+        };
+        session.Run(listener);
+        EXPECT_EQ(coverings, expected[board].coverings);
+    }
 }
 
 }  // namespace

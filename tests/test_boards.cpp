@@ -9,7 +9,7 @@
 #include "catalogue/board_list.h"
 #include "catalogue/grid.h"
 #include "grid_geometry.h"
-#include "search/search_tables.h"
+#include "observed_state.h"
 #include "session/search_session.h"
 
 namespace tessalune {
@@ -17,13 +17,12 @@ namespace {
 
 struct BoardFacts {
     const char* name;
-    int width, height, syms, length, lastCell;
+    int width, syms, length, lastCell;
 };
 
 const BoardFacts kBoards[] = {
-    {"BTC 6 - onion shape", 7, 8, 6, 160, 157}, {"Diamond shape", 6, 12, 3, 230, 226},
-    {"odd hexa shape", 7, 8, 6, 160, 155},      {"tenyo no.6", 7, 8, 6, 160, 157},
-    {"harmonica", 7, 9, 6, 180, 179},           {"Hexagon", 8, 8, 2, 140, 137},
+    {"BTC 6 - onion shape", 7, 6, 160, 157}, {"Diamond shape", 6, 3, 230, 226}, {"odd hexa shape", 7, 6, 160, 155},
+    {"tenyo no.6", 7, 6, 160, 157},          {"harmonica", 7, 6, 180, 179},     {"Hexagon", 8, 2, 140, 137},
 };
 
 std::vector<int> BoardCells(const std::string& pattern) {
@@ -40,7 +39,7 @@ TEST(BuiltInBoards, AreTheSixBoardsInOrder) {
         const BoardDefinition& def = BuiltInBoards()[i];
         EXPECT_EQ(def.Name, f.name);
         EXPECT_EQ(def.Width, f.width) << f.name;
-        EXPECT_EQ(def.Height, f.height) << f.name;
+        EXPECT_EQ(def.Pieces, AllPieceSet) << f.name;
         EXPECT_EQ(def.Syms, f.syms) << f.name;
         EXPECT_EQ(static_cast<int>(def.Pattern.size()), f.length) << f.name;
         EXPECT_EQ(CellCount(def), 72) << f.name;
@@ -58,18 +57,18 @@ TEST(BuiltInBoards, PatternsAreWholeRowsOf72CellsOutsideColumn9) {
     }
 }
 
-TEST(BuiltInBoards, SetUpFreesTheBoardsCellsAndFindsItsLastCell) {
+// The cells in search order are the pattern's cells in the order of their numbers.
+TEST(BuiltInBoards, SetUpFreesTheBoardsCellsInTheOrderOfTheirNumbers) {
     for (int i = 0; i < BuiltInBoards().Size(); ++i) {
         const BoardDefinition& board = BuiltInBoards()[i];
         SearchSession session;
         session.SetUp(board);
-        const auto tables = std::make_unique<SearchTables>();
-        tables->Build(board.Pattern, SearchedOrientations(board));
-        EXPECT_EQ(tables->LastCell, kBoards[i].lastCell) << kBoards[i].name;
+        EXPECT_EQ(CellOfPosition(board.Cells.back()), kBoards[i].lastCell) << kBoards[i].name;
         const std::vector<int> cells = BoardCells(board.Pattern);
+        const testing::NumberedCells values = testing::NumberedValues(board, session.State());
         for (int k = FirstGridCell; k <= LastGridCell; ++k) {
             const bool isCell = std::find(cells.begin(), cells.end(), k) != cells.end();
-            EXPECT_EQ(session.State().Cells[k], isCell ? FreeCell : OutsideCell) << kBoards[i].name << " cell " << k;
+            EXPECT_EQ(values[k], isCell ? FreeCell : -1) << kBoards[i].name << " cell " << k;
         }
     }
 }
@@ -89,13 +88,12 @@ TEST(BuiltInBoards, SymsTimesTheBoardsSymmetriesIsTwelve) {
 TEST(BoardList, HoldsUpToItsCapacityThenIgnoresAdditions) {
     BoardList list;
     for (int n = 0; n < BoardListCapacity; ++n) {
-        list.Add({n + 1, n, 1, "board " + std::to_string(n), "X---------"});
+        list.Add(BoardFromPattern("board " + std::to_string(n), n + 1, 1, "X---------"));
         ASSERT_EQ(list.Size(), n + 1);
-        EXPECT_EQ(list[n].Height, n);
         EXPECT_EQ(list[n].Width, n + 1);
     }
-    list.Add({1, 1, 1, "one too many", "X"});
-    list.Add({1, 1, 1, "and another", "X"});
+    list.Add(BoardFromPattern("one too many", 1, 1, "X"));
+    list.Add(BoardFromPattern("and another", 1, 1, "X"));
     EXPECT_EQ(list.Size(), BoardListCapacity);
     EXPECT_EQ(list[BoardListCapacity - 1].Name, "board " + std::to_string(BoardListCapacity - 1));
 }

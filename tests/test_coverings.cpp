@@ -65,21 +65,22 @@ TEST(EveryCovering, ComesInThePassLoopsOrder) {
 TEST(ParallelCount, OddBoardsCountAsThePassLoopCounts) {
     const std::string harmonicaTop = Board(4).Pattern.substr(0, 60);  // 24 cells
     const std::string gap(80, '-');
+    BoardDefinition noPieceTen = BoardFromPattern("top, no piece 10", 7, 6, harmonicaTop);
+    noPieceTen.Pieces &= ~(1u << (SymmetryPiece - 1));
     const BoardDefinition boards[] = {
-        {7, 3, 6, "harmonica top", harmonicaTop},
-        {7, 9, 6, "top and a far cell", harmonicaTop + gap + "X---------"},
-        {7, 3, 6, "top and a near cell", harmonicaTop + "X---------"},
-        {7, 3, 12, "top, all of piece 10", harmonicaTop},
-        {7, 3, 40, "top, Syms too large", harmonicaTop},
-        {7, 3, 0, "top, no piece 10", harmonicaTop},
-        {7, 4, 6, "odd hexa top", Board(2).Pattern.substr(0, 50)},
-        {1, 1, 6, "no cells", "----------"},
+        BoardFromPattern("harmonica top", 7, 6, harmonicaTop),
+        BoardFromPattern("top and a far cell", 7, 6, harmonicaTop + gap + "X---------"),
+        BoardFromPattern("top and a near cell", 7, 6, harmonicaTop + "X---------"),
+        BoardFromPattern("top, all of piece 10", 7, 12, harmonicaTop),
+        BoardFromPattern("top, Syms too large", 7, 40, harmonicaTop),
+        BoardFromPattern("top, every orientation", 7, 0, harmonicaTop),
+        noPieceTen,
+        BoardFromPattern("odd hexa top", 7, 6, Board(2).Pattern.substr(0, 50)),
+        BoardFromPattern("no cells", 1, 6, "----------"),
     };
     for (const BoardDefinition& board : boards) {
         SCOPED_TRACE(board.Name);
-        BoardDefinition clamped = board;
-        clamped.Syms = std::min(board.Syms, MaxOrientations);  // the plain loop reads only 12
-        const auto expected = static_cast<std::int64_t>(testing::RunReference(clamped, false).coverings.size());
+        const auto expected = static_cast<std::int64_t>(testing::RunReference(board, false).coverings.size());
         EXPECT_EQ(CountCoverings(board, 1), expected);
         EXPECT_EQ(CountCoverings(board, 2), expected);
         EXPECT_EQ(ForEachCovering(board, [](const Covering&) { return true; }), expected);

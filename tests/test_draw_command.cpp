@@ -115,19 +115,21 @@ std::vector<Color> PicturePixels(const BoardPicture& picture) {
 BoardPicture PictureOfText(const BoardDefinition& board, const std::string& covering) {
     BoardPicture picture;
     picture.Width = board.Width;
-    picture.Height = board.Height;
-    picture.Cells.Fill(-1);
-    std::vector<int> anchors;
+    std::vector<int> seen;  // the pieces met so far
+    std::size_t fills = 0;
     for (int cell = 1; cell <= static_cast<int>(covering.size()); ++cell) {
         const char c = covering[static_cast<std::size_t>(cell - 1)];
         if (c == '-') continue;
         const int piece = c - 'A' + 1;
-        if (std::none_of(anchors.begin(), anchors.end(), [&](int a) { return picture.Cells[a] == piece; }))
-            anchors.push_back(cell);
-        picture.Cells[cell] = static_cast<std::int8_t>(piece);
+        const GridPosition at = PositionOfCell(cell);
+        if (std::find(seen.begin(), seen.end(), piece) == seen.end()) {
+            seen.push_back(piece);
+            if (fills < picture.Fills.size()) picture.Fills[fills++] = at;
+        }
+        picture.Cells[static_cast<std::size_t>(picture.CellCount++)] = {
+            static_cast<std::int8_t>(at.Line), static_cast<std::int8_t>(at.X), static_cast<std::int8_t>(piece)};
     }
-    EXPECT_EQ(anchors.size(), static_cast<std::size_t>(PieceCount));
-    for (std::size_t d = 0; d < anchors.size() && d < picture.FillCells.size(); ++d) picture.FillCells[d] = anchors[d];
+    EXPECT_EQ(fills, static_cast<std::size_t>(PieceCount));
     return picture;
 }
 
@@ -161,10 +163,13 @@ TEST_F(DrawCommand, CoveringZeroIsTheEmptyBoardOfTheFirstSetUp) {
     const BoardDefinition& board = BuiltInBoards()[Hexagon];
     BoardPicture picture;  // every fill from cell 0, as before the first search
     picture.Width = board.Width;
-    picture.Height = board.Height;
-    picture.Cells.Fill(-1);
+    picture.Fills.fill(PositionOfCell(0));
     for (int cell = 1; cell <= static_cast<int>(board.Pattern.size()); ++cell)
-        if (board.Pattern[static_cast<std::size_t>(cell - 1)] == 'X') picture.Cells[cell] = 0;
+        if (board.Pattern[static_cast<std::size_t>(cell - 1)] == 'X') {
+            const GridPosition at = PositionOfCell(cell);
+            picture.Cells[static_cast<std::size_t>(picture.CellCount++)] = {static_cast<std::int8_t>(at.Line),
+                                                                            static_cast<std::int8_t>(at.X), 0};
+        }
     EXPECT_TRUE(pixels == PicturePixels(picture));
     EXPECT_EQ(pixels.front(), 0x000000u);  // the area around the board is black
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "catalogue/board_list.h"
+#include "observed_state.h"
 #include "recording_listener.h"
 #include "reference_search.h"
 #include "session/search_session.h"
@@ -18,25 +19,24 @@ constexpr int Onion = 0, Diamond = 1, Hexagon = 5;
 
 const BoardDefinition& Board(int index) { return BuiltInBoards()[index]; }
 
-void ExpectBoardEmpty(const SearchState& state) {
-    for (int k = FirstGridCell; k <= LastGridCell; ++k)
-        ASSERT_TRUE(state.Cells[k] == FreeCell || state.Cells[k] == OutsideCell) << "cell " << k;
+void ExpectBoardEmpty(const BoardDefinition& board, const SearchState& state) {
+    for (std::size_t i = 0; i < board.Cells.size(); ++i) ASSERT_EQ(state.Cells[i], FreeCell) << "cell " << i;
 }
 
 // The placements on the stacks, written into fresh cells, give the cells and
 // the pieces in use.
 void ExpectCellsMatchStacks(const BoardDefinition& board, const SearchState& state, int depth) {
-    BoardCells expected{};
-    expected.Fill(OutsideCell);
+    testing::NumberedCells expected;
+    expected.Fill(-1);
     for (int p = 1; p <= static_cast<int>(board.Pattern.size()); ++p)
         if (board.Pattern[static_cast<std::size_t>(p - 1)] == 'X') expected[p] = FreeCell;
     PieceFlags used{};
     for (int d = 1; d <= depth; ++d) {
         used[state.PieceStack[d]] = true;
         for (const int offset : Pieces().Offsets[state.PieceStack[d]][state.OrientStack[d]])
-            expected[state.CellStack[d] + offset] = state.PieceStack[d];
+            expected[CellOfPosition(state.Anchors[d]) + offset] = state.PieceStack[d];
     }
-    EXPECT_EQ(state.Cells, expected);
+    EXPECT_EQ(testing::NumberedValues(board, state), expected);
     EXPECT_EQ(state.PieceUsed, used);
 }
 
@@ -63,7 +63,7 @@ TEST_P(FullSearch, CountsEveryCoveringAndEndsWithAnEmptyBoard) {
     EXPECT_EQ(listener.coverings.size(), static_cast<std::size_t>(count));
     EXPECT_EQ(listener.endings, 1);
     EXPECT_TRUE(session.StopRequested());
-    ExpectBoardEmpty(session.State());
+    ExpectBoardEmpty(session.Board(), session.State());
     EXPECT_EQ(session.State().Depth(), 0);
     for (const std::string& covering : listener.coverings)
         EXPECT_EQ(covering.find('X'), std::string::npos) << "a covering left a cell free";
@@ -94,20 +94,21 @@ TEST(Search, SetUpResetsTheBoardButLeavesTheStacks) {
     session.SetUp(Board(Onion));
     session.Run(stopped);
     ASSERT_EQ(session.State().SolutionCount, 1);
-    const PlacementStack cells = session.State().CellStack;
+    const AnchorStack anchors = session.State().Anchors;
 
     session.SetUp(Board(Diamond));
     const SearchState& state = session.State();
-    EXPECT_EQ(state.CellStack, cells);
+    EXPECT_EQ(state.Anchors, anchors);
     EXPECT_EQ(state.SolutionCount, 0);
     EXPECT_FALSE(session.StopRequested());
     EXPECT_EQ(state.PieceUsed, PieceFlags{});
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(state.Cells[k], OutsideCell);
-    EXPECT_EQ(state.Cells[11], FreeCell);
+    const testing::NumberedCells values = testing::NumberedValues(session.Board(), state);
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(values[k], -1);
+    EXPECT_EQ(values[11], FreeCell);
     EXPECT_EQ(session.Board(), Board(Diamond));
     // The set-up's picture fills from the entries the last search left.
     const BoardPicture picture = session.Picture();
-    for (int d = 1; d <= PieceCount; ++d) EXPECT_EQ(picture.FillCells[static_cast<std::size_t>(d - 1)], cells[d]);
+    for (int d = 1; d <= PieceCount; ++d) EXPECT_EQ(picture.Fills[static_cast<std::size_t>(d - 1)], anchors[d]);
 }
 
 TEST(Search, ASearchAfterAStoppedOneStartsClean) {
@@ -201,14 +202,14 @@ TEST(Search, RunNeedsAFreshSetUp) {
     EXPECT_EQ(listener.endings, 1);
 }
 
-// A board with a cell beyond the grid is refused before anything changes.
-TEST(Search, SetUpRefusesABoardBeyondTheGrid) {
+// A board with more cells than a search handles is refused before anything changes.
+TEST(Search, SetUpRefusesABoardTooLargeToSearch) {
     SearchSession session;
     session.SetUp(Board(Hexagon));
     const SearchState before = session.State();
-    BoardDefinition tooLong = Board(Diamond);
-    tooLong.Pattern = std::string(LastGridCell, '-') + "X";
-    EXPECT_THROW(session.SetUp(tooLong), std::length_error);
+    BoardDefinition tooLarge = Board(Diamond);
+    for (int x = 0; x < 2 * MaxSearchCells; x += 2) tooLarge.Cells.push_back({40, x + 1});
+    EXPECT_THROW(session.SetUp(tooLarge), std::length_error);
     EXPECT_EQ(session.Board(), Board(Hexagon));
     EXPECT_EQ(session.State().Cells, before.Cells);
     RecordingListener listener;

@@ -72,8 +72,8 @@ const BoardDefinition& Board(int index) { return BuiltInBoards()[index]; }
 ::testing::AssertionResult StateIsWhole(const SearchSession& session) {
     const SearchState& state = session.State();
     const int depth = state.Depth();
-    BoardCells expected{};
-    expected.Fill(OutsideCell);
+    testing::NumberedCells expected;
+    expected.Fill(-1);
     const std::string& pattern = session.Board().Pattern;
     for (int p = 1; p <= static_cast<int>(pattern.size()); ++p)
         if (pattern[static_cast<std::size_t>(p - 1)] == 'X') expected[p] = FreeCell;
@@ -81,9 +81,10 @@ const BoardDefinition& Board(int index) { return BuiltInBoards()[index]; }
         if (!state.PieceUsed[state.PieceStack[d]])
             return ::testing::AssertionFailure() << "stack entry " << d << " holds a piece not in use";
         for (const int offset : Pieces().Offsets[state.PieceStack[d]][state.OrientStack[d]])
-            expected[state.CellStack[d] + offset] = state.PieceStack[d];
+            expected[CellOfPosition(state.Anchors[d]) + offset] = state.PieceStack[d];
     }
-    if (!(state.Cells == expected)) return ::testing::AssertionFailure() << "the cells differ from the stacks";
+    if (!(testing::NumberedValues(session.Board(), state) == expected))
+        return ::testing::AssertionFailure() << "the cells differ from the stacks";
     return ::testing::AssertionSuccess();
 }
 
@@ -101,7 +102,7 @@ TEST_P(TracedSearch, ShowsWhatThePassLoopShows) {
     EXPECT_TRUE(FollowsReference(window.trace, reference.trace));
     // After the search: the board empty again, the count, and the last
     // placement made at depth 1.
-    const ObservedState final = testing::Observe(session.State());
+    const ObservedState final = testing::Observe(session.Board(), session.State());
     EXPECT_EQ(final.Hash(), reference.final.Hash());
     EXPECT_EQ(final.NextHash(), reference.final.NextHash());
     // Some points are passed over, but the window still gets to process events.
@@ -146,7 +147,7 @@ TEST(TracedStops, EndInThePassLoopsStateAtTheStop) {
         EXPECT_TRUE(StateIsWhole(stopped));
 
         const ObservedState& seen = all.states[stop];
-        const ObservedState final = testing::Observe(stopped.State());
+        const ObservedState final = testing::Observe(stopped.Board(), stopped.State());
         if (at.kind == TraceKind::Covering) {
             // The same pass removes the last piece.
             EXPECT_EQ(final.Depth(), seen.Depth() - 1);
@@ -196,7 +197,7 @@ TEST(TracedSearchEvents, DueEventsComeAtWholeStates) {
     stopped.SetUp(Board(Hexagon));
     stopped.Run(stopping);
     EXPECT_EQ(stopping.eventsDueQuestions, 1);
-    EXPECT_EQ(testing::Observe(stopped.State()).Hash(), stopping.trace.back().state);
+    EXPECT_EQ(testing::Observe(stopped.Board(), stopped.State()).Hash(), stopping.trace.back().state);
     EXPECT_TRUE(StateIsWhole(stopped));
 }
 

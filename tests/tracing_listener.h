@@ -40,11 +40,14 @@ public:
 
 private:
     void Take(TraceKind kind, const SearchSession& session) {
-        const ObservedState s = Observe(session.State());
+        if (cellNumbers_.empty()) cellNumbers_ = CellNumbers(session.Board());
+        const ObservedState s = Observe(cellNumbers_, session.State());
         trace.push_back({kind, s.Hash(), s.NextHash(), s.PieceAhead()});
         if (keepStates) states.push_back(s);
         if (onPoint) onPoint(kind, session);
     }
+
+    std::vector<int> cellNumbers_;  // of the board of the search, once it has begun
 };
 
 }  // namespace tessalune::testing

@@ -44,7 +44,7 @@ TEST(BoardImage, PictureIsTheBoardAsDrawnEvenBeforeAnyPaint) {
 
     BoardPicture picture = PictureOfCovering(Diamond, 1);
     image.Draw(picture);
-    picture.Cells.Fill(FreeCell);
+    for (PictureCell& cell : picture.Cells) cell.Value = FreeCell;
     EXPECT_TRUE(image.HasPicture());
     EXPECT_EQ(image.Picture(), ImageOf(CoveringDrawing(Diamond, 1)));
 }

@@ -1,32 +1,58 @@
 #pragma once
 
-// A board: its cells as a pattern, its size for the drawing, and how many
-// orientations of piece 10 a search of it tries.
+// A board: its cells on the triangle grid, the pieces that cover it, how
+// many orientations of piece 10 a search tries, and how it is drawn.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "catalogue/board_file.h"
+#include "catalogue/grid_position.h"
 #include "catalogue/pieces.h"
 
 namespace tessalune {
 
 struct BoardDefinition {
-    std::int32_t Width = 0;   // in cells of a pattern row; the drawing scales the board by it
-    std::int32_t Height = 0;  // in strips (two pattern rows)
-    std::int32_t Syms = 0;    // orientations of piece 10 to try: twelve divided by the board's symmetries
     std::string Name;
-    // Rows of ten characters, "X" a cell of the board and "-" none; the
-    // character at 1-based position k is cell k (see grid.h).
+    std::vector<GridPosition> Cells;  // in search order (SearchOrderLess)
+    PieceSet Pieces = AllPieceSet;
+    // Orientations of piece 10 to try (twelve divided by the board's
+    // symmetries leaves one covering of each set that they map onto one
+    // another); 0: every orientation.
+    std::int32_t Syms = 0;
+    // The picture is Width + 1 triangle sides wide; 0: as wide as the board
+    // needs to fill the picture.
+    std::int32_t Width = 0;
+    // The built-in form of the board, rows of ten characters, "X" a cell and
+    // "-" none, where the character at 1-based position k is cell k (see
+    // grid.h); empty for boards from files.
     std::string Pattern;
+    // A cell's place in the board's drawing: line Line + DrawingLine, column
+    // X + DrawingColumn (their sum is even, so up triangles stay up).
+    std::int32_t DrawingLine = 0;
+    std::int32_t DrawingColumn = 0;
 
     friend bool operator==(const BoardDefinition&, const BoardDefinition&) = default;
 };
 
+// A board in the built-in form. Throws std::length_error for cells beyond
+// LastGridCell.
+BoardDefinition BoardFromPattern(std::string name, int width, int syms, const std::string& pattern);
+
+// A board read from a board file; its cells' strips start at line 0.
+BoardDefinition BoardFromFile(const BoardFileContents& contents);
+
+// The lines of the board's drawing: "X" a cell, "." none.
+std::vector<std::string> DrawingOf(const BoardDefinition& board);
+
+// What a board file of the board holds.
+BoardFileContents BoardFileOf(const BoardDefinition& board);
+
 // The orientation counts a search of the board tries: every orientation,
-// except that piece 10 gets the board's Syms.
+// except that piece 10 gets the board's Syms when it has one.
 OrientationCounts SearchedOrientations(const BoardDefinition& board);
 
-// The number of cells in the board's pattern.
 int CellCount(const BoardDefinition& board);
 
 }  // namespace tessalune

@@ -1,13 +1,10 @@
 #include "catalogue/board_list.h"
 
-#include <algorithm>
-
 namespace tessalune {
 
 namespace {
 
 struct BuiltInBoard {
-    std::int32_t height;
     std::int32_t width;
     std::int32_t syms;
     const char* name;
@@ -17,7 +14,7 @@ struct BuiltInBoard {
 // Pattern rows are ten characters: "X" a cell, "-" none. Column 9 is always
 // "-", which keeps pieces from wrapping from one row into the next.
 constexpr BuiltInBoard Boards[] = {
-    {8, 7, 6, "BTC 6 - onion shape",
+    {7, 6, "BTC 6 - onion shape",
      "X---------"
      "XX--------"
      "XX--------"
@@ -34,7 +31,7 @@ constexpr BuiltInBoard Boards[] = {
      "-XXXXXX---"
      "-XXXXXX---"
      "--XXXXX---"},
-    {12, 6, 3, "Diamond shape",
+    {6, 3, "Diamond shape",
      "----------"
      "X---------"
      "X---------"
@@ -58,7 +55,7 @@ constexpr BuiltInBoard Boards[] = {
      "----XX----"
      "-----X----"
      "-----X----"},
-    {8, 7, 6, "odd hexa shape",
+    {7, 6, "odd hexa shape",
      "XXX-------"
      "XXXX------"
      "XXXX------"
@@ -75,7 +72,7 @@ constexpr BuiltInBoard Boards[] = {
      "-XXXX-----"
      "-XXXX-----"
      "--XXX-----"},
-    {8, 7, 6, "tenyo no.6",
+    {7, 6, "tenyo no.6",
      "XXX-------"
      "XXXX------"
      "XXXX------"
@@ -92,7 +89,7 @@ constexpr BuiltInBoard Boards[] = {
      "---XXXX---"
      "---XXXX---"
      "----XXX---"},
-    {9, 7, 6, "harmonica",
+    {7, 6, "harmonica",
      "XXXX------"
      "-XXXX-----"
      "-XXXX-----"
@@ -111,7 +108,7 @@ constexpr BuiltInBoard Boards[] = {
      "----XXXX--"
      "----XXXX--"
      "-----XXXX-"},
-    {8, 8, 2, "Hexagon",
+    {8, 2, "Hexagon",
      "XXX-------"
      "XXXX------"
      "XXXX------"
@@ -130,16 +127,6 @@ constexpr BuiltInBoard Boards[] = {
 
 }  // namespace
 
-OrientationCounts SearchedOrientations(const BoardDefinition& board) {
-    OrientationCounts counts = Pieces().OrientCount;
-    counts[SymmetryPiece] = board.Syms;
-    return counts;
-}
-
-int CellCount(const BoardDefinition& board) {
-    return static_cast<int>(std::count(board.Pattern.begin(), board.Pattern.end(), 'X'));
-}
-
 void BoardList::Add(const BoardDefinition& board) {
     if (Size() < BoardListCapacity) boards_.push_back(board);
 }
@@ -147,7 +134,7 @@ void BoardList::Add(const BoardDefinition& board) {
 const BoardList& BuiltInBoards() {
     static const BoardList list = [] {
         BoardList l;
-        for (const BuiltInBoard& b : Boards) l.Add({b.width, b.height, b.syms, b.name, b.pattern});
+        for (const BuiltInBoard& b : Boards) l.Add(BoardFromPattern(b.name, b.width, b.syms, b.pattern));
         return l;
     }();
     return list;

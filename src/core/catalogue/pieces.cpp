@@ -1,5 +1,7 @@
 #include "catalogue/pieces.h"
 
+#include <bit>
+
 namespace tessalune {
 
 namespace {
@@ -132,6 +134,18 @@ const PieceTable& Pieces() {
         return t;
     }();
     return table;
+}
+
+int PieceCountOf(PieceSet pieces) { return std::popcount(pieces); }
+
+std::string PieceLetters(PieceSet pieces) {
+    std::string letters;
+    for (int piece = 1; piece <= PieceCount; ++piece)
+        if ((pieces >> (piece - 1) & 1) != 0) {
+            if (!letters.empty()) letters += ' ';
+            letters += PieceLetter(piece);
+        }
+    return letters;
 }
 
 }  // namespace tessalune

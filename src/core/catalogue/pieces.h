@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "catalogue/bounded_array.h"
 
@@ -38,5 +39,14 @@ const PieceTable& Pieces();
 
 // The letter that stands for a piece in texts: "A" for piece 1 to "L" for piece 12.
 constexpr char PieceLetter(int piece) { return static_cast<char>('A' + piece - 1); }
+
+// A set of pieces: bit p - 1 for piece p.
+using PieceSet = std::uint32_t;
+constexpr PieceSet AllPieceSet = (1u << PieceCount) - 1;
+
+int PieceCountOf(PieceSet pieces);
+
+// The letters of the pieces in the set, separated by spaces: "A B C".
+std::string PieceLetters(PieceSet pieces);
 
 }  // namespace tessalune

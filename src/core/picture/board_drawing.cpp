@@ -1,5 +1,9 @@
 #include "picture/board_drawing.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace tessalune {
 
 namespace {
@@ -27,19 +31,46 @@ Scale BoardScale(int imageWidth, int boardWidth) {
     return {b, Round(b * StripRatio)};
 }
 
-SweepTriangle SweepTriangleAt(Scale scale, int d, int i) {
-    const double shift = i - d * 0.5;
-    const int yTop = Round((d + 0.5) * scale.H);
-    return {Round((shift + 2.5) * scale.B), Round((shift + 3.5) * scale.B), Round((shift + 3.0) * scale.B), yTop,
+SweepTriangle SweepTriangleAt(Scale scale, const GridPosition& down) {
+    const double left = down.X / 2.0 + 3.0;  // in triangle sides
+    const int yTop = Round((down.Line + 0.5) * scale.H);
+    return {Round(left * scale.B), Round((left + 1.0) * scale.B), Round((left + 0.5) * scale.B), yTop,
             yTop + scale.H};
 }
 
-Point FillPoint(Scale scale, int cell) {
-    constexpr int StripLength = 2 * RowLength;
-    const int strip = cell / StripLength;
-    int x = Round(scale.B * ((cell % RowLength) + 3 - strip * 0.5));
-    if (cell % StripLength > RowLength) x -= Round(scale.B / 2.0);
-    return {x, scale.H * (strip + 1)};
+Point FillPoint(Scale scale, const GridPosition& p) {
+    // The middle of a down triangle lies half a side right of its left
+    // corner, that of an up triangle a whole side.
+    const int y = scale.H * (p.Line + 1);
+    if (!p.Up()) return {Round(scale.B * ((p.X + 1) / 2.0 + 3.0)), y};
+    return {Round(scale.B * ((p.X + 2) / 2.0 + 3.0)) - Round(scale.B / 2.0), y};
+}
+
+PictureLayout LayoutOf(const BoardDefinition& board) {
+    if (board.Width > 0 || board.Cells.empty()) return {board.Width, 0};
+    int left = board.Cells.front().X, right = left, lines = 0;
+    for (const GridPosition& c : board.Cells) {
+        left = std::min(left, c.X);
+        right = std::max(right, c.X + 2);
+        lines = std::max(lines, c.Line + 1);
+    }
+    // Half sides to whole sides, and wider while the strips do not fit.
+    int width = std::max((right - left + 1) / 2, 1);
+    while (Round(BoardScale(ImageWidth, width).H * (lines + 0.5)) > ImageHeight) ++width;
+    // The middle of the board, in half sides, to the middle of the picture,
+    // by an even shift so that triangles keep their kind.
+    const Scale scale = BoardScale(ImageWidth, width);
+    const double middle = 4.0 * (ImageWidth / 2.0 / scale.B - 3.0);
+    const int shift = 2 * static_cast<int>(std::lround((middle - (left + right)) / 4.0));
+    return {width, shift};
+}
+
+std::int32_t BoardPicture::ValueAt(const GridPosition& p) const {
+    for (int i = 0; i < CellCount; ++i) {
+        const PictureCell& c = Cells[static_cast<std::size_t>(i)];
+        if (c.Line == p.Line && c.X == p.X) return c.Value;
+    }
+    return -1;
 }
 
 void DrawBoard(Canvas& canvas, const BoardPicture& picture) {
@@ -47,40 +78,58 @@ void DrawBoard(Canvas& canvas, const BoardPicture& picture) {
     canvas.SetPenWidth(2);
     canvas.SetBrushColor(White);
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+    const Scale scale = BoardScale(canvas.Width(), picture.Width);
 
-    const int width = picture.Width;
-    const int height = picture.Height;
-    const Scale scale = BoardScale(canvas.Width(), width);
+    // The values of the triangles around the board, -1 where there is none.
+    int top = 0, bottom = 0, left = 0, right = 0;
+    for (int i = 0; i < picture.CellCount; ++i) {
+        const PictureCell& c = picture.Cells[static_cast<std::size_t>(i)];
+        const int x = c.X + picture.XShift;
+        if (i == 0) top = bottom = c.Line, left = right = x;
+        top = std::min<int>(top, c.Line), bottom = std::max<int>(bottom, c.Line);
+        left = std::min(left, x), right = std::max(right, x);
+    }
+    top -= 1, bottom += 1, left -= 2, right += 2;
+    const int columns = right - left + 1;
+    std::vector<std::int8_t> values(static_cast<std::size_t>((bottom - top + 1) * columns), -1);
+    const auto at = [&](int line, int x) -> std::int32_t {
+        if (line < top || line > bottom || x < left || x > right) return -1;
+        return values[static_cast<std::size_t>((line - top) * columns + (x - left))];
+    };
+    for (int i = 0; i < picture.CellCount; ++i) {
+        const PictureCell& c = picture.Cells[static_cast<std::size_t>(i)];
+        values[static_cast<std::size_t>((c.Line - top) * columns + (c.X + picture.XShift - left))] = c.Value;
+    }
 
-    // Every edge of the grid is the top, right or left edge of one down cell;
-    // a line goes where the cells on its two sides differ.
-    for (int d = -1; d <= height + 2; ++d) {
-        const int q = (height - d) / 2;
-        for (int i = 1 - q; i <= width + 3 - q; ++i) {
-            const int k = 2 * RowLength * d + i;
-            const std::int32_t value = picture.CellValue(k);
-            const SweepTriangle t = SweepTriangleAt(scale, d, i);
-            if (value != picture.CellValue(k - RowLength)) {
+    // Every edge of the grid is the top, right or left edge of one down
+    // triangle; a line goes where the triangles on its two sides differ.
+    for (int line = top; line <= bottom; ++line)
+        for (int x = left; x <= right; ++x) {
+            const GridPosition down{line, x};
+            if (down.Up()) continue;
+            const std::int32_t value = at(line, x);
+            const SweepTriangle t = SweepTriangleAt(scale, down);
+            if (value != at(line - 1, x)) {
                 canvas.MoveTo(t.XLeft, t.YTop);
                 canvas.LineTo(t.XRight, t.YTop);
             }
-            if (value != picture.CellValue(k + RowLength + 1)) {
+            if (value != at(line, x + 1)) {
                 canvas.MoveTo(t.XRight, t.YTop);
                 canvas.LineTo(t.XApex, t.YBottom);
             }
-            if (value != picture.CellValue(k + RowLength)) {
+            if (value != at(line, x - 1)) {
                 canvas.MoveTo(t.XApex, t.YBottom);
                 canvas.LineTo(t.XLeft, t.YTop);
             }
         }
-    }
 
     // One fill per entry, however many pieces are on the board: at a
-    // search's set-up the entries are left over from earlier searches (or 0)
-    // and fill what they select.
-    for (const std::int32_t e : picture.FillCells) {
-        canvas.SetBrushColor(PieceColors[picture.CellValue(e)]);
-        const Point p = FillPoint(scale, e);
+    // search's set-up the entries are left over from earlier searches (or
+    // none yet) and fill what they select.
+    for (const GridPosition& fill : picture.Fills) {
+        const GridPosition shifted{fill.Line, fill.X + picture.XShift};
+        canvas.SetBrushColor(PieceColors[at(shifted.Line, shifted.X)]);
+        const Point p = FillPoint(scale, shifted);
         canvas.FloodFill(p.X, p.Y, Black);
     }
 }

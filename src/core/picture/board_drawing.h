@@ -1,8 +1,9 @@
 #pragma once
 
-// The picture of a board: outlines where neighbouring cells differ, then one
-// flood fill per placement in its piece's colour.
+// The picture of a board: outlines where neighbouring triangles differ, then
+// one flood fill per placement in its piece's colour.
 
+#include "catalogue/board_definition.h"
 #include "catalogue/bounded_array.h"
 #include "picture/board_picture.h"
 #include "picture/canvas.h"
@@ -29,8 +30,8 @@ struct Scale {
 // The scale at which a board of the given width fills an image of the given width.
 Scale BoardScale(int imageWidth, int boardWidth);
 
-// The down triangle at sweep position i of strip d: top edge from
-// (XLeft, YTop) to (XRight, YTop), apex at (XApex, YBottom).
+// A down triangle in pixels: top edge from (XLeft, YTop) to (XRight, YTop),
+// apex at (XApex, YBottom).
 struct SweepTriangle {
     int XLeft;
     int XRight;
@@ -38,14 +39,24 @@ struct SweepTriangle {
     int YTop;
     int YBottom;
 };
-SweepTriangle SweepTriangleAt(Scale scale, int d, int i);
+SweepTriangle SweepTriangleAt(Scale scale, const GridPosition& down);
 
 struct Point {
     int X;
     int Y;
 };
-// Where the fill of a placement anchored at this cell starts: halfway up the
-// cell's triangle, in the middle.
-Point FillPoint(Scale scale, int cell);
+// Where a fill that starts in this triangle starts: halfway up the strip,
+// in the middle of the triangle.
+Point FillPoint(Scale scale, const GridPosition& p);
+
+// Where a board lies in its picture: the picture's Width and the shift of
+// every X. A board with a Width keeps its place; any other is as wide as
+// it needs to fill the picture's width, or less where its height needs
+// less, and centred.
+struct PictureLayout {
+    int Width = 0;
+    int XShift = 0;
+};
+PictureLayout LayoutOf(const BoardDefinition& board);
 
 }  // namespace tessalune

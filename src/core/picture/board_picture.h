@@ -1,29 +1,40 @@
 #pragma once
 
-// What the board drawing needs to know: the board's drawing size, the value
-// of every cell, and where the fills of the pieces start. A plain value, so
-// a window can keep the picture of a covering and draw it later.
+// What the board drawing needs to know: the board's cells with the value of
+// each, where the fills of the pieces start, and the scale. A plain value of
+// fixed size, so a window can keep the picture of a covering and draw it
+// later.
 
 #include <array>
 #include <cstdint>
 
-#include "catalogue/bounded_array.h"
-#include "catalogue/grid.h"
+#include "catalogue/grid_position.h"
 #include "catalogue/pieces.h"
+#include "search/cell_set.h"
 
 namespace tessalune {
 
-struct BoardPicture {
-    std::int32_t Width = 0;   // of the board, as in its definition
-    std::int32_t Height = 0;
-    // -1 not a board cell, 0 free, 1..12 the piece on it.
-    BoundedArray<std::int8_t, FirstGridCell, LastGridCell> Cells{};
-    // One fill per entry, in the colour of the cell it starts in; a cell
-    // outside the board fills the area around it (black).
-    std::array<std::int32_t, PieceCount> FillCells{};
+struct PictureCell {
+    std::int8_t Line = 0;
+    std::int8_t X = 0;
+    std::int8_t Value = 0;  // 0 free, 1..12 the piece on it
 
-    // The value at any cell number; numbers outside the grid are outside cells.
-    std::int32_t CellValue(int k) const { return Cells.Contains(k) ? Cells[k] : -1; }
+    friend bool operator==(const PictureCell&, const PictureCell&) = default;
+};
+
+struct BoardPicture {
+    // The picture is Width + 1 triangle sides wide.
+    std::int32_t Width = 0;
+    // Added to every X: places the board in the picture.
+    std::int32_t XShift = 0;
+    std::int32_t CellCount = 0;
+    std::array<PictureCell, MaxSearchCells> Cells{};
+    // One fill per entry, in the colour of the triangle it starts in; a
+    // triangle outside the board fills the area around it (black).
+    std::array<GridPosition, PieceCount> Fills{};
+
+    // The value at a triangle of the grid: -1 when it is no cell of the board.
+    std::int32_t ValueAt(const GridPosition& p) const;
 
     friend bool operator==(const BoardPicture&, const BoardPicture&) = default;
 };

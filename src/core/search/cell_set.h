@@ -28,6 +28,14 @@ struct CellSet {
         return cell < 64 ? (Low >> cell & 1) != 0 : (High >> (cell - 64) & 1) != 0;
     }
     constexpr bool Intersects(const CellSet& other) const { return ((Low & other.Low) | (High & other.High)) != 0; }
+    constexpr bool Empty() const { return (Low | High) == 0; }
+    // Exactly one cell.
+    constexpr bool Single() const {
+        return Low != 0 ? (Low & (Low - 1)) == 0 && High == 0 : High != 0 && (High & (High - 1)) == 0;
+    }
+    // The first cell of a set that is not empty.
+    constexpr int First() const { return Low != 0 ? std::countr_zero(Low) : 64 + std::countr_zero(High); }
+    constexpr CellSet Without(const CellSet& other) const { return {Low & ~other.Low, High & ~other.High}; }
     constexpr bool Full() const { return (Low & High) == ~0ull; }
     // The first cell not in the set; 128 when there is none.
     constexpr int FirstMissing() const {

@@ -1,17 +1,52 @@
 #include "search/covering.h"
 
+#include "catalogue/grid.h"
+#include "catalogue/orientation_cells.h"
+
 namespace tessalune {
 
-std::string CoveringText(const BoardDefinition& board, const Covering& covering) {
-    std::string text = board.Pattern;
-    const PieceTable& pieces = Pieces();
+namespace {
+
+// The letter on each of the board's cells, "X" where none.
+template <class Write>
+void ForEachCoveredCell(const BoardDefinition& board, const Covering& covering, Write write) {
     for (int i = 0; i < covering.Count; ++i) {
         const Placement& p = covering.Placements[static_cast<std::size_t>(i)];
-        for (const std::int32_t offset : pieces.Offsets[p.Piece][p.Orient]) {
-            const std::size_t at = static_cast<std::size_t>(p.Anchor + offset - 1);
-            if (at < text.size() && text[at] == 'X') text[at] = PieceLetter(p.Piece);
-        }
+        if (p.Anchor < 0 || p.Anchor >= CellCount(board)) continue;
+        for (const GridPosition& cell :
+             OrientationCells(p.Piece, p.Orient, board.Cells[static_cast<std::size_t>(p.Anchor)]))
+            write(cell, PieceLetter(p.Piece));
     }
+}
+
+}  // namespace
+
+std::vector<std::string> CoveringDrawing(const BoardDefinition& board, const Covering& covering) {
+    std::vector<std::string> lines = DrawingOf(board);
+    ForEachCoveredCell(board, covering, [&](const GridPosition& cell, char letter) {
+        const auto line = static_cast<std::size_t>(cell.Line + board.DrawingLine);
+        const auto column = static_cast<std::size_t>(cell.X + board.DrawingColumn);
+        if (line < lines.size() && column < lines[line].size() && lines[line][column] == 'X')
+            lines[line][column] = letter;
+    });
+    return lines;
+}
+
+std::string CoveringText(const BoardDefinition& board, const Covering& covering) {
+    if (board.Pattern.empty()) {
+        std::string text;
+        for (const std::string& line : CoveringDrawing(board, covering)) {
+            if (!text.empty()) text += '/';
+            text += line;
+        }
+        return text;
+    }
+    std::string text = board.Pattern;
+    ForEachCoveredCell(board, covering, [&](const GridPosition& cell, char letter) {
+        const int k = CellOfPosition(cell);
+        if (k >= 1 && k <= static_cast<int>(text.size()) && text[static_cast<std::size_t>(k - 1)] == 'X')
+            text[static_cast<std::size_t>(k - 1)] = letter;
+    });
     return text;
 }
 

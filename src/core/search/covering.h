@@ -5,12 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "catalogue/board_definition.h"
 
 namespace tessalune {
 
-// One piece in one orientation on its anchor cell (the first cell it covers).
+// One piece in one orientation on its anchor: the first cell it covers, by
+// its index in the board's search order.
 struct Placement {
     std::int16_t Anchor = 0;
     std::int8_t Piece = 0;
@@ -27,9 +29,13 @@ struct Covering {
     friend bool operator==(const Covering&, const Covering&) = default;
 };
 
-// The board's pattern with every cell a piece covers written as the piece's
-// letter ("A" for piece 1 to "L" for piece 12); free cells stay "X" and
-// positions that are no board cells keep their pattern character.
+// The covering on one line. A board with a built-in pattern gives the
+// pattern with every cell a piece covers written as the piece's letter ("A"
+// for piece 1 to "L" for piece 12); any other gives its drawing's lines
+// written so, joined by "/". Free cells stay "X"; "-" and "." mark no cell.
 std::string CoveringText(const BoardDefinition& board, const Covering& covering);
+
+// The board's drawing with every cell a piece covers written as the piece's letter.
+std::vector<std::string> CoveringDrawing(const BoardDefinition& board, const Covering& covering);
 
 }  // namespace tessalune

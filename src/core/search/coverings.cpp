@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include "catalogue/board_shape.h"
 #include "search/search_engine.h"
 #include "search/search_tables.h"
 
@@ -19,24 +21,67 @@ namespace {
 // to the end.
 constexpr int SplitDepth = 4;
 
+// Tells a covering that is the least of its images under the board's
+// symmetries (comparing the pieces on the cells in search order): each set
+// of coverings that the symmetries map onto one another has exactly one,
+// also where a covering maps onto itself.
+class LeastImageTest {
+public:
+    LeastImageTest(const SearchTables& tables, const std::vector<BoardSymmetry>& symmetries)
+        : tables_(tables), symmetries_(symmetries) {}
+
+    bool IsLeast(const SearchPath& path, int depth, int anchor, int via) {
+        pieces_.fill(0);  // the last cell may stay free on boards of cells no multiple of six
+        for (int d = 1; d < depth; ++d)
+            Lay(path[static_cast<std::size_t>(d - 1)].Cell, path[static_cast<std::size_t>(d)].Via);
+        Lay(anchor, via);
+        const int cells = tables_.CellCount;
+        for (const BoardSymmetry& s : symmetries_) {
+            for (int i = 0; i < cells; ++i)
+                image_[static_cast<std::size_t>(s.Image[static_cast<std::size_t>(i)])] = pieces_[static_cast<std::size_t>(i)];
+            if (std::lexicographical_compare(image_.begin(), image_.begin() + cells, pieces_.begin(),
+                                             pieces_.begin() + cells))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    void Lay(int anchor, int via) {
+        const auto piece = static_cast<std::int8_t>(tables_.Placement(anchor, via).Piece);
+        tables_.PlacementCells(anchor, via).ForEach([&](int cell) { pieces_[static_cast<std::size_t>(cell)] = piece; });
+    }
+
+    const SearchTables& tables_;
+    const std::vector<BoardSymmetry>& symmetries_;
+    std::array<std::int8_t, MaxSearchCells> pieces_{};
+    std::array<std::int8_t, MaxSearchCells> image_{};
+};
+
 // Walks the search tree and counts only within the subtrees it claims. Every
 // worker meets the subtrees in the same order and numbers them; a shared
 // counter hands out the numbers, so each subtree is counted exactly once.
-// Coverings at or above the split depth count as subtrees of their own.
+// Coverings at or above the split depth count as subtrees of their own. With
+// a least-image test, only the coverings that pass it count.
 class CountingObserver {
 public:
-    explicit CountingObserver(std::atomic<std::int64_t>& nextTask)
-        : nextTask_(nextTask), task_(nextTask.fetch_add(1, std::memory_order_relaxed)) {}
+    CountingObserver(std::atomic<std::int64_t>& nextTask, const SearchPath& path, LeastImageTest* leastImage)
+        : nextTask_(nextTask), task_(nextTask.fetch_add(1, std::memory_order_relaxed)), path_(path),
+          leastImage_(leastImage) {}
 
     std::int64_t Coverings() const { return coverings_; }
 
     bool Descends(int depth) { return depth != SplitDepth || Claim(); }
     static bool Placed(int, int, int) { return false; }
-    bool Covering(int depth, int, int) {
-        if (depth > SplitDepth || Claim()) ++coverings_;
+    bool Covering(int depth, int anchor, int via) {
+        if ((depth > SplitDepth || Claim()) && (leastImage_ == nullptr || leastImage_->IsLeast(path_, depth, anchor, via)))
+            ++coverings_;
         return false;
     }
-    bool CoveringAtRoot() { return Covering(0, 0, 0); }
+    bool CoveringAtRoot() {
+        if (Claim()) ++coverings_;  // the empty board: its own only image
+        return false;
+    }
     static bool Removed(int) { return false; }
     static void Exhausted() {}
 
@@ -49,9 +94,48 @@ private:
 
     std::atomic<std::int64_t>& nextTask_;
     std::int64_t task_;
+    const SearchPath& path_;
+    LeastImageTest* leastImage_;
     std::int64_t seen_ = 0;
     std::int64_t coverings_ = 0;
 };
+
+// A board whose coverings all cover every cell (those of a number of cells
+// that is a multiple of six) has none when a part of it cannot be covered.
+bool KnownUncoverable(const BoardDefinition& board) {
+    return CellCount(board) % PieceCells == 0 && UncoverablePart(board) != 0;
+}
+
+// The coverings of the tables' board counted on the given number of threads,
+// only those that are the least of their images when symmetries are given.
+std::int64_t CountOnThreads(const SearchTables& tables, int threads, const std::vector<BoardSymmetry>* symmetries) {
+    std::atomic<std::int64_t> nextTask{0};
+    std::atomic<std::int64_t> total{0};
+    auto work = [&] {
+        struct Work {
+            SearchPath Path{};
+            DeadEnds DeadEndCache;
+        };
+        const auto w = std::make_unique<Work>();
+        std::optional<LeastImageTest> leastImage;
+        if (symmetries != nullptr) leastImage.emplace(tables, *symmetries);
+        CountingObserver observer(nextTask, w->Path, leastImage ? &*leastImage : nullptr);
+        RunSearch(tables, w->Path, w->DeadEndCache, observer);
+        total += observer.Coverings();
+    };
+    const int workers = std::clamp(threads, 1, MaxCountThreads);
+    std::vector<std::thread> pool;
+    for (int i = 1; i < workers; ++i) {
+        try {
+            pool.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // the work is handed out as it goes, so fewer threads still count it all
+        }
+    }
+    work();
+    for (std::thread& t : pool) t.join();
+    return total;
+}
 
 // Hands each covering found, rebuilt from the path of nodes, to the caller.
 class CollectingObserver {
@@ -98,30 +182,26 @@ private:
 int DefaultThreadCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 std::int64_t CountCoverings(const BoardDefinition& board, int threads) {
-    const auto tables = std::make_unique<SearchTables>();
-    tables->Build(board.Pattern, SearchedOrientations(board));
+    if (KnownUncoverable(board)) return 0;
+    SearchTables tables;
+    tables.Build(board.Cells, board.Pieces, SearchedOrientations(board));
+    return CountOnThreads(tables, threads, nullptr);
+}
 
-    std::atomic<std::int64_t> nextTask{0};
-    std::atomic<std::int64_t> total{0};
-    auto work = [&] {
-        SearchPath path{};
-        const auto deadEnds = std::make_unique<DeadEnds>();
-        CountingObserver observer(nextTask);
-        RunSearch(*tables, path, *deadEnds, observer);
-        total += observer.Coverings();
-    };
-    const int workers = std::clamp(threads, 1, MaxCountThreads);
-    std::vector<std::thread> pool;
-    for (int i = 1; i < workers; ++i) {
-        try {
-            pool.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // the work is handed out as it goes, so fewer threads still count it all
-        }
-    }
-    work();
-    for (std::thread& t : pool) t.join();
-    return total;
+std::int64_t CountDistinctCoverings(const BoardDefinition& board, int threads) {
+    if (KnownUncoverable(board)) return 0;
+    SearchTables tables;
+    tables.Build(board.Cells, board.Pieces, Pieces().OrientCount);
+    const std::vector<BoardSymmetry> symmetries = Symmetries(board.Cells);
+    // The identity maps every covering onto itself.
+    const std::vector<BoardSymmetry> others(symmetries.begin() + 1, symmetries.end());
+    return CountOnThreads(tables, threads, &others);
+}
+
+int UncoverablePart(const BoardDefinition& board) {
+    for (const int size : PartSizes(board.Cells))
+        if (size % PieceCells != 0) return size;
+    return 0;
 }
 
 std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<bool(const Covering&)>& found) {
@@ -131,7 +211,7 @@ std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<b
         DeadEnds DeadEndCache;
     };
     const auto work = std::make_unique<Work>();
-    work->Tables.Build(board.Pattern, SearchedOrientations(board));
+    work->Tables.Build(board.Cells, board.Pieces, SearchedOrientations(board));
     CollectingObserver observer(work->Tables, work->Path, found);
     RunSearch(work->Tables, work->Path, work->DeadEndCache, observer);
     return observer.Coverings();

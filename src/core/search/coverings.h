@@ -17,10 +17,21 @@ constexpr int MaxCountThreads = 64;
 // The number of processors, at least 1.
 int DefaultThreadCount();
 
-// The number of coverings a complete search of the board finds, counted on
-// the given number of threads (clamped to 1 to MaxCountThreads). Throws
-// std::length_error for a pattern with cells beyond the grid.
+// The number of coverings a complete search of the board finds (piece 10 in
+// the board's Syms orientations), counted on the given number of threads
+// (clamped to 1 to MaxCountThreads). Throws std::length_error for a board
+// with more cells than a search handles.
 std::int64_t CountCoverings(const BoardDefinition& board, int threads);
+
+// The number of coverings with every orientation of every piece, where
+// coverings that a symmetry of the board maps onto one another count once.
+std::int64_t CountDistinctCoverings(const BoardDefinition& board, int threads);
+
+// The size of a part of the board (its cells joined edge to edge) that no
+// set of pieces can cover, its size being no multiple of six; 0 when there
+// is none. Such a board has no covering, and the counts say so without
+// searching.
+int UncoverablePart(const BoardDefinition& board);
 
 // Calls found with every covering of the board in search order, until it
 // returns false or the search is exhausted. Returns the number of coverings

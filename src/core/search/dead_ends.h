@@ -9,11 +9,13 @@
 #include <array>
 #include <cstdint>
 
+#include "search/cell_set.h"
+
 namespace tessalune {
 
 class DeadEnds {
 public:
-    static constexpr int SlotBits = 16;  // 1 MiB: small enough to stay in the processor's cache
+    static constexpr int SlotBits = 16;  // 1.5 MiB: small enough to stay in the processor's cache
 
     // The search depths whose states are kept: deeper ones are cheaper to
     // search again than to look up, shallower ones rarely come back.
@@ -23,29 +25,25 @@ public:
 
     void Clear() { slots_.fill(Slot{}); }
 
-    bool Contains(std::int32_t cell, std::uint64_t window, std::uint32_t unused) const {
-        const std::uint64_t key = Key(cell, unused);
-        const Slot& slot = slots_[SlotIndex(window, key)];
-        return slot.Window == window && slot.Key == key;
+    bool Contains(const CellSet& covered, std::uint32_t unused) const {
+        const Slot& slot = slots_[SlotIndex(covered, unused)];
+        return slot.Covered == covered && slot.Unused == unused;
     }
 
-    void Add(std::int32_t cell, std::uint64_t window, std::uint32_t unused) {
-        const std::uint64_t key = Key(cell, unused);
-        slots_[SlotIndex(window, key)] = {window, key};
-    }
+    void Add(const CellSet& covered, std::uint32_t unused) { slots_[SlotIndex(covered, unused)] = {covered, unused}; }
 
 private:
+    // The covered cells tell where the search goes on (the first free one);
+    // with the unused pieces they are the whole state.
     struct Slot {
-        std::uint64_t Window = 0;
-        std::uint64_t Key = 0;  // never 0 for a real state: its cell is at least 1
+        CellSet Covered;  // empty in an unused slot: a state kept has pieces on the board
+        std::uint32_t Unused = 0;
     };
 
-    static std::uint64_t Key(std::int32_t cell, std::uint32_t unused) {
-        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell)) | static_cast<std::uint64_t>(unused) << 32;
-    }
-    static std::size_t SlotIndex(std::uint64_t window, std::uint64_t key) {
-        return static_cast<std::size_t>(((window * 0x9E3779B97F4A7C15ull) ^ (key * 0xC2B2AE3D27D4EB4Full)) >>
-                                        (64 - SlotBits));
+    static std::size_t SlotIndex(const CellSet& covered, std::uint32_t unused) {
+        const std::uint64_t mixed = covered.Low * 0x9E3779B97F4A7C15ull ^ covered.High * 0xD6E8FEB86659FD93ull ^
+                                    static_cast<std::uint64_t>(unused) * 0xC2B2AE3D27D4EB4Full;
+        return static_cast<std::size_t>(mixed >> (64 - SlotBits));
     }
 
     std::array<Slot, std::size_t{1} << SlotBits> slots_{};

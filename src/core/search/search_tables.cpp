@@ -1,83 +1,122 @@
-#include "search_tables.h"
+#include "search/search_tables.h"
+
+#include "catalogue/orientation_cells.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <string>
 
 namespace tessalune {
 
 namespace {
 
-// Fills one fit table: entry v holds the placements whose cells miss every
-// cell that the key v marks as taken.
-template <std::size_t N>
-void BuildFitTable(std::array<std::uint64_t, N>& table, const ParityTables& t,
-                   std::uint64_t (*key)(std::uint64_t)) {
-    for (std::size_t v = 0; v < N; ++v) {
-        std::uint64_t fitting = 0;
-        for (int i = 0; i < t.Count; ++i)
-            if ((key(t.Placements[static_cast<std::size_t>(i)].Cells) & v) == 0) fitting |= 1ull << i;
-        table[v] = fitting;
-    }
-}
+GridPosition Plus(const GridPosition& a, const GridPosition& b) { return {a.Line + b.Line, a.X + b.X}; }
 
-void BuildParity(ParityTables& t, bool odd, const OrientationCounts& orientCount) {
-    t = ParityTables{};
-    const PieceTable& pieces = Pieces();
+void BuildKind(KindPlacements& k, bool up, std::uint32_t pieces, const OrientationCounts& orientCount) {
+    k = KindPlacements{};
+    const PieceTable& table = Pieces();
+    const GridPosition anchor = up ? GridPosition{0, 0} : GridPosition{0, 1};
     std::array<std::uint64_t, PieceCount + 1> ofPiece{};
     for (int piece = 1; piece <= PieceCount; ++piece) {
+        if ((pieces >> (piece - 1) & 1) == 0) continue;
         const int count = std::clamp<int>(orientCount[piece], 0, MaxOrientations);
         for (int orient = 1; orient <= count; ++orient) {
-            if (pieces.OddRow[piece][orient] != odd) continue;
-            if (t.Count == ParityTables::MaxPlacements) throw std::logic_error("too many orientations");
-            CandidatePlacement& p = t.Placements[static_cast<std::size_t>(t.Count)];
-            for (const std::int32_t offset : pieces.Offsets[piece][orient]) p.Cells |= 1ull << offset;
-            if ((p.Cells & ~(FitKeyCells | 1ull)) != 0)
-                throw std::logic_error("an orientation reaches cells the search does not look at");
-            p.Keep = AllPieces & ~(1u << (piece - 1));
+            if (table.OddRow[piece][orient] != up) continue;
+            if (k.Count == KindPlacements::MaxPlacements) throw std::logic_error("too many orientations");
+            CandidatePlacement& p = k.Placements[static_cast<std::size_t>(k.Count)];
+            const auto cells = OrientationCells(piece, orient, anchor);
+            for (std::size_t slot = 1; slot < cells.size(); ++slot)
+                p.Others[slot - 1] = {cells[slot].Line - anchor.Line, cells[slot].X - anchor.X};
+            p.Keep = ~(1u << (piece - 1));
             p.Piece = piece;
             p.Orient = orient;
-            ofPiece[static_cast<std::size_t>(piece)] |= 1ull << t.Count;
-            ++t.Count;
+            ofPiece[static_cast<std::size_t>(piece)] |= 1ull << k.Count;
+            ++k.Count;
         }
     }
     for (std::size_t mask = 0; mask < 64; ++mask)
         for (std::size_t bit = 0; bit < 6; ++bit)
             if (mask >> bit & 1) {
-                t.PiecesLow[mask] |= ofPiece[1 + bit];
-                t.PiecesHigh[mask] |= ofPiece[7 + bit];
+                k.PiecesLow[mask] |= ofPiece[1 + bit];
+                k.PiecesHigh[mask] |= ofPiece[7 + bit];
             }
-    BuildFitTable(t.FitRows01, t, FitKeyRows01);
-    BuildFitTable(t.FitRows24, t, FitKeyRows24);
-    BuildFitTable(t.FitRows35, t, FitKeyRows35);
 }
+
+struct PositionLess {
+    bool operator()(const GridPosition& a, const GridPosition& b) const {
+        return a.Line != b.Line ? a.Line < b.Line : a.X < b.X;
+    }
+};
 
 }  // namespace
 
-void SearchTables::Build(const std::string& pattern, const OrientationCounts& orientCount) {
-    std::array<bool, TableCellHigh + WindowBits + 1> boardCell{};
-    LastCell = 0;
-    int cells = 0;
-    for (int p = 1; p <= static_cast<int>(pattern.size()); ++p) {
-        if (pattern[static_cast<std::size_t>(p - 1)] != 'X') continue;
-        if (p > LastGridCell)
-            throw std::length_error("the board's pattern has cells beyond cell " + std::to_string(LastGridCell));
-        boardCell[static_cast<std::size_t>(p)] = true;
-        LastCell = p;
-        ++cells;
-    }
-    PrunesDeadRegions = cells % PieceCells == 0;
+void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t pieces,
+                         const OrientationCounts& orientCount) {
+    if (cells.size() > static_cast<std::size_t>(MaxSearchCells))
+        throw std::length_error("a board may have at most " + std::to_string(MaxSearchCells) + " cells");
+    CellCount = static_cast<int>(cells.size());
+    Pieces = pieces & ((1u << PieceCount) - 1);
+    Outside = CellSet::From(CellCount);
+    BuildKind(ByKind[0], false, Pieces, orientCount);
+    BuildKind(ByKind[1], true, Pieces, orientCount);
 
-    for (int k = 0; k <= TableCellHigh; ++k) {
-        WindowStart& start = Starts[static_cast<std::size_t>(k)];
-        start = WindowStart{};
-        for (int j = 0; j < WindowBits; ++j) {
-            if (!boardCell[static_cast<std::size_t>(k + j)]) start.Outside |= 1ull << j;
-            (CellOdd(k + j) ? start.OddRows : start.EvenRows) |= 1ull << j;
+    std::map<GridPosition, int, PositionLess> index;
+    for (int i = 0; i < CellCount; ++i) index.emplace(cells[static_cast<std::size_t>(i)], i);
+    const auto indexOf = [&index](const GridPosition& p) {
+        const auto at = index.find(p);
+        return at == index.end() ? -1 : at->second;
+    };
+
+    Anchors.assign(cells.size(), AnchorTables{});
+    FitEntries.clear();
+    for (int a = 0; a < CellCount; ++a) {
+        AnchorTables& t = Anchors[static_cast<std::size_t>(a)];
+        const GridPosition anchor = cells[static_cast<std::size_t>(a)];
+        t.Kind = anchor.Up() ? 1 : 0;
+        const KindPlacements& kind = ByKind[static_cast<std::size_t>(t.Kind)];
+        CellSet used;  // the cells placements on this anchor cover, but the anchor
+        for (int via = 0; via < kind.Count; ++via) {
+            CellSet placed = CellSet::Single(a);
+            bool onBoard = true;
+            for (const GridPosition& other : kind.Placements[static_cast<std::size_t>(via)].Others) {
+                const int cell = indexOf(Plus(anchor, other));
+                // Every other cell of an orientation comes after its anchor in search order.
+                if (cell <= a) {
+                    onBoard = false;
+                    break;
+                }
+                placed = placed | CellSet::Single(cell);
+            }
+            if (!onBoard) continue;
+            t.OnBoard |= 1ull << via;
+            t.Cells[static_cast<std::size_t>(via)] = placed;
+            used = used | placed.Without(CellSet::Single(a));
         }
-        start.Parity = CellOdd(k) ? 1 : 0;
+        // Runs of consecutive used cells, at most eight long, each with the
+        // placements that fit every way of covering it.
+        std::vector<int> usedCells;
+        used.ForEach([&usedCells](int cell) { usedCells.push_back(cell); });
+        for (std::size_t i = 0; i < usedCells.size();) {
+            std::size_t end = i + 1;
+            while (end < usedCells.size() && usedCells[end] == usedCells[end - 1] + 1 && end - i < 8) ++end;
+            if (t.RunCount == AnchorTables::MaxRuns) throw std::logic_error("too many runs of cells on one anchor");
+            FitRun& run = t.Runs[static_cast<std::size_t>(t.RunCount++)];
+            run.First = usedCells[i] - a;
+            run.Length = static_cast<int>(end - i);
+            run.Table = static_cast<int>(FitEntries.size());
+            for (std::uint64_t key = 0; key < (1ull << run.Length); ++key) {
+                std::uint64_t fitting = 0;
+                for (int via = 0; via < kind.Count; ++via) {
+                    if ((t.OnBoard >> via & 1) == 0) continue;
+                    const std::uint64_t mine = t.Cells[static_cast<std::size_t>(via)].BitsFrom(a + run.First);
+                    if ((mine & key) == 0) fitting |= 1ull << via;
+                }
+                FitEntries.push_back(fitting);
+            }
+            i = end;
+        }
     }
-    BuildParity(ByParity[0], false, orientCount);
-    BuildParity(ByParity[1], true, orientCount);
 }
 
 }  // namespace tessalune

@@ -24,12 +24,11 @@ std::string SolutionCaption(std::int64_t count) { return "Opl. " + std::to_strin
 void SearchSession::SetUp(const BoardDefinition& board) {
     if (!work_) work_ = std::make_unique<Work>();
     setUp_ = false;
-    work_->Tables.Build(board.Pattern, SearchedOrientations(board));
+    work_->Tables.Build(board.Cells, board.Pieces, SearchedOrientations(board));
 
     board_ = board;
-    state_.Cells.Fill(OutsideCell);
-    for (int p = 1; p <= static_cast<int>(board.Pattern.size()); ++p)
-        if (board.Pattern[static_cast<std::size_t>(p - 1)] == 'X') state_.Cells[p] = FreeCell;
+    layout_ = LayoutOf(board);
+    state_.Cells.fill(FreeCell);
     state_.PieceUsed.Fill(false);
     state_.SolutionCount = 0;
     stopRequested_ = false;
@@ -53,10 +52,15 @@ void SearchSession::Run(SessionListener& listener) {
 
 BoardPicture SearchSession::Picture() const {
     BoardPicture picture;
-    picture.Width = board_.Width;
-    picture.Height = board_.Height;
-    for (int k = FirstGridCell; k <= LastGridCell; ++k) picture.Cells[k] = static_cast<std::int8_t>(state_.Cells[k]);
-    for (int d = 1; d <= PieceCount; ++d) picture.FillCells[static_cast<std::size_t>(d - 1)] = state_.CellStack[d];
+    picture.Width = layout_.Width;
+    picture.XShift = layout_.XShift;
+    picture.CellCount = CellCount(board_);
+    for (int i = 0; i < picture.CellCount; ++i) {
+        const GridPosition& cell = board_.Cells[static_cast<std::size_t>(i)];
+        picture.Cells[static_cast<std::size_t>(i)] = {static_cast<std::int8_t>(cell.Line), static_cast<std::int8_t>(cell.X),
+                                                      state_.Cells[static_cast<std::size_t>(i)]};
+    }
+    for (int d = 1; d <= PieceCount; ++d) picture.Fills[static_cast<std::size_t>(d - 1)] = state_.Anchors[d];
     return picture;
 }
 
@@ -70,7 +74,7 @@ Covering SearchState::PlacedPieces() const {
     Covering covering;
     covering.Count = Depth();
     for (int d = 1; d <= covering.Count; ++d)
-        covering.Placements[static_cast<std::size_t>(d - 1)] = {static_cast<std::int16_t>(CellStack[d]),
+        covering.Placements[static_cast<std::size_t>(d - 1)] = {static_cast<std::int16_t>(AnchorCells[d]),
                                                                 static_cast<std::int8_t>(PieceStack[d]),
                                                                 static_cast<std::int8_t>(OrientStack[d])};
     return covering;

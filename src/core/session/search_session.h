@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "catalogue/board_definition.h"
+#include "picture/board_drawing.h"
 #include "picture/board_picture.h"
 #include "session/search_state.h"
 #include "session/session_listener.h"
@@ -24,8 +25,8 @@ public:
 
     // Sets up a search of the board: its cells free, no piece in use, the
     // count 0 and no stop requested. The stacks keep what the last search
-    // left. A board with cells beyond the grid throws std::length_error and
-    // leaves the state as it was, with no search set up.
+    // left. A board with more cells than a search handles throws
+    // std::length_error and leaves the state as it was, with no search set up.
     void SetUp(const BoardDefinition& board);
 
     // Runs the search set up last until it is exhausted or a stop is
@@ -51,6 +52,7 @@ private:
     struct Work;
 
     BoardDefinition board_;
+    PictureLayout layout_;
     SearchState state_;
     bool stopRequested_ = false;
     bool setUp_ = false;

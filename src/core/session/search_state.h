@@ -8,36 +8,48 @@
 #include <cstdint>
 
 #include "catalogue/bounded_array.h"
-#include "catalogue/grid.h"
+#include "catalogue/grid_position.h"
 #include "catalogue/pieces.h"
+#include "search/cell_set.h"
 #include "search/covering.h"
 
 namespace tessalune {
 
-// Cell values: -1 not a board cell, 0 free, 1..12 the covering piece.
-constexpr std::int32_t OutsideCell = -1;
+// Cell values: 0 free, 1..12 the covering piece.
 constexpr std::int32_t FreeCell = 0;
 
-using BoardCells = BoundedArray<std::int32_t, FirstGridCell, LastGridCell>;
+// The value of each board cell, by its index in search order.
+using BoardCells = std::array<std::int8_t, MaxSearchCells>;
 using PlacementStack = BoundedArray<std::int32_t, 1, PieceCount>;
+using AnchorStack = BoundedArray<GridPosition, 1, PieceCount>;
 using PieceFlags = BoundedArray<bool, 1, PieceCount>;
+
+// The anchor of a stack entry that no search has written yet: the triangle
+// left of cell 1 of a built-in pattern.
+constexpr GridPosition NoAnchor{0, -1};
 
 struct SearchState {
     BoardCells Cells{};
     PieceFlags PieceUsed{};  // the number of pieces used is the depth of the stacks
     // Entry d: the d-th placement on the board. Above the depth, each entry
-    // keeps the last placement the search made at that depth.
+    // keeps the last placement the search made at that depth, whatever the
+    // board was. The anchors are triangles of the grid, so they keep their
+    // place from one board to the next.
     PlacementStack PieceStack{};
     PlacementStack OrientStack{};
-    PlacementStack CellStack{};  // the anchor cells
+    AnchorStack Anchors = [] {
+        AnchorStack stack;
+        stack.Fill(NoAnchor);
+        return stack;
+    }();
+    // The index of each entry's anchor on the board of its search.
+    PlacementStack AnchorCells{};
     std::int64_t SolutionCount = 0;
-
-    // The cell value at any cell number; numbers outside the grid are outside cells.
-    std::int32_t CellValue(int k) const { return BoardCells::Contains(k) ? Cells[k] : OutsideCell; }
 
     // The pieces in use.
     int Depth() const;
-    // The placements on the stacks up to the depth: the covering on show at a covering.
+    // The placements on the stacks up to the depth (anchors as cell
+    // indices): the covering on show at a covering.
     Covering PlacedPieces() const;
 };
 

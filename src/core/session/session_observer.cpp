@@ -17,10 +17,10 @@ void SessionObserver::Report() {
 }
 
 void SessionObserver::Lay(PackedPlacement made, bool on) {
-    const CandidatePlacement& p = PlacementOf(made);
-    const int anchor = AnchorOf(made);
-    for (const std::int32_t offset : Pieces().Offsets[p.Piece][p.Orient])
-        state_.Cells[anchor + offset] = on ? p.Piece : FreeCell;
+    const std::int8_t value = static_cast<std::int8_t>(on ? PlacementOf(made).Piece : FreeCell);
+    tables_.PlacementCells(AnchorOf(made), made & 63).ForEach([&](int cell) {
+        state_.Cells[static_cast<std::size_t>(cell)] = value;
+    });
 }
 
 void SessionObserver::ShowBoard(int pathDepth, PackedPlacement extra) {
@@ -43,7 +43,7 @@ void SessionObserver::ShowBoard(int pathDepth, PackedPlacement extra) {
 }
 
 void SessionObserver::ShowUsed(int pathDepth, PackedPlacement extra) {
-    unsigned used = AllPieces & ~Node(pathDepth).Unused;
+    unsigned used = tables_.Pieces & ~Node(pathDepth).Unused;
     if (extra != NoPlacement) used |= 1u << (PlacementOf(extra).Piece - 1);
     for (unsigned flip = used ^ used_; flip != 0; flip &= flip - 1) {
         const int piece = std::countr_zero(flip) + 1;
@@ -57,7 +57,8 @@ void SessionObserver::ShowEntry(int d, PackedPlacement made) {
     if (made == NoPlacement || made == onStacks_[i]) return;
     onStacks_[i] = made;
     const CandidatePlacement& p = PlacementOf(made);
-    state_.CellStack[d] = AnchorOf(made);
+    state_.Anchors[d] = session_.Board().Cells[static_cast<std::size_t>(AnchorOf(made))];
+    state_.AnchorCells[d] = AnchorOf(made);
     state_.PieceStack[d] = p.Piece;
     state_.OrientStack[d] = p.Orient;
 }

@@ -49,7 +49,7 @@ private:
     static constexpr PackedPlacement NoPlacement = -1;
     static constexpr PackedPlacement Pack(int anchor, int via) { return anchor << 6 | via; }
     static constexpr int AnchorOf(PackedPlacement made) { return made >> 6; }
-    const CandidatePlacement& PlacementOf(PackedPlacement made) const { return tables_.Placement(made >> 6, made & 63); }
+    const CandidatePlacement& PlacementOf(PackedPlacement made) const { return tables_.Placement(AnchorOf(made), made & 63); }
 
     const SearchNode& Node(int depth) const { return path_[static_cast<std::size_t>(depth)]; }
     // The placement that made the node at depth d.

@@ -1,0 +1,92 @@
+#include "catalogue/board_definition.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "catalogue/grid.h"
+
+namespace tessalune {
+
+namespace {
+
+void SortInSearchOrder(std::vector<GridPosition>& cells) {
+    std::sort(cells.begin(), cells.end(), SearchOrderLess);
+}
+
+}  // namespace
+
+BoardDefinition BoardFromPattern(std::string name, int width, int syms, const std::string& pattern) {
+    BoardDefinition board;
+    board.Name = std::move(name);
+    board.Width = width;
+    board.Syms = syms;
+    board.Pattern = pattern;
+    for (int k = 1; k <= static_cast<int>(pattern.size()); ++k) {
+        if (pattern[static_cast<std::size_t>(k - 1)] != 'X') continue;
+        if (k > LastGridCell)
+            throw std::length_error("the board's pattern has cells beyond cell " + std::to_string(LastGridCell));
+        board.Cells.push_back(PositionOfCell(k));
+    }
+    SortInSearchOrder(board.Cells);
+    // In the drawing, the strips start at line 0 and the leftmost triangle
+    // at column 0 or 1.
+    if (!board.Cells.empty()) {
+        int left = board.Cells.front().X;
+        for (const GridPosition& c : board.Cells) left = std::min(left, c.X);
+        board.DrawingColumn = -left + ((left & 1) != 0 ? 1 : 0);
+    }
+    return board;
+}
+
+BoardDefinition BoardFromFile(const BoardFileContents& contents) {
+    BoardDefinition board;
+    board.Name = contents.Name;
+    board.Pieces = contents.Pieces;
+    board.Syms = contents.Syms.value_or(0);
+    int first = -1;
+    for (int line = 0; line < static_cast<int>(contents.Drawing.size()); ++line) {
+        const std::string& row = contents.Drawing[static_cast<std::size_t>(line)];
+        for (int column = 0; column < static_cast<int>(row.size()); ++column) {
+            if (row[static_cast<std::size_t>(column)] != 'X') continue;
+            if (first < 0) first = line;
+            // Moving a triangle one strip up and half a side to the right
+            // keeps its kind: the strips start at line 0.
+            board.Cells.push_back({line - first, column + first});
+        }
+    }
+    board.DrawingLine = std::max(first, 0);
+    board.DrawingColumn = -board.DrawingLine;
+    SortInSearchOrder(board.Cells);
+    return board;
+}
+
+std::vector<std::string> DrawingOf(const BoardDefinition& board) {
+    std::vector<std::string> lines;
+    for (const GridPosition& c : board.Cells) {
+        const auto line = static_cast<std::size_t>(c.Line + board.DrawingLine);
+        const auto column = static_cast<std::size_t>(c.X + board.DrawingColumn);
+        if (lines.size() <= line) lines.resize(line + 1);
+        if (lines[line].size() <= column) lines[line].resize(column + 1, '.');
+        lines[line][column] = 'X';
+    }
+    return lines;
+}
+
+BoardFileContents BoardFileOf(const BoardDefinition& board) {
+    BoardFileContents contents;
+    contents.Name = board.Name;
+    contents.Pieces = board.Pieces;
+    if (board.Syms != 0) contents.Syms = board.Syms;
+    contents.Drawing = DrawingOf(board);
+    return contents;
+}
+
+OrientationCounts SearchedOrientations(const BoardDefinition& board) {
+    OrientationCounts counts = Pieces().OrientCount;
+    if (board.Syms != 0) counts[SymmetryPiece] = board.Syms;
+    return counts;
+}
+
+int CellCount(const BoardDefinition& board) { return static_cast<int>(board.Cells.size()); }
+
+}  // namespace tessalune

@@ -1,0 +1,70 @@
+#pragma once
+
+// Board files, version 1: plain UTF-8 text that names a board, its pieces,
+// optionally its Syms, and draws its cells on the triangle grid.
+//
+//   tessalune board 1
+//   # a comment
+//   name: Parallelogram 9 x 4
+//   pieces: A B C D E F G H I J K L
+//   syms: 6
+//   board:
+//   ...XXXXXXXXXXXXXXXXXX
+//   ..XXXXXXXXXXXXXXXXXX
+//
+// The drawing has one line per strip of the grid; each character is one
+// triangle, "X" a cell and "." or a space none. The triangle in line i,
+// column j points up when i + j is even.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/pieces.h"
+
+namespace tessalune {
+
+constexpr std::size_t MaxBoardFileBytes = 64 * 1024;
+constexpr int MaxBoardNameLength = 64;  // in characters
+constexpr int MaxDrawingColumns = 64;
+constexpr int MaxDrawingLines = 48;
+constexpr int MaxBoardCells = 72;
+
+struct BoardFileContents {
+    std::string Name;
+    PieceSet Pieces = AllPieceSet;
+    std::optional<int> Syms;            // none: every orientation of every piece
+    std::vector<std::string> Drawing;   // lines of 'X' and '.', trailing blank lines dropped
+};
+
+// What is wrong with a board file, and on which line (1 = the first).
+class BoardFileError : public std::runtime_error {
+public:
+    BoardFileError(int line, const std::string& problem)
+        : std::runtime_error(problem), line_(line), problem_(problem) {}
+    int Line() const { return line_; }
+    const std::string& Problem() const { return problem_; }
+
+private:
+    int line_;
+    std::string problem_;
+};
+
+// Reads the text of a board file; throws BoardFileError at the first problem.
+BoardFileContents ParseBoardFile(std::string_view text);
+
+// Reads the board file at the path: its text, then ParseBoardFile. A file
+// that cannot be read, or is larger than MaxBoardFileBytes, is a
+// BoardFileError too (the first is on line 0: it has no line).
+BoardFileContents ReadBoardFile(const std::string& path);
+
+// "PATH:LINE: problem", the one-line report of a problem with a board file.
+std::string BoardFileMessage(const std::string& path, const BoardFileError& error);
+
+// The text of a board file with these contents.
+std::string BoardFileText(const BoardFileContents& contents);
+
+}  // namespace tessalune

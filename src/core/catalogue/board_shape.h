@@ -1,0 +1,27 @@
+#pragma once
+
+// What follows from the shape of a board alone: its symmetries and its
+// edge-connected parts.
+
+#include <vector>
+
+#include "catalogue/grid_position.h"
+
+namespace tessalune {
+
+// One symmetry of a board: Image[i] is the index of the cell that cell i goes to.
+struct BoardSymmetry {
+    int Turns = 0;         // times 60 degrees
+    bool Reflect = false;  // reflected left to right before turning
+    std::vector<int> Image;
+};
+
+// The turns by multiples of 60 degrees and the reflections, each followed by
+// a shift along the grid, that map the cells onto themselves; the identity
+// first. An empty board has the identity only.
+std::vector<BoardSymmetry> Symmetries(const std::vector<GridPosition>& cells);
+
+// The sizes of the board's edge-connected parts, largest first.
+std::vector<int> PartSizes(const std::vector<GridPosition>& cells);
+
+}  // namespace tessalune
