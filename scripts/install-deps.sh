@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev libpng-dev libcli11-dev
   qt6-base-dev libgl-dev libx11-dev libxkbcommon-dev
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()
