@@ -49,6 +49,19 @@ TEST(FileBoards, CellsComeInSearchOrderFromLineZero) {
     EXPECT_EQ(DrawingOf(board), (std::vector<std::string>{"", "", ".XX", "XX"}));
 }
 
+// A covering of a file board is written as its drawing, blank lines kept:
+// they decide which way the triangles point.
+TEST(FileBoards, CoveringTextKeepsTheDrawingsLines) {
+    const BoardDefinition board = FileBoard({"", "", "..XXX", "..XXX"}, PiecesOf("E"));
+    std::vector<std::string> texts;
+    ForEachCovering(board, [&](const Covering& c) {
+        texts.push_back(CoveringText(board, c));
+        EXPECT_EQ(CoveringDrawing(board, c), (std::vector<std::string>{"", "", "..EEE", "..EEE"}));
+        return true;
+    });
+    EXPECT_EQ(texts, std::vector<std::string>{"//..EEE/..EEE"});
+}
+
 TEST(FileBoards, SymmetriesAndParts) {
     const struct {
         const char* name;

@@ -34,11 +34,9 @@ std::vector<std::string> CoveringDrawing(const BoardDefinition& board, const Cov
 
 std::string CoveringText(const BoardDefinition& board, const Covering& covering) {
     if (board.Pattern.empty()) {
+        const std::vector<std::string> lines = CoveringDrawing(board, covering);
         std::string text;
-        for (const std::string& line : CoveringDrawing(board, covering)) {
-            if (!text.empty()) text += '/';
-            text += line;
-        }
+        for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "/") + lines[i];
         return text;
     }
     std::string text = board.Pattern;

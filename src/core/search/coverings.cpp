@@ -168,7 +168,8 @@ public:
 private:
     Placement PlacementAt(std::int32_t anchor, int via) const {
         const CandidatePlacement& p = tables_.Placement(anchor, via);
-        return {static_cast<std::int16_t>(anchor), static_cast<std::int8_t>(p.Piece), static_cast<std::int8_t>(p.Orient)};
+        return {static_cast<std::int16_t>(tables_.CellIndex(anchor)), static_cast<std::int8_t>(p.Piece),
+                static_cast<std::int8_t>(p.Orient)};
     }
 
     const SearchTables& tables_;

@@ -9,13 +9,13 @@
 #include <array>
 #include <cstdint>
 
-#include "search/cell_set.h"
+#include "search/search_tables.h"
 
 namespace tessalune {
 
 class DeadEnds {
 public:
-    static constexpr int SlotBits = 16;  // 1.5 MiB: small enough to stay in the processor's cache
+    static constexpr int SlotBits = 15;  // 1 MiB: small enough to stay in the processor's cache
 
     // The search depths whose states are kept: deeper ones are cheaper to
     // search again than to look up, shallower ones rarely come back.
@@ -25,24 +25,32 @@ public:
 
     void Clear() { slots_.fill(Slot{}); }
 
-    bool Contains(const CellSet& covered, std::uint32_t unused) const {
-        const Slot& slot = slots_[SlotIndex(covered, unused)];
-        return slot.Covered == covered && slot.Unused == unused;
+    bool Contains(std::int32_t cell, const SearchWindow& window, std::uint32_t unused) const {
+        const std::uint64_t key = Key(cell, unused);
+        const Slot& slot = slots_[SlotIndex(window, key)];
+        return slot.Key == key && slot.Window == window;
     }
 
-    void Add(const CellSet& covered, std::uint32_t unused) { slots_[SlotIndex(covered, unused)] = {covered, unused}; }
+    void Add(std::int32_t cell, const SearchWindow& window, std::uint32_t unused) {
+        const std::uint64_t key = Key(cell, unused);
+        slots_[SlotIndex(window, key)] = {window, key};
+    }
 
 private:
-    // The covered cells tell where the search goes on (the first free one);
-    // with the unused pieces they are the whole state.
+    // The cell and the window (all before it is covered) with the unused
+    // pieces are the whole state.
     struct Slot {
-        CellSet Covered;  // empty in an unused slot: a state kept has pieces on the board
-        std::uint32_t Unused = 0;
+        SearchWindow Window{};
+        std::uint64_t Key = 0;  // never 0 for a real state: its cell counts from 1
     };
 
-    static std::size_t SlotIndex(const CellSet& covered, std::uint32_t unused) {
-        const std::uint64_t mixed = covered.Low * 0x9E3779B97F4A7C15ull ^ covered.High * 0xD6E8FEB86659FD93ull ^
-                                    static_cast<std::uint64_t>(unused) * 0xC2B2AE3D27D4EB4Full;
+    static std::uint64_t Key(std::int32_t cell, std::uint32_t unused) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell) + 1) |
+               static_cast<std::uint64_t>(unused) << 32;
+    }
+    static std::size_t SlotIndex(const SearchWindow& window, std::uint64_t key) {
+        std::uint64_t mixed = key * 0xC2B2AE3D27D4EB4Full;
+        for (const std::uint64_t word : window) mixed = (mixed ^ word) * 0x9E3779B97F4A7C15ull;
         return static_cast<std::size_t>(mixed >> (64 - SlotBits));
     }
 

@@ -1,53 +1,42 @@
 #include "search/search_tables.h"
 
-#include "catalogue/orientation_cells.h"
-
 #include <algorithm>
-#include <map>
+#include <limits>
 #include <stdexcept>
 #include <string>
+
+#include "catalogue/orientation_cells.h"
 
 namespace tessalune {
 
 namespace {
 
-GridPosition Plus(const GridPosition& a, const GridPosition& b) { return {a.Line + b.Line, a.X + b.X}; }
+constexpr int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 
-void BuildKind(KindPlacements& k, bool up, std::uint32_t pieces, const OrientationCounts& orientCount) {
-    k = KindPlacements{};
-    const PieceTable& table = Pieces();
-    const GridPosition anchor = up ? GridPosition{0, 0} : GridPosition{0, 1};
-    std::array<std::uint64_t, PieceCount + 1> ofPiece{};
-    for (int piece = 1; piece <= PieceCount; ++piece) {
-        if ((pieces >> (piece - 1) & 1) == 0) continue;
-        const int count = std::clamp<int>(orientCount[piece], 0, MaxOrientations);
-        for (int orient = 1; orient <= count; ++orient) {
-            if (table.OddRow[piece][orient] != up) continue;
-            if (k.Count == KindPlacements::MaxPlacements) throw std::logic_error("too many orientations");
-            CandidatePlacement& p = k.Placements[static_cast<std::size_t>(k.Count)];
-            const auto cells = OrientationCells(piece, orient, anchor);
-            for (std::size_t slot = 1; slot < cells.size(); ++slot)
-                p.Others[slot - 1] = {cells[slot].Line - anchor.Line, cells[slot].X - anchor.X};
-            p.Keep = ~(1u << (piece - 1));
-            p.Piece = piece;
-            p.Orient = orient;
-            ofPiece[static_cast<std::size_t>(piece)] |= 1ull << k.Count;
-            ++k.Count;
-        }
-    }
-    for (std::size_t mask = 0; mask < 64; ++mask)
-        for (std::size_t bit = 0; bit < 6; ++bit)
-            if (mask >> bit & 1) {
-                k.PiecesLow[mask] |= ofPiece[1 + bit];
-                k.PiecesHigh[mask] |= ofPiece[7 + bit];
-            }
+// Where a triangle goes on the rows: its row (two per strip, down triangles
+// first) and its place in the row, for a shear of the strips.
+struct RowPlace {
+    int Row;
+    int Column;
+};
+
+RowPlace PlaceOf(const GridPosition& p, int shear, int base) {
+    return {2 * p.Line + (p.Up() ? 1 : 0), FloorDiv(p.X + shear * p.Line - base, 2)};
 }
 
-struct PositionLess {
-    bool operator()(const GridPosition& a, const GridPosition& b) const {
-        return a.Line != b.Line ? a.Line < b.Line : a.X < b.X;
-    }
-};
+// The class of an anchor: up or down, in an even or an odd strip.
+int AnchorClass(const GridPosition& p) { return (p.Up() ? 2 : 0) + (p.Line & 1); }
+
+// A triangle of each class.
+GridPosition ClassAnchor(int kind) {
+    const int line = kind & 1;
+    const bool up = kind >= 2;
+    return {line, up ? line : line + 1};  // up when line + x is even
+}
+
+void SetBit(SearchWindow& window, int bit) {
+    window[static_cast<std::size_t>(bit >> 6)] |= 1ull << (bit & 63);
+}
 
 }  // namespace
 
@@ -57,66 +46,199 @@ void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t p
         throw std::length_error("a board may have at most " + std::to_string(MaxSearchCells) + " cells");
     CellCount = static_cast<int>(cells.size());
     Pieces = pieces & ((1u << PieceCount) - 1);
-    Outside = CellSet::From(CellCount);
-    BuildKind(ByKind[0], false, Pieces, orientCount);
-    BuildKind(ByKind[1], true, Pieces, orientCount);
+    PrunesDeadRegions = CellCount % PieceCells == 0;
+    const PieceTable& table = tessalune::Pieces();
 
-    std::map<GridPosition, int, PositionLess> index;
-    for (int i = 0; i < CellCount; ++i) index.emplace(cells[static_cast<std::size_t>(i)], i);
-    const auto indexOf = [&index](const GridPosition& p) {
-        const auto at = index.find(p);
-        return at == index.end() ? -1 : at->second;
-    };
-
-    Anchors.assign(cells.size(), AnchorTables{});
-    FitEntries.clear();
-    for (int a = 0; a < CellCount; ++a) {
-        AnchorTables& t = Anchors[static_cast<std::size_t>(a)];
-        const GridPosition anchor = cells[static_cast<std::size_t>(a)];
-        t.Kind = anchor.Up() ? 1 : 0;
-        const KindPlacements& kind = ByKind[static_cast<std::size_t>(t.Kind)];
-        CellSet used;  // the cells placements on this anchor cover, but the anchor
-        for (int via = 0; via < kind.Count; ++via) {
-            CellSet placed = CellSet::Single(a);
-            bool onBoard = true;
-            for (const GridPosition& other : kind.Placements[static_cast<std::size_t>(via)].Others) {
-                const int cell = indexOf(Plus(anchor, other));
-                // Every other cell of an orientation comes after its anchor in search order.
-                if (cell <= a) {
-                    onBoard = false;
-                    break;
-                }
-                placed = placed | CellSet::Single(cell);
-            }
-            if (!onBoard) continue;
-            t.OnBoard |= 1ull << via;
-            t.Cells[static_cast<std::size_t>(via)] = placed;
-            used = used | placed.Without(CellSet::Single(a));
+    // The strips from 0, and the shear that gives the shortest rows.
+    int firstLine = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) firstLine = i == 0 ? cells[i].Line : std::min(firstLine, cells[i].Line);
+    // A strip up and half a side right is a move along the grid: kinds stay.
+    std::vector<GridPosition> placed(cells);
+    for (GridPosition& p : placed) p = {p.Line - firstLine, p.X + firstLine};
+    int shear = 0;
+    int base = 0;
+    int longest = std::numeric_limits<int>::max();
+    for (const int s : {-1, 0, 1}) {
+        int low = std::numeric_limits<int>::max();
+        int high = std::numeric_limits<int>::min();
+        for (const GridPosition& p : placed) {
+            low = std::min(low, p.X + s * p.Line);
+            high = std::max(high, p.X + s * p.Line);
         }
-        // Runs of consecutive used cells, at most eight long, each with the
-        // placements that fit every way of covering it.
-        std::vector<int> usedCells;
-        used.ForEach([&usedCells](int cell) { usedCells.push_back(cell); });
-        for (std::size_t i = 0; i < usedCells.size();) {
-            std::size_t end = i + 1;
-            while (end < usedCells.size() && usedCells[end] == usedCells[end - 1] + 1 && end - i < 8) ++end;
-            if (t.RunCount == AnchorTables::MaxRuns) throw std::logic_error("too many runs of cells on one anchor");
-            FitRun& run = t.Runs[static_cast<std::size_t>(t.RunCount++)];
-            run.First = usedCells[i] - a;
-            run.Length = static_cast<int>(end - i);
-            run.Table = static_cast<int>(FitEntries.size());
-            for (std::uint64_t key = 0; key < (1ull << run.Length); ++key) {
-                std::uint64_t fitting = 0;
-                for (int via = 0; via < kind.Count; ++via) {
-                    if ((t.OnBoard >> via & 1) == 0) continue;
-                    const std::uint64_t mine = t.Cells[static_cast<std::size_t>(via)].BitsFrom(a + run.First);
-                    if ((mine & key) == 0) fitting |= 1ull << via;
+        if (placed.empty()) low = high = 0;
+        const int length = FloorDiv(high - low, 2) + 1;
+        if (length < longest) longest = length, shear = s, base = low;
+    }
+
+    // The placements of each class, relative to their anchor on the rows.
+    std::array<std::array<std::array<RowPlace, PieceCells>, ClassTables::MaxPlacements>, 4> relative{};
+    int padding = 0;
+    for (int kind = 0; kind < 4; ++kind) {
+        ClassTables& t = Classes[static_cast<std::size_t>(kind)];
+        t = ClassTables{};
+        const GridPosition anchor = ClassAnchor(kind);
+        const RowPlace at = PlaceOf(anchor, shear, base);
+        std::array<std::uint64_t, PieceCount + 1> ofPiece{};
+        for (int piece = 1; piece <= PieceCount; ++piece) {
+            if ((Pieces >> (piece - 1) & 1) == 0) continue;
+            const int count = std::clamp<int>(orientCount[piece], 0, MaxOrientations);
+            for (int orient = 1; orient <= count; ++orient) {
+                if (table.OddRow[piece][orient] != anchor.Up()) continue;
+                if (t.Count == ClassTables::MaxPlacements) throw std::logic_error("too many orientations");
+                const auto shape = OrientationCells(piece, orient, anchor);
+                for (std::size_t slot = 0; slot < shape.size(); ++slot) {
+                    const RowPlace p = PlaceOf(shape[slot], shear, base);
+                    relative[static_cast<std::size_t>(kind)][static_cast<std::size_t>(t.Count)][slot] = {
+                        p.Row - at.Row, p.Column - at.Column};
+                    padding = std::max(padding, std::abs(p.Column - at.Column));
                 }
-                FitEntries.push_back(fitting);
+                CandidatePlacement& c = t.Placements[static_cast<std::size_t>(t.Count)];
+                c.Keep = ~(1u << (piece - 1));
+                c.Piece = piece;
+                c.Orient = orient;
+                ofPiece[static_cast<std::size_t>(piece)] |= 1ull << t.Count;
+                ++t.Count;
             }
-            i = end;
+        }
+        for (std::size_t mask = 0; mask < 64; ++mask)
+            for (std::size_t bit = 0; bit < 6; ++bit)
+                if (mask >> bit & 1) {
+                    t.PiecesLow[mask] |= ofPiece[1 + bit];
+                    t.PiecesHigh[mask] |= ofPiece[7 + bit];
+                }
+    }
+
+    // Rows long enough for the board and a padding that no piece reaches across.
+    const int stride = longest + padding;
+    int reach = 0;
+    for (int kind = 0; kind < 4; ++kind) {
+        ClassTables& t = Classes[static_cast<std::size_t>(kind)];
+        for (int via = 0; via < t.Count; ++via) {
+            CandidatePlacement& c = t.Placements[static_cast<std::size_t>(via)];
+            for (std::size_t slot = 0; slot < PieceCells; ++slot) {
+                const RowPlace& r = relative[static_cast<std::size_t>(kind)][static_cast<std::size_t>(via)][slot];
+                c.Offsets[slot] = r.Row * stride + r.Column;
+                reach = std::max(reach, c.Offsets[slot]);
+            }
         }
     }
+    // A cell's neighbours lie within a row of it, one place to either side;
+    // classes whose neighbours lie alike share a group.
+    std::array<int, 4> groupOf{};
+    GroupCount = 0;
+    for (int kind = 0; kind < 4; ++kind) {
+        const GridPosition anchor = ClassAnchor(kind);
+        const RowPlace at = PlaceOf(anchor, shear, base);
+        const auto around = EdgeNeighbours(anchor);
+        NeighbourGroup group;
+        for (std::size_t e = 0; e < around.size(); ++e) {
+            const RowPlace n = PlaceOf(around[e], shear, base);
+            group.Offsets[e] = (n.Row - at.Row) * stride + n.Column - at.Column;
+        }
+        int g = 0;
+        while (g < GroupCount && Groups[static_cast<std::size_t>(g)].Offsets != group.Offsets) ++g;
+        if (g == GroupCount) Groups[static_cast<std::size_t>(GroupCount++)] = group;
+        groupOf[static_cast<std::size_t>(kind)] = g;
+    }
+    WindowWords = reach / 64 + 1;
+    if (WindowWords > MaxWindowWords) throw std::length_error("the board's strips are too long to search");
+    for (int kind = 0; kind < 4; ++kind) {
+        ClassTables& t = Classes[static_cast<std::size_t>(kind)];
+        for (int via = 0; via < t.Count; ++via) {
+            CandidatePlacement& c = t.Placements[static_cast<std::size_t>(via)];
+            for (const std::int32_t offset : c.Offsets) SetBit(c.Cells, offset);
+        }
+        // The stretch of each row the placements reach (the anchor's own
+        // cell left out), then the stretches paired into chunks as long as
+        // their keys stay short: fewer lookups for each candidate set.
+        struct Stretch {
+            int First;
+            int Length;
+        };
+        std::vector<Stretch> stretches;
+        for (int row = 0; row < ClassTables::MaxChunks; ++row) {
+            int low = std::numeric_limits<int>::max();
+            int high = std::numeric_limits<int>::min();
+            for (int via = 0; via < t.Count; ++via)
+                for (std::size_t slot = 1; slot < PieceCells; ++slot) {
+                    const RowPlace& r = relative[static_cast<std::size_t>(kind)][static_cast<std::size_t>(via)][slot];
+                    if (r.Row != row) continue;
+                    low = std::min(low, r.Column);
+                    high = std::max(high, r.Column);
+                }
+            if (low > high) continue;
+            if (high - low + 1 > FitChunk::MaxLength) throw std::logic_error("a row of a piece is too long");
+            stretches.push_back({row * stride + low, high - low + 1});
+        }
+        std::sort(stretches.begin(), stretches.end(), [](const Stretch& a, const Stretch& b) { return a.Length > b.Length; });
+        std::vector<bool> used(stretches.size(), false);
+        for (std::size_t i = 0; i < stretches.size(); ++i) {
+            if (used[i]) continue;
+            used[i] = true;
+            FitChunk& chunk = t.Chunks[static_cast<std::size_t>(t.ChunkCount++)];
+            chunk.First = stretches[i].First;
+            chunk.Length = stretches[i].Length;
+            for (std::size_t j = i + 1; j < stretches.size(); ++j)
+                if (!used[j] && chunk.Length + stretches[j].Length <= FitChunk::MaxLength) {
+                    used[j] = true;
+                    chunk.SecondFirst = stretches[j].First;
+                    chunk.SecondLength = stretches[j].Length;
+                    break;
+                }
+            const int length = chunk.Length + chunk.SecondLength;
+            for (std::uint32_t key = 0; key < (1u << length); ++key) {
+                std::uint64_t fitting = 0;
+                for (int via = 0; via < t.Count; ++via) {
+                    const SearchWindow& mine = t.Placements[static_cast<std::size_t>(via)].Cells;
+                    const std::uint64_t bits = (Bits<MaxWindowWords>(mine, chunk.First) & ((1u << chunk.Length) - 1)) |
+                                               (Bits<MaxWindowWords>(mine, chunk.SecondFirst) &
+                                                ((1u << chunk.SecondLength) - 1))
+                                                   << chunk.Length;
+                    if ((bits & key) == 0) fitting |= 1ull << via;
+                }
+                chunk.Fitting[key] = fitting;
+            }
+        }
+    }
+
+    // The numbers of the cells, and what the window sees from each number.
+    std::vector<std::int32_t> numbers;
+    for (const GridPosition& p : placed) {
+        const RowPlace r = PlaceOf(p, shear, base);
+        numbers.push_back(r.Row * stride + r.Column);
+    }
+    FirstCell = numbers.empty() ? 0 : numbers.front();
+    LastCell = numbers.empty() ? 0 : numbers.back();
+    const int windowBits = 64 * WindowWords;
+    const std::size_t size = static_cast<std::size_t>(LastCell + 2 * windowBits + 1);
+    IndexOf.assign(size + static_cast<std::size_t>(windowBits), -1);
+    ClassOf.assign(size, 0);
+    for (int i = 0; i < CellCount; ++i) {
+        IndexOf[static_cast<std::size_t>(numbers[static_cast<std::size_t>(i)])] = static_cast<std::int16_t>(i);
+        ClassOf[static_cast<std::size_t>(numbers[static_cast<std::size_t>(i)])] =
+            static_cast<std::int8_t>(AnchorClass(placed[static_cast<std::size_t>(i)]));
+    }
+    std::vector<std::int8_t> classOf(IndexOf.size(), -1);
+    for (int i = 0; i < CellCount; ++i)
+        classOf[static_cast<std::size_t>(numbers[static_cast<std::size_t>(i)])] = ClassOf[static_cast<std::size_t>(numbers[static_cast<std::size_t>(i)])];
+    Outside.assign(size, SearchWindow{});
+    GroupCells.assign(size, {});
+    for (std::size_t start = 0; start < size; ++start)
+        for (int bit = 0; bit < windowBits; ++bit) {
+            const std::int8_t kind = classOf[start + static_cast<std::size_t>(bit)];
+            if (kind < 0)
+                SetBit(Outside[start], bit);
+            else
+                SetBit(GroupCells[start][static_cast<std::size_t>(groupOf[static_cast<std::size_t>(kind)])], bit);
+        }
+    Inside = SearchWindow{};
+    for (int bit = 0; bit + stride + 1 < windowBits; ++bit) SetBit(Inside, bit);
+}
+
+CellSet SearchTables::PlacementCells(std::int32_t anchor, int via) const {
+    CellSet cells;
+    for (const std::int32_t offset : Placement(anchor, via).Offsets) cells = cells | CellSet::Single(CellIndex(anchor + offset));
+    return cells;
 }
 
 }  // namespace tessalune

@@ -2,15 +2,22 @@
 
 // Precomputed data for the search of one board.
 //
-// The board's cells are numbered in search order (strip by strip, in each
-// strip the down triangles left to right, then the up ones) and the search
-// keeps the covered cells as a CellSet. A placement of a piece is anchored on
-// its first cell in that order, so the search, which always fills the first
-// free cell, only tries the placements anchored there. Each anchor has the
-// placements of the pieces in the orientations whose anchor points the same
-// way (its kind), in the order the pass loop tries them (piece by number,
-// orientations in table order); the search handles them as bit sets over
-// that list, and for each anchor a few tables give the ones that fit.
+// The search numbers the board's cells on a grid of rows: each strip of the
+// board gives two rows, its down triangles and then its up triangles, and a
+// row holds one triangle every two half sides, so that numbers follow the
+// search order (strip by strip, down triangles left to right, then the up
+// ones). The rows are sheared by up to one half side per strip, whichever
+// way makes them shortest, and padded with numbers that are no cells, so
+// that no piece reaches from one row into the next.
+//
+// The search looks at the board through a window of bits that starts at the
+// first free cell (the anchor): bit j stands for the number anchor + j and
+// is set when that cell is covered or is no board cell. Cells before the
+// anchor are all covered and no piece reaches past the window, so the window
+// holds the whole state. Anchors fall into four classes (down or up, in an
+// even or odd strip); within a class every orientation of a piece covers
+// the same numbers relative to its anchor, so the placements that fit come
+// from a few small tables keyed by the window's bits.
 
 #include <array>
 #include <cstdint>
@@ -22,18 +29,36 @@
 
 namespace tessalune {
 
-// One orientation of one piece, for anchors of one kind.
+// The window is one to three words long, as the board's rows need.
+constexpr int MaxWindowWords = 3;
+using SearchWindow = std::array<std::uint64_t, MaxWindowWords>;
+
+// One orientation of one piece, anchored on a cell of a class.
 struct CandidatePlacement {
+    SearchWindow Cells{};    // bit j set for the number anchor + j of each of its cells
     std::uint32_t Keep = 0;  // the unused-piece mask with this piece taken out
     std::int32_t Piece = 0;
     std::int32_t Orient = 0;
-    // The other five cells, relative to the anchor.
-    std::array<GridPosition, PieceCells - 1> Others{};
+    std::array<std::int32_t, PieceCells> Offsets{};  // its numbers less the anchor's, 0 first
 };
 
-// The placements for anchors of one kind, with the pieces' bits over them.
-struct KindPlacements {
+// The numbers of one or two rows of the window, counted from the anchor,
+// that placements use, with the placements that fit each way of covering
+// them: the key holds the first stretch's bits, then the second's.
+struct FitChunk {
+    static constexpr int MaxLength = 9;
+    std::int32_t First = 0;
+    std::int32_t Length = 0;
+    std::int32_t SecondFirst = 0;
+    std::int32_t SecondLength = 0;  // 0 when the chunk has one stretch
+    std::array<std::uint64_t, 1 << MaxLength> Fitting{};
+};
+
+// The placements on anchors of one class, in the order the pass loop tries
+// them (piece by number, orientations in table order), as bits over that list.
+struct ClassTables {
     static constexpr int MaxPlacements = 64;
+    static constexpr int MaxChunks = 6;  // a piece spans at most three strips
 
     std::array<CandidatePlacement, MaxPlacements> Placements{};
     int Count = 0;
@@ -41,24 +66,14 @@ struct KindPlacements {
     // 1 to 6, PiecesHigh by those for pieces 7 to 12.
     std::array<std::uint64_t, 64> PiecesLow{};
     std::array<std::uint64_t, 64> PiecesHigh{};
+    std::array<FitChunk, MaxChunks> Chunks{};
+    int ChunkCount = 0;
 };
 
-// A stretch of consecutive cells that placements on an anchor use, with the
-// placements that fit for each way of covering it.
-struct FitRun {
-    std::int32_t First = 0;   // the first cell, counted from the anchor
-    std::int32_t Length = 0;  // 1 to 8 cells
-    std::int32_t Table = 0;   // where its 2^Length entries start in SearchTables::FitEntries
-};
-
-struct AnchorTables {
-    static constexpr int MaxRuns = 12;
-
-    int Kind = 0;              // 1 when the anchor points up
-    std::uint64_t OnBoard = 0;  // the placements all of whose cells are board cells
-    std::array<FitRun, MaxRuns> Runs{};
-    int RunCount = 0;
-    std::array<CellSet, KindPlacements::MaxPlacements> Cells{};  // of each placement on the board
+// Cells whose three edge neighbours (across the horizontal edge, left,
+// right) lie at the same numbers from theirs: one or two classes.
+struct NeighbourGroup {
+    std::array<std::int32_t, 3> Offsets{};
 };
 
 class SearchTables {
@@ -71,34 +86,65 @@ public:
 
     int CellCount = 0;
     std::uint32_t Pieces = 0;  // the unused-piece mask a search starts with
-    // Cells that are no board cells: every index from CellCount on.
-    CellSet Outside;
-    std::array<KindPlacements, 2> ByKind{};
-    std::vector<AnchorTables> Anchors;
-    std::vector<std::uint64_t> FitEntries;
+    // Every covering the search can report covers every board cell, so a
+    // free cell or pair of cells that no piece can reach ends a branch early.
+    // True when the number of board cells is a multiple of six.
+    bool PrunesDeadRegions = false;
+    int WindowWords = 1;
+    std::int32_t FirstCell = 0;  // the numbers of the first and the last board cell
+    std::int32_t LastCell = 0;
 
-    const CandidatePlacement& Placement(int anchor, int via) const {
-        return ByKind[static_cast<std::size_t>(Anchors[static_cast<std::size_t>(anchor)].Kind)]
-            .Placements[static_cast<std::size_t>(via)];
-    }
-    const CellSet& PlacementCells(int anchor, int via) const {
-        return Anchors[static_cast<std::size_t>(anchor)].Cells[static_cast<std::size_t>(via)];
-    }
+    std::array<ClassTables, 4> Classes{};
+    // For every number from 0 to past the last cell's window: the window of
+    // the numbers that are no board cells.
+    std::vector<SearchWindow> Outside;
+    // The groups of cells by their neighbours, and the board cells of each
+    // group in the window from each number.
+    std::array<NeighbourGroup, 4> Groups{};
+    int GroupCount = 0;
+    std::vector<std::array<SearchWindow, 4>> GroupCells;
+    // The window's numbers whose neighbours all lie in it.
+    SearchWindow Inside{};
+    std::vector<std::int8_t> ClassOf;   // the class of each number
+    std::vector<std::int16_t> IndexOf;  // the board cell of each number in search order; -1 none
 
-    // The placements on the anchor that fit the covered cells and use a piece
-    // of the unused mask, as bits over the anchor kind's placements.
-    std::uint64_t Candidates(int anchor, const CellSet& covered, std::uint32_t unused) const {
-        const AnchorTables& a = Anchors[static_cast<std::size_t>(anchor)];
-        const KindPlacements& k = ByKind[static_cast<std::size_t>(a.Kind)];
-        std::uint64_t fitting = a.OnBoard & (k.PiecesLow[unused & 63] | k.PiecesHigh[(unused >> 6) & 63]);
-        // The cells placements on the anchor use mostly lie within 64 cells of it.
-        const std::uint64_t near = covered.BitsFrom(anchor);
-        for (int r = 0; r < a.RunCount && fitting != 0; ++r) {
-            const FitRun& run = a.Runs[static_cast<std::size_t>(r)];
-            const std::uint64_t bits = run.First + run.Length <= 64 ? near >> run.First : covered.BitsFrom(anchor + run.First);
-            fitting &= FitEntries[static_cast<std::size_t>(run.Table) + (bits & ((1ull << run.Length) - 1))];
+    const ClassTables& TablesAt(std::int32_t number) const {
+        return Classes[static_cast<std::size_t>(ClassOf[static_cast<std::size_t>(number)])];
+    }
+    const CandidatePlacement& Placement(std::int32_t anchor, int via) const {
+        return TablesAt(anchor).Placements[static_cast<std::size_t>(via)];
+    }
+    // The board cells of a placement, by their index in search order.
+    CellSet PlacementCells(std::int32_t anchor, int via) const;
+    int CellIndex(std::int32_t number) const { return IndexOf[static_cast<std::size_t>(number)]; }
+
+    // The placements on the anchor that fit the window and use a piece of the
+    // unused mask, as bits over the anchor class's placements.
+    template <int Words>
+    std::uint64_t Candidates(std::int32_t anchor, const SearchWindow& window, std::uint32_t unused) const {
+        const ClassTables& t = TablesAt(anchor);
+        std::uint64_t fitting = t.PiecesLow[unused & 63] | t.PiecesHigh[(unused >> 6) & 63];
+        for (int c = 0; c < t.ChunkCount; ++c) {
+            const FitChunk& chunk = t.Chunks[static_cast<std::size_t>(c)];
+            const std::uint64_t key = (Bits<Words>(window, chunk.First) & ((1u << chunk.Length) - 1)) |
+                                      (Bits<Words>(window, chunk.SecondFirst) & ((1u << chunk.SecondLength) - 1))
+                                          << chunk.Length;
+            fitting &= chunk.Fitting[static_cast<std::size_t>(key)];
         }
         return fitting;
+    }
+
+    // Up to 64 bits of the window from bit first on, as the low bits of a word.
+    template <int Words>
+    static std::uint64_t Bits(const SearchWindow& window, int first) {
+        if constexpr (Words == 1) {
+            return window[0] >> first;
+        } else {
+            const auto word = static_cast<std::size_t>(first >> 6);
+            const int shift = first & 63;
+            const std::uint64_t next = word + 1 < Words ? window[word + 1] : 0;
+            return window[word] >> shift | (next << 1) << (63 - shift);  // no shift by 64
+        }
     }
 };
 

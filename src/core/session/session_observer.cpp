@@ -57,8 +57,9 @@ void SessionObserver::ShowEntry(int d, PackedPlacement made) {
     if (made == NoPlacement || made == onStacks_[i]) return;
     onStacks_[i] = made;
     const CandidatePlacement& p = PlacementOf(made);
-    state_.Anchors[d] = session_.Board().Cells[static_cast<std::size_t>(AnchorOf(made))];
-    state_.AnchorCells[d] = AnchorOf(made);
+    const int anchor = tables_.CellIndex(AnchorOf(made));
+    state_.Anchors[d] = session_.Board().Cells[static_cast<std::size_t>(anchor)];
+    state_.AnchorCells[d] = anchor;
     state_.PieceStack[d] = p.Piece;
     state_.OrientStack[d] = p.Orient;
 }
