@@ -78,6 +78,19 @@ TEST(Cli, BadArgumentsGiveOneLineStatusTwoAndNoOutput) {
         {{"list", "1", "--fast"}, "unknown option \"--fast\" for \"list\""},
         {{"list", "1", "--version"}, "unknown option \"--version\" for \"list\""},
         {{"boards", "extra"}, "unexpected argument \"extra\" for \"boards\""},
+        {{"count", "1", "--distinct", "--distinct"}, "option \"--distinct\" is given more than once"},
+        {{"count", "1", "--distinct=2"}, "option \"--distinct\" takes no value"},
+        {{"list", "--drawing=no", "1"}, "option \"--drawing\" takes no value"},
+        {{"list", "1", "--drawing", "--drawing"}, "option \"--drawing\" is given more than once"},
+        {{"export"}, "\"export\" is missing its board"},
+        {{"export", "1"}, "\"export\" needs the board file's file name: -o FILE.board"},
+        {{"export", "1", "-o", ""}, "\"export\" needs a file name for -o FILE.board, not an empty one"},
+        {{"export", "1", "2", "-o", "x.board"}, "unexpected argument \"2\" for \"export\""},
+        {{"export", "Square", "-o", "x.board"}, "unknown board \"Square\""},
+        {{"check"}, "\"check\" is missing its board file"},
+        {{"check", ""}, "\"check\" needs a board file's name, not an empty one"},
+        {{"check", "a.board", "b.board"}, "unexpected argument \"b.board\" for \"check\""},
+        {{"check", "a.board", "--limit", "1"}, "unknown option \"--limit\" for \"check\""},
         {{"count", "--threads", "0"}, "--threads must be a whole number of at least 1, not \"0\""},
         {{"count", "--threads", "-2"}, "--threads must be a whole number of at least 1, not \"-2\""},
         {{"count", "1", "--threads"}, "option \"--threads\" needs a value"},
@@ -106,12 +119,21 @@ TEST(Cli, HelpOfTheProgramAndOfEachCommandGoesToStandardOutput) {
     const HelpCall calls[] = {
         {{"--help"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "draw BOARD N -o FILE.png"},
         {{"-h"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "--version"},
-        {{"help"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "count [BOARD...] [--threads N]"},
+        {{"help"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "count [BOARD...] [--distinct] [--threads N]"},
+        {{"--help"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "export BOARD -o FILE.board"},
+        {{"--help"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "or the path of\na board file"},
         {{"boards", "--help"}, "usage: tessalune-cli boards", "index, cells, syms, name"},
-        {{"count", "-h"}, "usage: tessalune-cli count [BOARD...] [--threads N]", "--threads N"},
-        {{"count", "1", "Hexagon", "--help"}, "usage: tessalune-cli count [BOARD...] [--threads N]", "--threads N"},
-        {{"list", "--help"}, "usage: tessalune-cli list BOARD [--limit N]", "--limit N"},
-        {{"list", "-h"}, "usage: tessalune-cli list BOARD [--limit N]", "A for piece 1 to L for piece 12"},
+        {{"count", "-h"}, "usage: tessalune-cli count [BOARD...] [--distinct] [--threads N]", "--threads N"},
+        {{"count", "1", "Hexagon", "--help"}, "usage: tessalune-cli count [BOARD...] [--distinct] [--threads N]",
+         "\"NAME  N coverings, M distinct  T s\""},
+        {{"count", "--help"}, "usage: tessalune-cli count [BOARD...] [--distinct] [--threads N]",
+         "\"no covering is possible: a part of K cells\""},
+        {{"list", "--help"}, "usage: tessalune-cli list BOARD [--limit N] [--drawing]", "--limit N"},
+        {{"list", "-h"}, "usage: tessalune-cli list BOARD [--limit N] [--drawing]", "A for piece 1\nto L for piece 12"},
+        {{"help", "list"}, "usage: tessalune-cli list BOARD [--limit N] [--drawing]", "a blank line follows each covering"},
+        {{"export", "--help"}, "usage: tessalune-cli export BOARD -o FILE.board", "-o,--output FILE.board"},
+        {{"help", "check"}, "usage: tessalune-cli check FILE", "\"FILE:LINE: what is\nwrong\""},
+        {{"check", "x.board", "-h"}, "usage: tessalune-cli check FILE", "  tessalune board 1\n"},
         {{"help", "draw"}, "usage: tessalune-cli draw BOARD N -o FILE.png", "-o,--output FILE.png"},
         {{"draw", "1", "--help"}, "usage: tessalune-cli draw BOARD N -o FILE.png", "0 is the empty board"},
     };
@@ -220,7 +242,10 @@ const std::vector<std::vector<std::string>> CommandsThatWrite = {
 };
 
 TEST(Cli, AFailedWriteToStandardOutputIsAnError) {
-    for (const auto& args : CommandsThatWrite) {
+    std::vector<std::vector<std::string>> commands = CommandsThatWrite;
+    commands.push_back({"list", "1", "--drawing"});
+    commands.push_back({"count", "--distinct", "1"});
+    for (const auto& args : commands) {
         for (const std::size_t room : {std::size_t{0}, std::size_t{10}}) {
             SCOPED_TRACE(::testing::PrintToString(args) + " failing after " + std::to_string(room));
             FailingBuffer buffer(room);

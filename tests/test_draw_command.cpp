@@ -23,6 +23,7 @@
 #include "cli_run.h"
 #include "picture/board_drawing.h"
 #include "reference_search.h"
+#include "session/covering_picture.h"
 
 namespace tessalune {
 namespace {
@@ -191,6 +192,29 @@ void ExpectOneLineFailure(const CliRun& run, const std::string& problem) {
     EXPECT_EQ(run.err.rfind("tessalune-cli: ", 0), 0u) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_NE(run.err.find(problem), std::string::npos) << run.err;
+}
+
+// A board of one's own is drawn as the window shows it: laid out to fill the
+// picture, piece by piece as the search places them.
+TEST_F(DrawCommand, DrawsABoardFromAFile) {
+    const std::string text =
+        "tessalune board 1\nname: Hexagon 24\npieces: A B F H\nboard:\n..XXXXX\n.XXXXXXX\n.XXXXXXX\n..XXXXX\n";
+    const std::string board = PathOf("hexagon.board");
+    std::ofstream(board) << text;
+    const std::string file = PathOf("h.png");
+    for (const long n : {0L, 1L, 12L}) {
+        SCOPED_TRACE("covering " + std::to_string(n));
+        const CliRun run = RunCommand({"draw", board, std::to_string(n), "-o", file});
+        ASSERT_EQ(run.status, cli::ExitOk) << run.err;
+        EXPECT_EQ(run.out, "");
+        int width = 0, height = 0;
+        const std::vector<Color> pixels = ReadPng(file, width, height);
+        const CoveringPictureResult expected = CoveringPicture(BoardFromFile(ParseBoardFile(text)), n);
+        ASSERT_TRUE(expected.Picture);
+        EXPECT_TRUE(pixels == PicturePixels(*expected.Picture));
+    }
+    ExpectOneLineFailure(RunCommand({"draw", board, "13", "-o", file}),
+                         "there is no covering 13: \"Hexagon 24\" has 12 coverings");
 }
 
 TEST_F(DrawCommand, BadCallsGiveOneLineStatusTwoAndLeaveNoFile) {

@@ -6,9 +6,11 @@
 #include "board_argument.h"
 #include "boards_command.h"
 #include "catalogue/board_list.h"
+#include "check_command.h"
 #include "command_line.h"
 #include "count_command.h"
 #include "draw_command.h"
+#include "export_command.h"
 #include "fd_output_buffer.h"
 #include "list_command.h"
 #include "message_text.h"
@@ -22,12 +24,11 @@ namespace tessalune::cli {
 namespace {
 
 void Count(const CommandLine& line, std::ostream& out) {
-    std::vector<const BoardDefinition*> boards;
-    for (const std::string& name : line.Boards) boards.push_back(&ResolveBoard(name));
-    if (boards.empty())
-        for (const BoardDefinition& board : BuiltInBoards()) boards.push_back(&board);
+    std::vector<BoardDefinition> boards;
+    for (const std::string& name : line.Boards) boards.push_back(ResolveBoard(name));
+    if (boards.empty()) boards.assign(BuiltInBoards().begin(), BuiltInBoards().end());
     const std::int64_t threads = line.Threads ? ParseNumber(*line.Threads, 1, "--threads") : DefaultThreadCount();
-    CountBoards(boards, static_cast<int>(std::min<std::int64_t>(threads, MaxCountThreads)), out);
+    CountBoards(boards, static_cast<int>(std::min<std::int64_t>(threads, MaxCountThreads)), line.Distinct, out);
 }
 
 void Run(const CommandLine& line, std::ostream& out) {
@@ -42,15 +43,22 @@ void Run(const CommandLine& line, std::ostream& out) {
         Count(line, out);
         break;
     case CommandKind::List: {
-        const BoardDefinition& board = ResolveBoard(line.Boards.front());
-        ListCoverings(board, line.Limit ? std::optional(ParseNumber(*line.Limit, 0, "--limit")) : std::nullopt, out);
+        const BoardDefinition board = ResolveBoard(line.Boards.front());
+        ListCoverings(board, line.Limit ? std::optional(ParseNumber(*line.Limit, 0, "--limit")) : std::nullopt,
+                      line.Drawing ? CoveringForm::Drawing : CoveringForm::Line, out);
         break;
     }
     case CommandKind::Draw: {
-        const BoardDefinition& board = ResolveBoard(line.Boards.front());
+        const BoardDefinition board = ResolveBoard(line.Boards.front());
         DrawCovering(board, ParseNumber(line.CoveringNumber, 0, "the covering number"), *line.Output);
         break;
     }
+    case CommandKind::Export:
+        ExportBoard(ResolveBoard(line.Boards.front()), *line.Output);
+        break;
+    case CommandKind::Check:
+        CheckBoard(ReadBoardArgument(line.File), out);
+        break;
     }
 }
 

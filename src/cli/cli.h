@@ -8,7 +8,7 @@ namespace tessalune::cli {
 
 constexpr int ExitOk = 0;
 constexpr int ExitFailure = 1;  // an unforeseen failure inside the program
-constexpr int ExitUsage = 2;    // wrong arguments, no such covering, a file or output that cannot be written
+constexpr int ExitUsage = 2;    // wrong arguments, a broken board file, no such covering, an output that cannot be written
 
 // Runs the command line (arguments without the program name) and returns the
 // exit status. Results go to out, problems as one line to err. A failure to

@@ -56,6 +56,16 @@ void RejectLeftOvers(const CLI::App& app, const CLI::App* command) {
     }
 }
 
+// The options that take no value. CLI11 would take "--drawing=no" as a
+// wish for no drawing, and some other values as errors in its own words.
+void RejectFlagValues(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--") return;
+        for (const std::string flag : {"--distinct", "--drawing"})
+            if (arg.starts_with(flag + "=")) throw UsageError("option " + Quoted(flag) + " takes no value");
+    }
+}
+
 // An option given twice is more likely a slip than a wish for the last value.
 void RejectRepeatedOptions(const CLI::App& command) {
     for (const CLI::Option* option : command.get_options())
@@ -68,10 +78,34 @@ struct Commands {
     CLI::App* Count;
     CLI::App* List;
     CLI::App* Draw;
+    CLI::App* Export;
+    CLI::App* Check;
 };
 
+// What the help says about board files: their format and limits.
+const char* const BoardFileHelp =
+    "A board file (version 1) is UTF-8 text such as:\n"
+    "\n"
+    "  tessalune board 1\n"
+    "  # a comment\n"
+    "  name: Hexagon 24\n"
+    "  pieces: A B F H\n"
+    "  board:\n"
+    "  ..XXXXX\n"
+    "  .XXXXXXX\n"
+    "  .XXXXXXX\n"
+    "  ..XXXXX\n"
+    "\n"
+    "name: 1 to 64 printable characters. pieces: the letters (A to L) of the\n"
+    "pieces that cover the board; all twelve when not given. syms: 1 to 12, the\n"
+    "orientations of piece J a search tries; every orientation when not given.\n"
+    "After \"board:\" comes the drawing, one line per strip of the grid and one\n"
+    "character per triangle: X a cell, . or a space none. The triangle in line i,\n"
+    "column j points up when i + j is even. At most 64 columns (up to the last X),\n"
+    "48 lines, 72 cells and 64 KiB; there must be six cells for each piece.";
+
 // The program's options and commands; what they take goes to line, and
-// the board of list and draw to board.
+// the board of list, draw and export to board.
 Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
     app.formatter(std::make_shared<HelpFormatter>(ProgramName, "COMMAND [ARGUMENTS]"));
     app.set_help_flag("-h,--help", "print this help and exit");
@@ -82,26 +116,39 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
     // Repeated options are taken in, to be reported in our own words too.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 
-    const std::string boardHelp =
-        "a board: its index (0 to " + std::to_string(BuiltInBoards().Size() - 1) + ") or its exact name";
+    const std::string boardHelp = "a board: its index (0 to " + std::to_string(BuiltInBoards().Size() - 1) +
+                                  "), its exact name or a board file";
 
     CLI::App* boards = AddCommand(app, "boards", "list the built-in boards: index, cells, syms, name", "boards");
 
-    CLI::App* count = AddCommand(app, "count", "count the coverings of each board (all when none given)",
-                                 "count [BOARD...] [--threads N]");
+    CLI::App* count = AddCommand(app, "count", "count the coverings of each board (all built-in when none given)",
+                                 "count [BOARD...] [--distinct] [--threads N]");
     count->add_option("BOARD", line.Boards, boardHelp)->type_name("");
+    count->add_flag("--distinct", line.Distinct,
+                    "count the distinct coverings too: every orientation of every piece, and\n"
+                    "coverings that a symmetry of the board maps onto one another once");
     count->add_option("--threads", line.Threads,
                       "count on N threads (default: one per processor; at most " + std::to_string(MaxCountThreads) + ")")
         ->type_name("N");
-    count->footer("Each line gives a board's name, its number of coverings and the time the count\ntook.");
+    count->footer(
+        "Each line gives a board's name, its number of coverings and the time the count\n"
+        "took; with --distinct it is \"NAME  N coverings, M distinct  T s\". A board\n"
+        "with a part whose cells are no multiple of six is not searched: it has 0\n"
+        "coverings, and the line ends in \"no covering is possible: a part of K cells\"\n"
+        "instead of the time.");
 
-    CLI::App* list = AddCommand(app, "list", "print coverings in search order, one per line", "list BOARD [--limit N]");
+    CLI::App* list = AddCommand(app, "list", "print coverings in search order, one per line",
+                                "list BOARD [--limit N] [--drawing]");
     list->add_option("BOARD", board, boardHelp)->type_name("");
     list->add_option("--limit", line.Limit, "stop after N coverings")->type_name("N");
+    list->add_flag("--drawing", line.Drawing, "print each covering in the board's shape, a blank line after each");
     list->footer(
-        "Each line is the board's pattern (rows of ten characters, - for no cell) with\n"
-        "every cell the letter of its piece: A for piece 1 to L for piece 12. A last\n"
-        "line says how many coverings were listed.");
+        "Each line is a covering with every cell the letter of its piece: A for piece 1\n"
+        "to L for piece 12. A built-in board gives its pattern (rows of ten characters,\n"
+        "- for no cell); a board file gives its drawing's lines joined by /, . for no\n"
+        "cell. With --drawing the drawing's lines come one below the other (a line\n"
+        "without cells as .), and a blank line follows each covering. A last line\n"
+        "says how many coverings were listed.");
 
     CLI::App* draw = AddCommand(app, "draw", "write the picture of a covering as a PNG file", "draw BOARD N -o FILE.png");
     draw->add_option("BOARD", board, boardHelp)->type_name("");
@@ -113,18 +160,47 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
                  " x " + std::to_string(ImageHeight) +
                  "\npixels, each piece in its colour inside black outlines.");
 
+    CLI::App* exportCommand =
+        AddCommand(app, "export", "write a board as a board file", "export BOARD -o FILE.board");
+    exportCommand->add_option("BOARD", board, boardHelp)->type_name("");
+    exportCommand->add_option("-o,--output", line.Output, "the board file to write (replaced only by a complete file)")
+        ->type_name("FILE.board");
+    exportCommand->footer(
+        "A built-in board's file gives the same coverings in the same order.\n"
+        "\"tessalune-cli check --help\" describes board files.");
+
+    CLI::App* check = AddCommand(app, "check", "read a board file and describe its board", "check FILE");
+    check->add_option("FILE", line.File, "the board file")->type_name("");
+    check->footer(
+        "Prints the board's name, cells, pieces, syms, symmetries and parts (their\n"
+        "sizes, largest first), and whether a part rules out every covering. A board\n"
+        "file that cannot be read or is broken gives one line, \"FILE:LINE: what is\n"
+        "wrong\", and exit status 2.\n\n" +
+        std::string(BoardFileHelp));
+
     app.footer(
-        "A BOARD is its index or its exact name, quoted when it has spaces.\n"
+        "A BOARD is its index, its exact name (quoted when it has spaces) or the path of\n"
+        "a board file (\"tessalune-cli check --help\" describes them).\n"
         "\"tessalune-cli COMMAND --help\" tells more about a command. Exit status 2 means\n"
-        "the arguments were wrong, the covering does not exist or the output could not\n"
-        "be written.");
-    return {boards, count, list, draw};
+        "the arguments were wrong, a board file is broken, the covering does not exist\n"
+        "or the output could not be written.");
+    return {boards, count, list, draw, exportCommand, check};
+}
+
+// The file name that -o gives draw and export: it must be there and not be empty.
+void RequireOutput(const CommandLine& line, const std::string& command, const std::string& what,
+                   const std::string& typeName) {
+    if (!line.Output) throw UsageError("\"" + command + "\" needs the " + what + "'s file name: -o " + typeName);
+    if (line.Output->empty())
+        throw UsageError("\"" + command + "\" needs a file name for -o " + typeName + ", not an empty one");
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
-    CLI::App app("Covers the built-in boards of 72 triangles with the twelve hexiamonds.", ProgramName);
+    CLI::App app("Covers boards of triangles with the twelve hexiamonds: six built-in boards of 72\n"
+                 "triangles and boards of your own from board files.",
+                 ProgramName);
     CommandLine line;
     std::string board;
     const Commands commands = DefineCommands(app, line, board);
@@ -135,6 +211,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         reversed.pop_back();
         reversed.insert(reversed.begin(), "--help");
     }
+    RejectFlagValues(args);
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
@@ -168,14 +245,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         line.Command = CommandKind::List;
         if (commands.List->count("BOARD") == 0) throw UsageError("\"list\" is missing its board " + HelpHint("list"));
         line.Boards = {board};
-    } else {
+    } else if (command == commands.Draw) {
         line.Command = CommandKind::Draw;
         if (commands.Draw->count("BOARD") == 0) throw UsageError("\"draw\" is missing its board " + HelpHint("draw"));
         if (commands.Draw->count("N") == 0)
             throw UsageError("\"draw\" is missing an argument: the covering number " + HelpHint("draw"));
-        if (!line.Output) throw UsageError("\"draw\" needs the picture's file name: -o FILE.png");
-        if (line.Output->empty()) throw UsageError("\"draw\" needs a file name for -o FILE.png, not an empty one");
+        RequireOutput(line, "draw", "picture", "FILE.png");
         line.Boards = {board};
+    } else if (command == commands.Export) {
+        line.Command = CommandKind::Export;
+        if (commands.Export->count("BOARD") == 0)
+            throw UsageError("\"export\" is missing its board " + HelpHint("export"));
+        RequireOutput(line, "export", "board file", "FILE.board");
+        line.Boards = {board};
+    } else {
+        line.Command = CommandKind::Check;
+        if (commands.Check->count("FILE") == 0)
+            throw UsageError("\"check\" is missing its board file " + HelpHint("check"));
+        if (line.File.empty()) throw UsageError("\"check\" needs a board file's name, not an empty one");
     }
     return line;
 }

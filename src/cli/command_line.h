@@ -9,15 +9,18 @@
 
 namespace tessalune::cli {
 
-enum class CommandKind { Boards, Count, List, Draw, ShowText };
+enum class CommandKind { Boards, Count, List, Draw, Export, Check, ShowText };
 
 struct CommandLine {
     CommandKind Command = CommandKind::ShowText;
-    std::vector<std::string> Boards;      // count: any number; list and draw: one
+    std::vector<std::string> Boards;      // count: any number; list, draw, export: one
+    std::string File;                     // check
     std::string CoveringNumber;           // draw
     std::optional<std::string> Limit;     // list --limit
+    bool Drawing = false;                 // list --drawing
     std::optional<std::string> Threads;   // count --threads
-    std::optional<std::string> Output;    // draw -o / --output
+    bool Distinct = false;                // count --distinct
+    std::optional<std::string> Output;    // draw and export -o / --output
     std::string Text;                     // ShowText: the help or the version to print
 };
 

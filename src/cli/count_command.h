@@ -9,7 +9,11 @@ namespace tessalune::cli {
 
 // "count": one line per board with its name, its number of coverings and
 // the time the count took, shown as soon as it is known; a total time
-// after more than one board. Stops early when out fails.
-void CountBoards(const std::vector<const BoardDefinition*>& boards, int threads, std::ostream& out);
+// after more than one board. With distinct, the line is "NAME  N coverings,
+// M distinct  T s", M counting every orientation up to the board's
+// symmetries. A board with a part that no pieces can cover is not searched:
+// its line gives 0 coverings and the reason instead of the time. Stops early
+// when out fails.
+void CountBoards(const std::vector<BoardDefinition>& boards, int threads, bool distinct, std::ostream& out);
 
 }  // namespace tessalune::cli

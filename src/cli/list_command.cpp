@@ -7,11 +7,27 @@
 
 namespace tessalune::cli {
 
-void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, std::ostream& out) {
+namespace {
+
+// The covering in the board's shape and a blank line after it. A line of the
+// drawing without cells is written as ".", so that the blank lines only
+// separate coverings.
+void WriteDrawing(const BoardDefinition& board, const Covering& covering, std::ostream& out) {
+    for (const std::string& line : CoveringDrawing(board, covering)) out << (line.empty() ? "." : line) << '\n';
+    out << '\n';
+}
+
+}  // namespace
+
+void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form,
+                   std::ostream& out) {
     std::int64_t listed = 0;
     if (!limit || *limit > 0) {
         ForEachCovering(board, [&](const Covering& covering) {
-            out << CoveringText(board, covering) << '\n';
+            if (form == CoveringForm::Drawing)
+                WriteDrawing(board, covering, out);
+            else
+                out << CoveringText(board, covering) << '\n';
             ++listed;
             return out.good() && (!limit || listed < *limit);
         });

@@ -8,9 +8,14 @@
 
 namespace tessalune::cli {
 
-// "list": the coverings of the board in search order, one line of text
-// each, up to the limit, then a line saying how many were listed. Stops
-// early when out fails.
-void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, std::ostream& out);
+enum class CoveringForm {
+    Line,     // one line each, as CoveringText writes it
+    Drawing,  // the board's drawing, each followed by a blank line
+};
+
+// "list": the coverings of the board in search order, up to the limit, then
+// a line saying how many were listed. Stops early when out fails.
+void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form,
+                   std::ostream& out);
 
 }  // namespace tessalune::cli

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "catalogue/board_definition.h"
+
+namespace tessalune::cli {
+
+// "export": writes the board as a board file, whole or not at all (see
+// output_file.h). Throws FileError.
+void ExportBoard(const BoardDefinition& board, const std::string& output);
+
+}  // namespace tessalune::cli
