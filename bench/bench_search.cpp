@@ -1,67 +1,84 @@
-// Complete searches of the built-in boards: the plain reference loop of the
-// tests, the program's search (a search session, as the window runs it, with
-// a listener that does nothing), and the count on two threads, side by side for each board and for all six in a row.
-// At the end a table gives each one's time and how many times faster than the
-// reference it is (the best run of each, when repeated).
+// Complete searches of the six built-in boards and of the board files in
+// bench/boards: the plain pass loop that only counts (the baseline), the
+// program's ordered search (a search session, as the window runs it, with a
+// listener that does nothing), and the count on one and on two threads,
+// side by side for each board and for each group of boards in a row. At the
+// end a table gives each one's time and how many times faster than the
+// baseline it is (the best run of each, when repeated). Every run checks
+// that it found the baseline's number of coverings.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "catalogue/board_list.h"
-#include "reference_search.h"
+#include "plain_pass_loop.h"
 #include "search/coverings.h"
 #include "session/search_session.h"
 
 namespace {
 
-using tessalune::AfterCovering;
-using tessalune::BuiltInBoards;
-using tessalune::SearchSession;
+using namespace tessalune;
 
-constexpr int BoardCount = 6;
-constexpr int AllBoards = BoardCount;  // the argument that runs all six in a row
-constexpr int CountThreads = 2;
+std::vector<BoardDefinition> boards;      // the built-in boards, then the files
+std::vector<std::int64_t> coverings;      // of each, as the baseline counts them
+int builtInCount = 0;
 
-std::vector<int> Boards(int arg) {
-    if (arg == AllBoards) return {0, 1, 2, 3, 4, 5};
-    return {arg};
+// The boards one benchmark argument stands for: one board, or (past the
+// last board) all built-in boards, or all the files.
+std::vector<int> BoardsOf(int arg) {
+    const int count = static_cast<int>(boards.size());
+    if (arg < count) return {arg};
+    std::vector<int> group;
+    const bool builtIn = arg == count;
+    for (int i = builtIn ? 0 : builtInCount; i < (builtIn ? builtInCount : count); ++i) group.push_back(i);
+    return group;
 }
 
-std::string BoardLabel(int arg) { return arg == AllBoards ? "all six" : BuiltInBoards()[arg].Name; }
+std::string Label(int arg) {
+    const int count = static_cast<int>(boards.size());
+    if (arg < count) return boards[static_cast<std::size_t>(arg)].Name;
+    return arg == count ? "built-in boards" : "board files";
+}
+
+void Check(benchmark::State& state, int board, std::int64_t found) {
+    if (found != coverings[static_cast<std::size_t>(board)])
+        state.SkipWithError((boards[static_cast<std::size_t>(board)].Name + ": wrong count").c_str());
+}
+
+void Plain(benchmark::State& state, int arg) {
+    for (auto _ : state)
+        for (const int b : BoardsOf(arg)) Check(state, b, bench::PlainPassLoopCount(boards[static_cast<std::size_t>(b)]));
+}
 
 // Hears of every covering and lets the search go on.
-class IdleListener : public tessalune::SessionListener {
+class IdleListener : public SessionListener {
 public:
     AfterCovering CoveringFound(const SearchSession&) override { return AfterCovering::GoOn; }
 };
 
-void Reference(benchmark::State& state, int arg) {
+void Ordered(benchmark::State& state, int arg) {
     for (auto _ : state)
-        for (const int board : Boards(arg))
-            benchmark::DoNotOptimize(tessalune::testing::ReferenceCoverings(BuiltInBoards()[board]).size());
-}
-
-void Search(benchmark::State& state, int arg) {
-    for (auto _ : state)
-        for (const int board : Boards(arg)) {
+        for (const int b : BoardsOf(arg)) {
             SearchSession session;
             IdleListener listener;
-            session.SetUp(BuiltInBoards()[board]);
+            session.SetUp(boards[static_cast<std::size_t>(b)]);
             session.Run(listener);
-            benchmark::DoNotOptimize(session.State().SolutionCount);
+            Check(state, b, session.State().SolutionCount);
         }
 }
 
-void Count(benchmark::State& state, int arg) {
+void Count(benchmark::State& state, int arg, int threads) {
     for (auto _ : state)
-        for (const int board : Boards(arg))
-            benchmark::DoNotOptimize(tessalune::CountCoverings(BuiltInBoards()[board], CountThreads));
+        for (const int b : BoardsOf(arg)) Check(state, b, CountCoverings(boards[static_cast<std::size_t>(b)], threads));
 }
+
+constexpr const char* Kinds[] = {"Plain", "Ordered", "Count1", "Count2"};
 
 // The console output, followed by the table of times and ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -79,15 +96,20 @@ public:
     }
 
     void Finalize() override {
-        std::printf("\n%-22s %12s %12s %8s %14s %8s\n", "board", "reference", "search", "faster",
-                    "count 2 thr.", "faster");
-        for (int arg = 0; arg <= AllBoards; ++arg) {
-            const double reference = Best("Reference", arg);
-            const double search = Best("Search", arg);
-            const double count = Best("Count2", arg);
-            if (reference == 0 || search == 0 || count == 0) continue;  // not run (--benchmark_filter)
-            std::printf("%-22s %9.1f ms %9.1f ms %7.1fx %11.1f ms %7.1fx\n", BoardLabel(arg).c_str(), reference,
-                        search, reference / search, count, reference / count);
+        std::printf("\n%-22s %11s %11s %7s %11s %7s %11s %7s\n", "board", "plain", "ordered", "faster", "count 1",
+                    "faster", "count 2", "faster");
+        for (int arg = 0; arg < static_cast<int>(boards.size()) + 2; ++arg) {
+            const double plain = Best("Plain", arg);
+            if (plain == 0) continue;  // not run (--benchmark_filter)
+            std::printf("%-22s %8.1f ms", Label(arg).c_str(), plain);
+            for (const char* kind : {"Ordered", "Count1", "Count2"}) {
+                const double ms = Best(kind, arg);
+                if (ms == 0)
+                    std::printf(" %11s %7s", "-", "-");
+                else
+                    std::printf(" %8.1f ms %6.1fx", ms, plain / ms);
+            }
+            std::printf("\n");
         }
         ConsoleReporter::Finalize();
     }
@@ -104,18 +126,22 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (const BoardDefinition& board : BuiltInBoards()) boards.push_back(board);
+    builtInCount = static_cast<int>(boards.size());
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(TESSALUNE_BENCH_BOARDS)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) boards.push_back(BoardFromFile(ReadBoardFile(file.string())));
+    for (const BoardDefinition& board : boards) coverings.push_back(bench::PlainPassLoopCount(board));
+
     // Interleaved board by board, so that a change in the machine's speed hits
-    // the reference and the search alike.
-    for (int arg = 0; arg <= AllBoards; ++arg) {
-        auto name = [arg](const char* kind) {
-            std::string text = kind;
-            text += '/';
-            text += std::to_string(arg);
-            return text;
-        };
-        benchmark::RegisterBenchmark(name("Reference").c_str(), Reference, arg)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(name("Search").c_str(), Search, arg)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(name("Count2").c_str(), Count, arg)->Unit(benchmark::kMillisecond)->UseRealTime();
+    // the baseline and the searches alike.
+    for (int arg = 0; arg < static_cast<int>(boards.size()) + 2; ++arg) {
+        const auto name = [arg](const char* kind) { return std::string(kind) + "/" + std::to_string(arg); };
+        benchmark::RegisterBenchmark(name(Kinds[0]).c_str(), Plain, arg)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name(Kinds[1]).c_str(), Ordered, arg)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name(Kinds[2]).c_str(), Count, arg, 1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name(Kinds[3]).c_str(), Count, arg, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
