@@ -15,6 +15,7 @@
 #include "catalogue/board_list.h"
 #include "cli.h"
 #include "cli_run.h"
+#include "scratch_directory.h"
 #include "search/coverings.h"
 
 namespace tessalune {
@@ -67,43 +68,14 @@ std::string Contents(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A directory of its own for each test, removed afterwards; the working
-// directory is back where it was too.
-class BoardCommands : public ::testing::Test {
-public:
-    void SetUp() override {
-        startDir_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               ("tessalune-boards-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(startDir_);
-        fs::remove_all(dir_);
-    }
-
-    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+class BoardCommands : public testing::ScratchDirectoryTest {
+protected:
+    BoardCommands() : ScratchDirectoryTest("tessalune-boards") {}
 
     std::string Write(const std::string& name, const std::string& text) const {
         std::ofstream(PathOf(name), std::ios::binary) << text;
         return PathOf(name);
     }
-
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::recursive_directory_iterator(dir_))
-            names.push_back(entry.path().lexically_relative(dir_).string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    void EnterDirectory() const { fs::current_path(dir_); }
-
-private:
-    fs::path startDir_;
-    fs::path dir_;
 };
 
 // A board file that cannot be read or is broken, given to a command: "@"

@@ -21,6 +21,7 @@
 #include "catalogue/board_list.h"
 #include "cli.h"
 #include "cli_run.h"
+#include "scratch_directory.h"
 #include "picture/board_drawing.h"
 #include "reference_search.h"
 #include "session/covering_picture.h"
@@ -39,36 +40,9 @@ using testing::RunCommand;
 
 bool RunningAsRoot() { return geteuid() == 0; }
 
-// A directory of its own for each test, removed afterwards.
-class DrawCommand : public ::testing::Test {
-public:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("tessalune-draw-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        for (const auto& entry : fs::recursive_directory_iterator(dir_))
-            if (fs::is_directory(entry.symlink_status())) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
-
-    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
-
-    // Everything in the directory, temporary files included.
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::recursive_directory_iterator(dir_))
-            names.push_back(entry.path().lexically_relative(dir_).string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    fs::path dir_;
+class DrawCommand : public testing::ScratchDirectoryTest {
+protected:
+    DrawCommand() : ScratchDirectoryTest("tessalune-draw") {}
 };
 
 std::string Contents(const std::string& path) {
