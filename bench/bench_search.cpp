@@ -1,11 +1,12 @@
 // Complete searches of the six built-in boards and of the board files in
 // bench/boards: the plain pass loop that only counts (the baseline), the
 // program's ordered search (a search session, as the window runs it, with a
-// listener that does nothing), and the count on one and on two threads,
-// side by side for each board and for each group of boards in a row. At the
-// end a table gives each one's time and how many times faster than the
-// baseline it is (the best run of each, when repeated). Every run checks
-// that it found the baseline's number of coverings.
+// listener that does nothing), the count on one and on two threads, and the
+// count on one thread keeping a progress gauge up to date, side by side for
+// each board and for each group of boards in a row. At the end a table gives
+// each one's time and how many times faster than the baseline it is (the
+// best run of each, when repeated). Every run checks that it found the
+// baseline's number of coverings.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include "catalogue/board_list.h"
 #include "plain_pass_loop.h"
 #include "search/coverings.h"
+#include "search/progress.h"
 #include "session/search_session.h"
 
 namespace {
@@ -73,12 +75,14 @@ void Ordered(benchmark::State& state, int arg) {
         }
 }
 
-void Count(benchmark::State& state, int arg, int threads) {
+void Count(benchmark::State& state, int arg, int threads, bool withProgress) {
+    ProgressGauge gauge;  // kept up to date as for a display, and read by none
     for (auto _ : state)
-        for (const int b : BoardsOf(arg)) Check(state, b, CountCoverings(boards[static_cast<std::size_t>(b)], threads));
+        for (const int b : BoardsOf(arg))
+            Check(state, b, CountCoverings(boards[static_cast<std::size_t>(b)], threads, withProgress ? &gauge : nullptr));
 }
 
-constexpr const char* Kinds[] = {"Plain", "Ordered", "Count1", "Count2"};
+constexpr const char* Kinds[] = {"Plain", "Ordered", "Count1", "Count2", "Count1Progress"};
 
 // The console output, followed by the table of times and ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -96,13 +100,13 @@ public:
     }
 
     void Finalize() override {
-        std::printf("\n%-22s %11s %11s %7s %11s %7s %11s %7s\n", "board", "plain", "ordered", "faster", "count 1",
-                    "faster", "count 2", "faster");
+        std::printf("\n%-22s %11s %11s %7s %11s %7s %11s %7s %11s %7s\n", "board", "plain", "ordered", "faster",
+                    "count 1", "faster", "count 2", "faster", "+progress", "faster");
         for (int arg = 0; arg < static_cast<int>(boards.size()) + 2; ++arg) {
             const double plain = Best("Plain", arg);
             if (plain == 0) continue;  // not run (--benchmark_filter)
             std::printf("%-22s %8.1f ms", Label(arg).c_str(), plain);
-            for (const char* kind : {"Ordered", "Count1", "Count2"}) {
+            for (const char* kind : {"Ordered", "Count1", "Count2", "Count1Progress"}) {
                 const double ms = Best(kind, arg);
                 if (ms == 0)
                     std::printf(" %11s %7s", "-", "-");
@@ -140,8 +144,11 @@ int main(int argc, char** argv) {
         const auto name = [arg](const char* kind) { return std::string(kind) + "/" + std::to_string(arg); };
         benchmark::RegisterBenchmark(name(Kinds[0]).c_str(), Plain, arg)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(name(Kinds[1]).c_str(), Ordered, arg)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(name(Kinds[2]).c_str(), Count, arg, 1)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(name(Kinds[3]).c_str(), Count, arg, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(name(Kinds[2]).c_str(), Count, arg, 1, false)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name(Kinds[3]).c_str(), Count, arg, 2, false)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(name(Kinds[4]).c_str(), Count, arg, 1, true)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -23,15 +23,17 @@ namespace tessalune::cli {
 
 namespace {
 
-void Count(const CommandLine& line, std::ostream& out) {
+void Count(const CommandLine& line, std::ostream& out, std::ostream& err, const ProgressSettings& progress) {
     std::vector<BoardDefinition> boards;
     for (const std::string& name : line.Boards) boards.push_back(ResolveBoard(name));
     if (boards.empty()) boards.assign(BuiltInBoards().begin(), BuiltInBoards().end());
     const std::int64_t threads = line.Threads ? ParseNumber(*line.Threads, 1, "--threads") : DefaultThreadCount();
-    CountBoards(boards, static_cast<int>(std::min<std::int64_t>(threads, MaxCountThreads)), line.Distinct, out);
+    CountBoards(boards, static_cast<int>(std::min<std::int64_t>(threads, MaxCountThreads)), line.Distinct, out,
+                {err, progress});
 }
 
-void Run(const CommandLine& line, std::ostream& out) {
+void Run(const CommandLine& line, std::ostream& out, std::ostream& err, ProgressSettings progress) {
+    progress.Show = progress.Show && !line.Quiet;
     switch (line.Command) {
     case CommandKind::ShowText:
         out << line.Text;
@@ -40,12 +42,12 @@ void Run(const CommandLine& line, std::ostream& out) {
         ListBoards(out);
         break;
     case CommandKind::Count:
-        Count(line, out);
+        Count(line, out, err, progress);
         break;
     case CommandKind::List: {
         const BoardDefinition board = ResolveBoard(line.Boards.front());
         ListCoverings(board, line.Limit ? std::optional(ParseNumber(*line.Limit, 0, "--limit")) : std::nullopt,
-                      line.Drawing ? CoveringForm::Drawing : CoveringForm::Line, out);
+                      line.Drawing ? CoveringForm::Drawing : CoveringForm::Line, out, {err, progress});
         break;
     }
     case CommandKind::Draw: {
@@ -71,9 +73,10 @@ std::string OutputFailure(const std::ostream& out) {
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const ProgressSettings& progress) {
     try {
-        Run(ParseCommandLine(args), out);
+        Run(ParseCommandLine(args), out, err, progress);
         out.flush();
         if (!out) throw UsageError("cannot write to standard output: " + OutputFailure(out));
         return ExitOk;

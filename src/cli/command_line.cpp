@@ -61,7 +61,7 @@ void RejectLeftOvers(const CLI::App& app, const CLI::App* command) {
 void RejectFlagValues(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         if (arg == "--") return;
-        for (const std::string flag : {"--distinct", "--drawing"})
+        for (const std::string flag : {"--distinct", "--drawing", "--quiet"})
             if (arg.starts_with(flag + "=")) throw UsageError("option " + Quoted(flag) + " takes no value");
     }
 }
@@ -122,7 +122,7 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
     CLI::App* boards = AddCommand(app, "boards", "list the built-in boards: index, cells, syms, name", "boards");
 
     CLI::App* count = AddCommand(app, "count", "count the coverings of each board (all built-in when none given)",
-                                 "count [BOARD...] [--distinct] [--threads N]");
+                                 "count [BOARD...] [--distinct] [--threads N] [--quiet]");
     count->add_option("BOARD", line.Boards, boardHelp)->type_name("");
     count->add_flag("--distinct", line.Distinct,
                     "count the distinct coverings too: every orientation of every piece, and\n"
@@ -130,25 +130,29 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
     count->add_option("--threads", line.Threads,
                       "count on N threads (default: one per processor; at most " + std::to_string(MaxCountThreads) + ")")
         ->type_name("N");
+    count->add_flag("--quiet", line.Quiet, "show no progress on standard error");
     count->footer(
         "Each line gives a board's name, its number of coverings and the time the count\n"
         "took; with --distinct it is \"NAME  N coverings, M distinct  T s\". A board\n"
         "with a part whose cells are no multiple of six is not searched: it has 0\n"
         "coverings, and the line ends in \"no covering is possible: a part of K cells\"\n"
-        "instead of the time.");
+        "instead of the time. While a count runs, standard error shows how far it has\n"
+        "got and about how long it still takes, when it is a terminal.");
 
     CLI::App* list = AddCommand(app, "list", "print coverings in search order, one per line",
-                                "list BOARD [--limit N] [--drawing]");
+                                "list BOARD [--limit N] [--drawing] [--quiet]");
     list->add_option("BOARD", board, boardHelp)->type_name("");
     list->add_option("--limit", line.Limit, "stop after N coverings")->type_name("N");
     list->add_flag("--drawing", line.Drawing, "print each covering in the board's shape, a blank line after each");
+    list->add_flag("--quiet", line.Quiet, "show no progress on standard error");
     list->footer(
         "Each line is a covering with every cell the letter of its piece: A for piece 1\n"
         "to L for piece 12. A built-in board gives its pattern (rows of ten characters,\n"
         "- for no cell); a board file gives its drawing's lines joined by /, . for no\n"
         "cell. With --drawing the drawing's lines come one below the other (a line\n"
         "without cells as .), and a blank line follows each covering. A last line\n"
-        "says how many coverings were listed.");
+        "says how many coverings were listed. While the search runs, standard error\n"
+        "shows how far it has got, when it is a terminal.");
 
     CLI::App* draw = AddCommand(app, "draw", "write the picture of a covering as a PNG file", "draw BOARD N -o FILE.png");
     draw->add_option("BOARD", board, boardHelp)->type_name("");

@@ -20,6 +20,7 @@ struct CommandLine {
     bool Drawing = false;                 // list --drawing
     std::optional<std::string> Threads;   // count --threads
     bool Distinct = false;                // count --distinct
+    bool Quiet = false;                   // count and list --quiet
     std::optional<std::string> Output;    // draw and export -o / --output
     std::string Text;                     // ShowText: the help or the version to print
 };

@@ -40,7 +40,8 @@ std::string Counts(const BoardDefinition& board, std::int64_t coverings, std::op
 
 }  // namespace
 
-void CountBoards(const std::vector<BoardDefinition>& boards, int threads, bool distinct, std::ostream& out) {
+void CountBoards(const std::vector<BoardDefinition>& boards, int threads, bool distinct, std::ostream& out,
+                 const ProgressOutput& progress) {
     const auto start = std::chrono::steady_clock::now();
     for (const BoardDefinition& board : boards) {
         if (const int part = UncoverablePart(board); part != 0) {
@@ -48,9 +49,16 @@ void CountBoards(const std::vector<BoardDefinition>& boards, int threads, bool d
                 << "no covering is possible: a part of " << Counted(part, "cell") << '\n';
         } else {
             const auto boardStart = std::chrono::steady_clock::now();
-            const std::int64_t count = CountCoverings(board, threads);
-            const std::optional<std::int64_t> distinctCount =
-                distinct ? std::optional(CountDistinctCoverings(board, threads)) : std::nullopt;
+            std::int64_t count = 0;
+            {
+                ProgressDisplay display(progress, board.Name);
+                count = CountCoverings(board, threads, display.Gauge());
+            }
+            std::optional<std::int64_t> distinctCount;
+            if (distinct) {
+                ProgressDisplay display(progress, board.Name + ", distinct");
+                distinctCount = CountDistinctCoverings(board, threads, display.Gauge());
+            }
             out << Counts(board, count, distinctCount) << Seconds(std::chrono::steady_clock::now() - boardStart) << '\n';
         }
         out << std::flush;

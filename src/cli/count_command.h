@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogue/board_definition.h"
+#include "progress_display.h"
 
 namespace tessalune::cli {
 
@@ -13,7 +14,8 @@ namespace tessalune::cli {
 // M distinct  T s", M counting every orientation up to the board's
 // symmetries. A board with a part that no pieces can cover is not searched:
 // its line gives 0 coverings and the reason instead of the time. Stops early
-// when out fails.
-void CountBoards(const std::vector<BoardDefinition>& boards, int threads, bool distinct, std::ostream& out);
+// when out fails. Progress goes to the stream of progress, as its settings say.
+void CountBoards(const std::vector<BoardDefinition>& boards, int threads, bool distinct, std::ostream& out,
+                 const ProgressOutput& progress);
 
 }  // namespace tessalune::cli

@@ -20,9 +20,10 @@ void WriteDrawing(const BoardDefinition& board, const Covering& covering, std::o
 }  // namespace
 
 void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form,
-                   std::ostream& out) {
+                   std::ostream& out, const ProgressOutput& progress) {
     std::int64_t listed = 0;
     if (!limit || *limit > 0) {
+        ProgressDisplay display(progress, board.Name);
         ForEachCovering(board, [&](const Covering& covering) {
             if (form == CoveringForm::Drawing)
                 WriteDrawing(board, covering, out);
@@ -30,7 +31,7 @@ void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> lim
                 out << CoveringText(board, covering) << '\n';
             ++listed;
             return out.good() && (!limit || listed < *limit);
-        });
+        }, display.Gauge());
     }
     out << Counted(listed, "covering") << " listed\n";
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "catalogue/board_definition.h"
+#include "progress_display.h"
 
 namespace tessalune::cli {
 
@@ -14,8 +15,9 @@ enum class CoveringForm {
 };
 
 // "list": the coverings of the board in search order, up to the limit, then
-// a line saying how many were listed. Stops early when out fails.
+// a line saying how many were listed. Stops early when out fails. Progress
+// goes to the stream of progress, as its settings say.
 void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form,
-                   std::ostream& out);
+                   std::ostream& out, const ProgressOutput& progress);
 
 }  // namespace tessalune::cli

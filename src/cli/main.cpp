@@ -13,5 +13,7 @@ int main(int argc, char** argv) {
     tessalune::cli::FdOutputBuffer buffer(STDOUT_FILENO);
     std::ostream out(&buffer);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return tessalune::cli::RunCli(args, out, std::cerr);
+    tessalune::cli::ProgressSettings progress;
+    progress.Show = isatty(STDERR_FILENO) != 0;
+    return tessalune::cli::RunCli(args, out, std::cerr, progress);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/board_shape.h"
+#include "search/progress.h"
 #include "search/search_engine.h"
 #include "search/search_tables.h"
 
@@ -65,9 +66,10 @@ private:
 // a least-image test, only the coverings that pass it count.
 class CountingObserver {
 public:
-    CountingObserver(std::atomic<std::int64_t>& nextTask, const SearchPath& path, LeastImageTest* leastImage)
+    CountingObserver(std::atomic<std::int64_t>& nextTask, const SearchPath& path, LeastImageTest* leastImage,
+                     ProgressGauge* gauge)
         : nextTask_(nextTask), task_(nextTask.fetch_add(1, std::memory_order_relaxed)), path_(path),
-          leastImage_(leastImage) {}
+          leastImage_(leastImage), gauge_(gauge) {}
 
     std::int64_t Coverings() const { return coverings_; }
 
@@ -82,8 +84,13 @@ public:
         if (Claim()) ++coverings_;  // the empty board: its own only image
         return false;
     }
-    static bool Removed(int) { return false; }
-    static void Exhausted() {}
+    bool Removed(int depth) {
+        if (gauge_ != nullptr && depth < ProgressGauge::Depth) gauge_->Set(SearchProgress(path_, depth));
+        return false;
+    }
+    void Exhausted() {
+        if (gauge_ != nullptr) gauge_->Set(1.0);
+    }
 
 private:
     bool Claim() {
@@ -96,6 +103,7 @@ private:
     std::int64_t task_;
     const SearchPath& path_;
     LeastImageTest* leastImage_;
+    ProgressGauge* gauge_;  // kept up to date by one of the workers
     std::int64_t seen_ = 0;
     std::int64_t coverings_ = 0;
 };
@@ -108,10 +116,11 @@ bool KnownUncoverable(const BoardDefinition& board) {
 
 // The coverings of the tables' board counted on the given number of threads,
 // only those that are the least of their images when symmetries are given.
-std::int64_t CountOnThreads(const SearchTables& tables, int threads, const std::vector<BoardSymmetry>* symmetries) {
+std::int64_t CountOnThreads(const SearchTables& tables, int threads, const std::vector<BoardSymmetry>* symmetries,
+                            ProgressGauge* gauge) {
     std::atomic<std::int64_t> nextTask{0};
     std::atomic<std::int64_t> total{0};
-    auto work = [&] {
+    auto work = [&](ProgressGauge* mine) {
         struct Work {
             SearchPath Path{};
             DeadEnds DeadEndCache;
@@ -119,7 +128,7 @@ std::int64_t CountOnThreads(const SearchTables& tables, int threads, const std::
         const auto w = std::make_unique<Work>();
         std::optional<LeastImageTest> leastImage;
         if (symmetries != nullptr) leastImage.emplace(tables, *symmetries);
-        CountingObserver observer(nextTask, w->Path, leastImage ? &*leastImage : nullptr);
+        CountingObserver observer(nextTask, w->Path, leastImage ? &*leastImage : nullptr, mine);
         RunSearch(tables, w->Path, w->DeadEndCache, observer);
         total += observer.Coverings();
     };
@@ -127,12 +136,12 @@ std::int64_t CountOnThreads(const SearchTables& tables, int threads, const std::
     std::vector<std::thread> pool;
     for (int i = 1; i < workers; ++i) {
         try {
-            pool.emplace_back(work);
+            pool.emplace_back(work, nullptr);
         } catch (const std::system_error&) {
             break;  // the work is handed out as it goes, so fewer threads still count it all
         }
     }
-    work();
+    work(gauge);
     for (std::thread& t : pool) t.join();
     return total;
 }
@@ -141,8 +150,8 @@ std::int64_t CountOnThreads(const SearchTables& tables, int threads, const std::
 class CollectingObserver {
 public:
     CollectingObserver(const SearchTables& tables, const SearchPath& path,
-                       const std::function<bool(const tessalune::Covering&)>& found)
-        : tables_(tables), path_(path), found_(found) {}
+                       const std::function<bool(const tessalune::Covering&)>& found, ProgressGauge* gauge)
+        : tables_(tables), path_(path), found_(found), gauge_(gauge) {}
 
     std::int64_t Coverings() const { return coverings_; }
 
@@ -162,8 +171,13 @@ public:
         ++coverings_;
         return !found_(tessalune::Covering{});
     }
-    static bool Removed(int) { return false; }
-    static void Exhausted() {}
+    bool Removed(int depth) {
+        if (gauge_ != nullptr && depth < ProgressGauge::Depth) gauge_->Set(SearchProgress(path_, depth));
+        return false;
+    }
+    void Exhausted() {
+        if (gauge_ != nullptr) gauge_->Set(1.0);
+    }
 
 private:
     Placement PlacementAt(std::int32_t anchor, int via) const {
@@ -175,6 +189,7 @@ private:
     const SearchTables& tables_;
     const SearchPath& path_;
     const std::function<bool(const tessalune::Covering&)>& found_;
+    ProgressGauge* gauge_;
     std::int64_t coverings_ = 0;
 };
 
@@ -182,21 +197,21 @@ private:
 
 int DefaultThreadCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
-std::int64_t CountCoverings(const BoardDefinition& board, int threads) {
+std::int64_t CountCoverings(const BoardDefinition& board, int threads, ProgressGauge* gauge) {
     if (KnownUncoverable(board)) return 0;
     SearchTables tables;
     tables.Build(board.Cells, board.Pieces, SearchedOrientations(board));
-    return CountOnThreads(tables, threads, nullptr);
+    return CountOnThreads(tables, threads, nullptr, gauge);
 }
 
-std::int64_t CountDistinctCoverings(const BoardDefinition& board, int threads) {
+std::int64_t CountDistinctCoverings(const BoardDefinition& board, int threads, ProgressGauge* gauge) {
     if (KnownUncoverable(board)) return 0;
     SearchTables tables;
     tables.Build(board.Cells, board.Pieces, Pieces().OrientCount);
     const std::vector<BoardSymmetry> symmetries = Symmetries(board.Cells);
     // The identity maps every covering onto itself.
     const std::vector<BoardSymmetry> others(symmetries.begin() + 1, symmetries.end());
-    return CountOnThreads(tables, threads, &others);
+    return CountOnThreads(tables, threads, &others, gauge);
 }
 
 int UncoverablePart(const BoardDefinition& board) {
@@ -205,7 +220,8 @@ int UncoverablePart(const BoardDefinition& board) {
     return 0;
 }
 
-std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<bool(const Covering&)>& found) {
+std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<bool(const Covering&)>& found,
+                             ProgressGauge* gauge) {
     struct Work {
         SearchTables Tables;
         SearchPath Path;
@@ -213,7 +229,7 @@ std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<b
     };
     const auto work = std::make_unique<Work>();
     work->Tables.Build(board.Cells, board.Pieces, SearchedOrientations(board));
-    CollectingObserver observer(work->Tables, work->Path, found);
+    CollectingObserver observer(work->Tables, work->Path, found, gauge);
     RunSearch(work->Tables, work->Path, work->DeadEndCache, observer);
     return observer.Coverings();
 }

@@ -11,21 +11,25 @@
 
 namespace tessalune {
 
+class ProgressGauge;
+
 // At most this many threads take part in a count, however many are asked for.
 constexpr int MaxCountThreads = 64;
 
 // The number of processors, at least 1.
 int DefaultThreadCount();
 
+// A gauge given to the calls below follows how far the search has got.
+
 // The number of coverings a complete search of the board finds (piece 10 in
 // the board's Syms orientations), counted on the given number of threads
 // (clamped to 1 to MaxCountThreads). Throws std::length_error for a board
 // with more cells than a search handles.
-std::int64_t CountCoverings(const BoardDefinition& board, int threads);
+std::int64_t CountCoverings(const BoardDefinition& board, int threads, ProgressGauge* gauge = nullptr);
 
 // The number of coverings with every orientation of every piece, where
 // coverings that a symmetry of the board maps onto one another count once.
-std::int64_t CountDistinctCoverings(const BoardDefinition& board, int threads);
+std::int64_t CountDistinctCoverings(const BoardDefinition& board, int threads, ProgressGauge* gauge = nullptr);
 
 // The size of a part of the board (its cells joined edge to edge) that no
 // set of pieces can cover, its size being no multiple of six; 0 when there
@@ -36,6 +40,7 @@ int UncoverablePart(const BoardDefinition& board);
 // Calls found with every covering of the board in search order, until it
 // returns false or the search is exhausted. Returns the number of coverings
 // passed to found.
-std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<bool(const Covering&)>& found);
+std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<bool(const Covering&)>& found,
+                             ProgressGauge* gauge = nullptr);
 
 }  // namespace tessalune

@@ -47,6 +47,11 @@ public:
     // The picture of the state: the board with its pieces, filled from the stacks.
     BoardPicture Picture() const;
 
+    // The share of the search done, 0 to 1, as of the last time events were
+    // let through (an estimate from the top levels of the search tree); 1
+    // once the search is exhausted.
+    double Progress() const { return progress_; }
+
 private:
     friend class SessionObserver;
     struct Work;
@@ -56,6 +61,7 @@ private:
     SearchState state_;
     bool stopRequested_ = false;
     bool setUp_ = false;
+    double progress_ = 0.0;
     std::unique_ptr<Work> work_;  // what the search works on, kept for the next search
 };
 

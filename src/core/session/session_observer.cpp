@@ -1,5 +1,7 @@
 #include "session/session_observer.h"
 
+#include "search/progress.h"
+
 namespace tessalune {
 
 SessionObserver::SessionObserver(SearchSession& session, SessionListener& listener, const SearchTables& tables,
@@ -116,11 +118,13 @@ bool SessionObserver::AfterRemoval(int depth, PackedPlacement removed) {
     }
     if (depth < pacing::EventsDepth) {
         ShowAfterRemoval(depth, removed);
+        session_.progress_ = SearchProgress(path_, depth);
         listener_.LetEventsThrough(session_);
     } else if (pollCountdown_ == 0) {  // counted down by Removed
         pollCountdown_ = pacing::EventPollInterval;
         if (listener_.EventsDue()) {
             ShowAfterRemoval(depth, removed);
+            session_.progress_ = SearchProgress(path_, depth);
             listener_.LetEventsThrough(session_);
         }
     }
@@ -130,6 +134,7 @@ bool SessionObserver::AfterRemoval(int depth, PackedPlacement removed) {
 }
 
 void SessionObserver::Exhausted() {
+    session_.progress_ = 1.0;
     session_.stopRequested_ = true;
     ShowBoard(0);
     ShowUsed(0);

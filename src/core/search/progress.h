@@ -1,0 +1,33 @@
+#pragma once
+
+// How far a search has got: the share of the search tree behind it, estimated
+// from the nodes on its path. Each node counts its placements as equal
+// shares of its own share; those it has finished with are done. The top
+// levels decide nearly all of it, so the estimate looks no deeper than that.
+
+#include <atomic>
+
+#include "search/search_engine.h"
+
+namespace tessalune {
+
+// The share done, 0 to 1, when the path's node at depth has just had a
+// placement removed (all it tried before is finished) and the nodes above it
+// are on their current placements.
+double SearchProgress(const SearchPath& path, int depth);
+
+// The share of a search done, written by the search and read by a display
+// in another thread.
+class ProgressGauge {
+public:
+    double Share() const { return share_.load(std::memory_order_relaxed); }
+    void Set(double share) { share_.store(share, std::memory_order_relaxed); }
+
+    // Removals that leave fewer pieces than this on the board update the gauge.
+    static constexpr int Depth = 3;
+
+private:
+    std::atomic<double> share_{0.0};
+};
+
+}  // namespace tessalune
