@@ -23,6 +23,7 @@
 #include "cli_run.h"
 #include "scratch_directory.h"
 #include "picture/board_drawing.h"
+#include "picture/board_svg.h"
 #include "reference_search.h"
 #include "session/covering_picture.h"
 
@@ -128,6 +129,17 @@ TEST_F(DrawCommand, WritesThePictureOfTheNthCovering) {
     EXPECT_EQ(Files(), std::vector<std::string>{"d.png"});
 }
 
+// A name ending in ".svg" (in any case) gets the picture as SVG.
+TEST_F(DrawCommand, WritesSvgWhenTheNameSaysSo) {
+    const BoardDefinition& board = BuiltInBoards()[Diamond];
+    for (const char* name : {"d.svg", "D.SVG"}) {
+        const std::string file = PathOf(name);
+        const CliRun run = RunCommand({"draw", "Diamond shape", "2", "-o", file});
+        ASSERT_EQ(run.status, cli::ExitOk) << run.err;
+        EXPECT_EQ(Contents(file), BoardSvg(*CoveringPicture(board, 2).Picture, ImageWidth, ImageHeight));
+    }
+}
+
 TEST_F(DrawCommand, CoveringZeroIsTheEmptyBoardOfTheFirstSetUp) {
     const std::string file = PathOf("empty.png");
     const CliRun run = RunCommand({"draw", "5", "0", "--output=" + file});
@@ -200,8 +212,8 @@ TEST_F(DrawCommand, BadCallsGiveOneLineStatusTwoAndLeaveNoFile) {
     const std::string plain = PathOf("plain.png");
     std::ofstream(plain) << "keep me";
     // As root the file system itself refuses: /proc takes no new files.
-    const std::string procProblem = RunningAsRoot() ? "cannot write \"/proc/version\": no new file can be made in \"/proc\""
-                                                    : "cannot write \"/proc/version\": Permission denied";
+    const std::string procProblem = RunningAsRoot() ? "cannot write \"/proc/picture.png\": no new file can be made in \"/proc\""
+                                                    : "cannot write \"/proc/picture.png\": Permission denied";
     const BadDraw calls[] = {
         {{"draw"}, "missing its board"},
         {{"draw", "1"}, "missing an argument: the covering number"},
@@ -226,9 +238,13 @@ TEST_F(DrawCommand, BadCallsGiveOneLineStatusTwoAndLeaveNoFile) {
         {{"draw", "1", "1", "-o", plain + "/"}, "Not a directory"},
         {{"draw", "1", "0", "-o", directory}, "cannot write \"" + directory + "\": Is a directory"},
         {{"draw", "1", "0", "-o", directory + "/"}, "cannot write \"" + directory + "/\": Is a directory"},
-        {{"draw", "1", "0", "-o", PathOf("new/")}, "No such file or directory"},
+        {{"draw", "1", "0", "-o", PathOf("new.png/")}, "No such file or directory"},
+        {{"draw", "1", "0", "-o", PathOf("new/")}, "must end in .png or .svg"},
+        {{"draw", "1", "1", "-o", PathOf("picture.jpg")}, "must end in .png or .svg, not \"" + PathOf("picture.jpg") + "\""},
+        {{"draw", "1", "1", "-o", PathOf("picture")}, "must end in .png or .svg"},
+        {{"draw", "1", "1", "-o", "/proc/version"}, "must end in .png or .svg"},
         {{"draw", "1", "0", "-o", loop}, "Too many levels of symbolic links"},
-        {{"draw", "1", "0", "-o", "/proc/version"}, procProblem},
+        {{"draw", "1", "0", "-o", "/proc/picture.png"}, procProblem},
     };
     for (const BadDraw& call : calls) {
         SCOPED_TRACE(::testing::PrintToString(call.args));

@@ -154,15 +154,18 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
         "says how many coverings were listed. While the search runs, standard error\n"
         "shows how far it has got, when it is a terminal.");
 
-    CLI::App* draw = AddCommand(app, "draw", "write the picture of a covering as a PNG file", "draw BOARD N -o FILE.png");
+    CLI::App* draw =
+        AddCommand(app, "draw", "write the picture of a covering as a PNG or SVG file", "draw BOARD N -o FILE.png");
     draw->add_option("BOARD", board, boardHelp)->type_name("");
     draw->add_option("N", line.CoveringNumber, "the covering, in search order from 1; 0 is the empty board")
         ->type_name("");
-    draw->add_option("-o,--output", line.Output, "the PNG file to write (replaced only by a complete picture)")
+    draw->add_option("-o,--output", line.Output,
+                     "the picture to write, FILE.png or FILE.svg (replaced only by a complete picture)")
         ->type_name("FILE.png");
     draw->footer("The picture is the one the desktop program shows at that covering, " + std::to_string(ImageWidth) +
                  " x " + std::to_string(ImageHeight) +
-                 "\npixels, each piece in its colour inside black outlines.");
+                 "\npixels, each piece in its colour inside black outlines; an SVG file has the same\n"
+                 "triangles, colours and outlines as shapes.");
 
     CLI::App* exportCommand =
         AddCommand(app, "export", "write a board as a board file", "export BOARD -o FILE.board");

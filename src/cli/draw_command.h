@@ -9,8 +9,9 @@ namespace tessalune::cli {
 
 // "draw": writes the picture the desktop program shows at the given covering
 // of the board (in search order; 0 is the empty board of the first set-up)
-// to a PNG file. A covering that does not exist or a file that cannot be
-// written is a UsageError.
+// to a PNG file, or an SVG file when its name ends in ".svg". A covering
+// that does not exist, a file name with another ending or a file that
+// cannot be written is a UsageError.
 void DrawCovering(const BoardDefinition& board, std::int64_t number, const std::string& output);
 
 }  // namespace tessalune::cli
