@@ -13,9 +13,10 @@
 
 namespace tessalune::testing {
 
-// The pattern of a board of the built-in form with each cell written as the
-// letter of the piece the state's cells put on it ("X" where free): the
-// covering on show, read from the cells rather than from the stacks.
+// The board's pattern (or a file board's drawing, as CoveringText writes it)
+// with each cell written as the letter of the piece the state's cells put on
+// it ("X" where free): the covering on show, read from the cells rather than
+// from the stacks.
 std::string CellsText(const BoardDefinition& board, const SearchState& state);
 
 class RecordingListener : public SessionListener {

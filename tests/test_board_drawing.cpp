@@ -238,6 +238,31 @@ TEST(BoardDrawing, CoveringPictureIsTheWindowsPictureOfThatCovering) {
     EXPECT_EQ(past.Coverings, 156);
 }
 
+// A covering kept as its placements gives the picture the window showed when
+// the search found it, on a built-in board and on a board of four pieces.
+TEST(BoardDrawing, AKeptCoveringGivesThePictureShownAtIt) {
+    BoardFileContents four;
+    four.Name = "hexagon of four pieces";
+    four.Pieces = 1u | 1u << 1 | 1u << 5 | 1u << 7;  // A B F H
+    four.Drawing = {"..XXXXX", ".XXXXXXX", ".XXXXXXX", "..XXXXX"};
+    for (const BoardDefinition& board : {Board(Diamond), BoardFromFile(four)}) {
+        SCOPED_TRACE(board.Name);
+        SearchSession session;
+        testing::RecordingListener listener;
+        int checked = 0;
+        listener.onCovering = [&](const SearchSession& s) {
+            ++checked;
+            EXPECT_EQ(PictureOfCovering(board, s.State().PlacedPieces()), s.Picture());
+            const Canvas canvas = Drawn(s.Picture());
+            EXPECT_EQ(canvas.Pixel(0, 0), White);  // no fill of another board's search reaches the outside
+            return ::testing::Test::HasFailure() ? AfterCovering::Stop : AfterCovering::GoOn;
+        };
+        session.SetUp(board);
+        session.Run(listener);
+        EXPECT_GT(checked, 0);
+    }
+}
+
 // The pictures of the built-in boards are the ones the program has always
 // drawn: fingerprints of the set-up pictures of one session going through
 // the six boards in turn (the first with the stacks of a new session, the

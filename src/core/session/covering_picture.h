@@ -7,6 +7,7 @@
 
 #include "catalogue/board_definition.h"
 #include "picture/board_picture.h"
+#include "search/covering.h"
 
 namespace tessalune {
 
@@ -19,5 +20,10 @@ struct CoveringPictureResult {
 // from 1) during the first search of the board after the program starts;
 // number 0 is the empty board that the set-up of that search draws.
 CoveringPictureResult CoveringPicture(const BoardDefinition& board, std::int64_t number);
+
+// The picture of a covering kept as its placements: each piece filled from
+// its anchor. For a covering of all twelve pieces it is the picture the
+// window showed when the search found it.
+BoardPicture PictureOfCovering(const BoardDefinition& board, const Covering& covering);
 
 }  // namespace tessalune

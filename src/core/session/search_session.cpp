@@ -1,5 +1,6 @@
 #include "session/search_session.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -61,7 +62,12 @@ BoardPicture SearchSession::Picture() const {
         picture.Cells[static_cast<std::size_t>(i)] = {static_cast<std::int8_t>(cell.Line), static_cast<std::int8_t>(cell.X),
                                                       state_.Cells[static_cast<std::size_t>(i)]};
     }
-    for (int d = 1; d <= PieceCount; ++d) picture.Fills[static_cast<std::size_t>(d - 1)] = state_.Anchors[d];
+    // One fill per stack entry; a board of fewer pieces fills from its own
+    // entries only, the last of them again where the others would be, so
+    // that no entry of a deeper search on another board fills its picture.
+    const int entries = std::clamp(PieceCountOf(board_.Pieces), 1, PieceCount);
+    for (int d = 1; d <= PieceCount; ++d)
+        picture.Fills[static_cast<std::size_t>(d - 1)] = state_.Anchors[std::min(d, entries)];
     return picture;
 }
 

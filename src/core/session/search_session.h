@@ -44,7 +44,8 @@ public:
     // The board of the last set-up (an empty definition before the first).
     const BoardDefinition& Board() const { return board_; }
     const SearchState& State() const { return state_; }
-    // The picture of the state: the board with its pieces, filled from the stacks.
+    // The picture of the state: the board with its pieces, filled from the
+    // stacks' entries for as many pieces as the board has.
     BoardPicture Picture() const;
 
     // The share of the search done, 0 to 1, as of the last time events were
