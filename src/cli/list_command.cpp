@@ -33,7 +33,7 @@ void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> lim
             return out.good() && (!limit || listed < *limit);
         }, display.Gauge());
     }
-    out << Counted(listed, "covering") << " listed\n";
+    out << ListedLine(listed) << '\n';
 }
 
 }  // namespace tessalune::cli

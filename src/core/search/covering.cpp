@@ -48,4 +48,8 @@ std::string CoveringText(const BoardDefinition& board, const Covering& covering)
     return text;
 }
 
+std::string ListedLine(std::int64_t listed) {
+    return std::to_string(listed) + (listed == 1 ? " covering listed" : " coverings listed");
+}
+
 }  // namespace tessalune

@@ -35,6 +35,9 @@ struct Covering {
 // written so, joined by "/". Free cells stay "X"; "-" and "." mark no cell.
 std::string CoveringText(const BoardDefinition& board, const Covering& covering);
 
+// The line that ends a list of coverings: "156 coverings listed", "1 covering listed".
+std::string ListedLine(std::int64_t listed);
+
 // The board's drawing with every cell a piece covers written as the piece's letter.
 std::vector<std::string> CoveringDrawing(const BoardDefinition& board, const Covering& covering);
 
