@@ -78,7 +78,12 @@ std::string Escaped(std::string_view text, bool escapeQuotes) {
 
 }  // namespace
 
-std::string Quoted(std::string_view text) { return "\"" + Escaped(text, true) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    quoted += Escaped(text, true);
+    quoted += '"';
+    return quoted;
+}
 
 std::string OneLine(std::string_view text) { return Escaped(text, false); }
 
