@@ -87,6 +87,13 @@ private:
     std::vector<std::optional<Color>> colours_;
 };
 
+// "x,y" or "x y" onto the text.
+void AppendPoint(std::string& text, int x, int y, char between) {
+    text += std::to_string(x);
+    text += between;
+    text += std::to_string(y);
+}
+
 struct PixelPoint {
     int X;
     int Y;
@@ -131,8 +138,10 @@ std::string BoardSvg(const BoardPicture& picture, int width, int height) {
             if (region == 0) continue;
             const auto corners = Corners(scale, {line, x});
             svg += "<polygon points=\"";
-            for (std::size_t i = 0; i < corners.size(); ++i)
-                svg += (i == 0 ? "" : " ") + std::to_string(corners[i].X) + "," + std::to_string(corners[i].Y);
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                if (i > 0) svg += ' ';
+                AppendPoint(svg, corners[i].X, corners[i].Y, ',');
+            }
             // Outlined in their own colour, so that no seam of the background
             // shows between neighbouring triangles of one colour (the strips'
             // pixel rows can leave one free between them, which the canvas fills).
@@ -142,7 +151,10 @@ std::string BoardSvg(const BoardPicture& picture, int width, int height) {
     // The outlines: every edge is the top, right or left edge of a down triangle.
     std::string path;
     const auto edge = [&path](int x1, int y1, int x2, int y2) {
-        path += "M" + std::to_string(x1) + " " + std::to_string(y1) + "L" + std::to_string(x2) + " " + std::to_string(y2);
+        path += 'M';
+        AppendPoint(path, x1, y1, ' ');
+        path += 'L';
+        AppendPoint(path, x2, y2, ' ');
     };
     for (int line = regions.Top(); line <= regions.Bottom(); ++line)
         for (int x = regions.Left(); x <= regions.Right(); ++x) {
