@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -70,7 +71,8 @@ protected:
     }
 
 private:
-    MainWindow main_;
+    QTemporaryDir boardFolder_;  // no boards of the user's own
+    MainWindow main_{boardFolder_.path()};
     QComboBox* boardList_;
     QToolButton* startButton_;
     QElapsedTimer clock_;

@@ -1,19 +1,43 @@
 #include "board_image.h"
 
 #include <QPainter>
+#include <QResizeEvent>
+#include <algorithm>
 #include <cstdint>
 
 #include "picture/board_drawing.h"
 #include "session/pacing.h"
+#include "session/search_state.h"
 
 namespace tessalune {
 
+namespace {
+
+QImage ViewOf(const Canvas& canvas) {
+    return QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
+                  canvas.Width() * static_cast<qsizetype>(sizeof(std::uint32_t)), QImage::Format_RGB32);
+}
+
+// The canvas for a widget of this size: the design's shape, scaled by as
+// much as fits; the design's size itself when the widget has it.
+QSize CanvasSize(const QSize& widget) {
+    const double scale = std::min(static_cast<double>(widget.width()) / ImageWidth,
+                                  static_cast<double>(widget.height()) / ImageHeight);
+    return {std::max(1, Round(ImageWidth * scale)), std::max(1, Round(ImageHeight * scale))};
+}
+
+}  // namespace
+
 BoardImage::BoardImage(QWidget* parent)
-    : QWidget(parent),
-      canvas_(ImageWidth, ImageHeight),
-      view_(reinterpret_cast<const uchar*>(canvas_.Bits()), ImageWidth, ImageHeight,
-            ImageWidth * static_cast<qsizetype>(sizeof(std::uint32_t)), QImage::Format_RGB32) {
-    setFixedSize(ImageWidth, ImageHeight);
+    : QWidget(parent), canvas_(ImageWidth, ImageHeight), view_(ViewOf(canvas_)) {
+    resize(ImageWidth, ImageHeight);
+}
+
+QSize BoardImage::sizeHint() const { return {ImageWidth, ImageHeight}; }
+
+QRect BoardImage::CanvasArea() const {
+    const QSize canvas = CanvasSize(size());
+    return {(width() - canvas.width()) / 2, (height() - canvas.height()) / 2, canvas.width(), canvas.height()};
 }
 
 void BoardImage::Draw(const BoardPicture& picture) {
@@ -25,10 +49,44 @@ void BoardImage::Draw(const BoardPicture& picture) {
     if (!scheduled) update();
 }
 
+void BoardImage::SetBoard(const BoardDefinition& board) {
+    if (board.Width > 0)
+        refittedBoard_.reset();
+    else
+        refittedBoard_ = board;
+}
+
 void BoardImage::DrawPending() {
+    FitCanvas();
     if (!drawingPending_) return;
     drawingPending_ = false;
-    DrawBoard(canvas_, pending_);
+    if (refittedBoard_ && (canvas_.Width() != ImageWidth || canvas_.Height() != ImageHeight)) {
+        BoardPicture refitted = pending_;
+        const PictureLayout layout = LayoutOf(*refittedBoard_, canvas_.Width(), canvas_.Height());
+        refitted.Width = layout.Width;
+        refitted.XShift = layout.XShift;
+        DrawBoard(canvas_, refitted);
+    } else {
+        DrawBoard(canvas_, pending_);
+    }
+}
+
+// A hidden widget hears of its new size only when it shows, so the canvas
+// follows the size whenever it is used.
+void BoardImage::FitCanvas() {
+    const QSize fit = CanvasSize(size());
+    if (fit == QSize(canvas_.Width(), canvas_.Height())) return;
+    canvas_ = Canvas(fit.width(), fit.height());
+    view_ = ViewOf(canvas_);
+    if (hasPicture_) {
+        drawingPending_ = true;
+        changedSincePaint_ = true;
+    }
+}
+
+void BoardImage::resizeEvent(QResizeEvent*) {
+    FitCanvas();
+    update();
 }
 
 void BoardImage::RepaintIfChanged() {
@@ -45,9 +103,26 @@ void BoardImage::paintEvent(QPaintEvent*) {
     if (!hasPicture_) return;
     DrawPending();
     QPainter painter(this);
-    painter.drawImage(0, 0, view_);
+    painter.drawImage(CanvasArea().topLeft(), view_);
     changedSincePaint_ = false;
     sincePaint_.start();
+}
+
+BoardPicture OutlinePicture(const BoardDefinition& board) {
+    BoardPicture picture;
+    const PictureLayout layout = LayoutOf(board);
+    picture.Width = layout.Width;
+    picture.XShift = layout.XShift;
+    picture.CellCount = std::min(CellCount(board), static_cast<int>(picture.Cells.size()));
+    for (int i = 0; i < picture.CellCount; ++i) {
+        const GridPosition& cell = board.Cells[static_cast<std::size_t>(i)];
+        picture.Cells[static_cast<std::size_t>(i)] = {static_cast<std::int8_t>(cell.Line),
+                                                      static_cast<std::int8_t>(cell.X), FreeCell};
+    }
+    // Every fill starts in a free cell, which it leaves white: the area
+    // around the board stays white too.
+    if (picture.CellCount > 0) picture.Fills.fill(board.Cells.front());
+    return picture;
 }
 
 }  // namespace tessalune

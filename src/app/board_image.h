@@ -1,13 +1,17 @@
 #pragma once
 
-// The board picture of the main window: a canvas of the core's drawing shown
-// as it is, pixel for pixel. Blank (the window's background) until the first
-// drawing.
+// The board picture of the main window: a canvas of the core's drawing. At
+// its design size (ImageWidth x ImageHeight) the canvas is the widget, pixel
+// for pixel; a larger or smaller widget gets a canvas of the same shape,
+// scaled by as much as fits, in its middle, and the board drawn to fill that
+// canvas. Blank (the window's background) until the first drawing.
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
+#include "catalogue/board_definition.h"
 #include "picture/board_picture.h"
 #include "picture/canvas.h"
 
@@ -22,7 +26,11 @@ public:
     // Makes this the picture; the screen shows it at the next paint, which
     // this schedules. The drawing itself waits until the picture is painted
     // or read, so a picture replaced before anyone sees it costs no drawing.
+    // On a canvas of any other size than the design's, a board laid out to
+    // fit (one without a Width) is laid out again to fit that canvas; board
+    // is the board of the picture, for that.
     void Draw(const BoardPicture& picture);
+    void SetBoard(const BoardDefinition& board);
 
     // Paints the picture on screen at once if it changed since it was last
     // painted, unless that was less than a display refresh ago: a screen shows
@@ -31,22 +39,37 @@ public:
     void RepaintIfChanged();
 
     bool HasPicture() const { return hasPicture_; }
-    // A copy of the picture; a null image before the first drawing.
+    // A copy of the picture, as large as the canvas; a null image before the
+    // first drawing.
     QImage Picture();
+    // Where the canvas lies in the widget.
+    QRect CanvasArea() const;
+
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Makes the canvas the size for the widget's size, if it is not.
+    void FitCanvas();
     void DrawPending();
 
     Canvas canvas_;
     QImage view_;  // shares canvas_'s pixels
     BoardPicture pending_;
+    // What a new layout needs of the board: its cells (for a board laid out
+    // to fit); none for a board with a Width, which keeps its layout.
+    std::optional<BoardDefinition> refittedBoard_;
     bool drawingPending_ = false;  // pending_ is not on the canvas yet
     bool hasPicture_ = false;
     bool changedSincePaint_ = false;
     QElapsedTimer sincePaint_;  // invalid before the first paint
 };
+
+// The picture of the board with all its cells free and white around it: its
+// empty outline.
+BoardPicture OutlinePicture(const BoardDefinition& board);
 
 }  // namespace tessalune

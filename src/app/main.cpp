@@ -1,7 +1,10 @@
 // Start-up: the main window, which makes its hidden solution dialog, then
-// the event loop until the main window is closed.
+// the event loop until the main window is closed. Board files named on the
+// command line (tessalune FILE...) join the board list, the last one
+// selected.
 
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,5 +42,7 @@ int main(int argc, char* argv[]) {
 
     tessalune::MainWindow mainWindow;
     mainWindow.show();
+    // QApplication has taken its own options out of the arguments.
+    for (int i = 1; i < argc; ++i) mainWindow.OpenBoardFile(QFile::decodeName(argv[i]));
     return QApplication::exec();
 }

@@ -1,14 +1,27 @@
 #include "main_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 #include <exception>
 #include <utility>
 
+#include "board_editor.h"
 #include "catalogue/board_list.h"
+#include "catalogue/board_shape.h"
 #include "glyphs.h"
 #include "solution_dialog.h"
 #include "ui_main_window.h"
@@ -24,13 +37,33 @@ const QString ApplicationTitle = QStringLiteral("Tessalune");
 constexpr int WindowLeft = 249;
 constexpr int WindowTop = 101;
 
+int BuiltInCount() { return BuiltInBoards().Size(); }
+
+// The local files among what is dragged or dropped.
+QStringList LocalFiles(const QMimeData* data) {
+    QStringList files;
+    if (data == nullptr || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files.append(url.toLocalFile());
+    return files;
+}
+
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::MainWindow>()) {
+MainWindow::MainWindow(const QString& boardFolder, QWidget* parent)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::MainWindow>()),
+      boardFolder_(QDir::cleanPath(QDir(boardFolder.isEmpty() ? DefaultBoardFolder() : boardFolder).absolutePath())) {
     ui->setupUi(this);
     // uic applies only the size of a top-level design, not its place.
     move(WindowLeft, WindowTop);
+    // The picture grows with the window, keeping its distance from the
+    // right and bottom edges; the design's size is the least.
+    const QRect image = ui->boardImage->geometry();
+    imageRightMargin_ = width() - image.x() - image.width();
+    imageBottomMargin_ = height() - image.y() - image.height();
+    setMinimumSize(size());
+    setAcceptDrops(true);
     solutionDialog_ = new SolutionDialog(this);  // hidden until a search pauses on a covering
 
     ui->editButton->setIcon(GlyphIcon(QStringLiteral(":/edit_board.png")));
@@ -47,8 +80,24 @@ MainWindow::MainWindow(QWidget* parent)
     connect(ui->copyPictureButton, &QToolButton::clicked, this, &MainWindow::CopyPictureClicked);
     connect(solutionDialog_, &SolutionDialog::StopRequested, this, &MainWindow::RequestStop);
     connect(solutionDialog_, &SolutionDialog::NonStopChanged, this, &MainWindow::SetNonStop);
+    connect(ui->editButton, &QToolButton::clicked, this, &MainWindow::EditClicked);
+    connect(ui->boardList, &QComboBox::currentIndexChanged, this, &MainWindow::SelectionChanged);
 
+    // Removing a board: from the context menu of the list's field, or of
+    // the open list, or with Delete in the open list.
+    ui->boardList->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->boardList->lineEdit(), &QWidget::customContextMenuRequested, this, &MainWindow::ShowListMenu);
+    ui->boardList->view()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->boardList->view(), &QWidget::customContextMenuRequested, this, &MainWindow::ShowPopupMenu);
+    ui->boardList->view()->installEventFilter(this);
+    // A file dropped on the list's field opens too, rather than becoming its text.
+    ui->boardList->lineEdit()->setAcceptDrops(false);
+
+    FolderContents folder = ReadBoardFolder(boardFolder_);
+    userBoards_ = std::move(folder.Boards);
     FillBoardList();
+    if (!folder.Problems.isEmpty())
+        QTimer::singleShot(0, this, [this, problems = folder.Problems] { ReportProblems(problems); });
 }
 
 MainWindow::~MainWindow() { SetBusyCursor(false); }
@@ -56,7 +105,237 @@ MainWindow::~MainWindow() { SetBusyCursor(false); }
 void MainWindow::FillBoardList() {
     ui->boardList->clear();
     for (const BoardDefinition& board : BuiltInBoards()) ui->boardList->addItem(QString::fromStdString(board.Name));
+    for (const UserBoard& board : userBoards_) ui->boardList->addItem(QString::fromStdString(board.Board.Name));
     ui->boardList->setCurrentIndex(1);
+}
+
+const BoardDefinition& MainWindow::BoardAt(int index) const {
+    if (index < BuiltInCount()) return BuiltInBoards()[index];
+    return userBoards_.at(static_cast<std::size_t>(index - BuiltInCount())).Board;
+}
+
+UserBoard* MainWindow::UserBoardAt(int index) {
+    const int user = index - BuiltInCount();
+    if (user < 0 || user >= static_cast<int>(userBoards_.size())) return nullptr;
+    return &userBoards_[static_cast<std::size_t>(user)];
+}
+
+void MainWindow::SelectionChanged(int index) {
+    if (index < 0 || index >= BuiltInCount() + static_cast<int>(userBoards_.size())) return;
+    const BoardDefinition& board = BoardAt(index);
+    ShowSymmetries(board);
+    ShowOutline(board);
+}
+
+void MainWindow::ShowSymmetries(const BoardDefinition& board) {
+    ui->symmetryLabel->setText(QStringLiteral("Symmetricity %1").arg(Symmetries(board.Cells).size()));
+    ui->symmetryLabel->adjustSize();
+}
+
+void MainWindow::ShowOutline(const BoardDefinition& board) {
+    // A search shows its own board; after it, the next choice shows its outline.
+    if (searching_) return;
+    ui->boardImage->SetBoard(board);
+    ui->boardImage->Draw(OutlinePicture(board));
+}
+
+void MainWindow::AddUserBoard(UserBoard board) {
+    const QString name = QString::fromStdString(board.Board.Name);
+    userBoards_.push_back(std::move(board));
+    ui->boardList->addItem(name);
+}
+
+bool MainWindow::OpenBoardFile(const QString& path) {
+    ReadResult read = ReadUserBoard(path);
+    if (!read.Board) {
+        ShowMessage(read.Problem);
+        return false;
+    }
+    int index = -1;
+    for (std::size_t i = 0; i < userBoards_.size() && index < 0; ++i)
+        if (SameFile(userBoards_[i].Path, path)) index = BuiltInCount() + static_cast<int>(i);
+    if (index < 0) {
+        const QFileInfo file(path);
+        AddUserBoard({std::move(*read.Board), file.absoluteFilePath(), SameFile(file.absolutePath(), boardFolder_)});
+        index = ui->boardList->count() - 1;
+    } else {
+        // The file may have changed since it was read.
+        UserBoardAt(index)->Board = std::move(*read.Board);
+        ui->boardList->setItemText(index, QString::fromStdString(BoardAt(index).Name));
+    }
+    if (ui->boardList->currentIndex() == index)
+        SelectionChanged(index);
+    else
+        ui->boardList->setCurrentIndex(index);
+    return true;
+}
+
+void MainWindow::BoardSaved(const QString& path) {
+    ReadResult read = ReadUserBoard(path);
+    if (!read.Board) {
+        ShowMessage(read.Problem);
+        return;
+    }
+    // A board saved outside the board folder is kept there too, in a copy
+    // that later saves to the same file replace.
+    QString kept = QFileInfo(path).absoluteFilePath();
+    if (!SameFile(QFileInfo(path).absolutePath(), boardFolder_)) {
+        QString copy = keptCopies_.value(kept);
+        if (copy.isEmpty() || !QFileInfo::exists(copy)) copy = FreeBoardPath(boardFolder_, read.Board->Name);
+        QFile source(path);
+        QString problem;
+        if (!source.open(QIODevice::ReadOnly))
+            problem = source.errorString();
+        else if (!QDir().mkpath(boardFolder_))
+            problem = QStringLiteral("the folder cannot be made");
+        if (problem.isEmpty() && WriteFileWhole(copy, source.readAll(), &problem)) {
+            keptCopies_.insert(kept, copy);
+            kept = copy;
+        } else {
+            ShowMessage(QStringLiteral("Cannot keep a copy of the board in %1: %2")
+                            .arg(QDir::toNativeSeparators(boardFolder_), problem));
+        }
+    }
+    // The list's entry of the kept file; else that of the file saved, which
+    // was added from elsewhere; else a new one.
+    int found = -1;
+    for (std::size_t i = 0; i < userBoards_.size() && found < 0; ++i)
+        if (SameFile(userBoards_[i].Path, kept)) found = static_cast<int>(i);
+    for (std::size_t i = 0; i < userBoards_.size() && found < 0; ++i)
+        if (!userBoards_[i].Kept && SameFile(userBoards_[i].Path, path)) found = static_cast<int>(i);
+    UserBoard saved{std::move(*read.Board), kept, SameFile(QFileInfo(kept).absolutePath(), boardFolder_)};
+    int index = 0;
+    if (found < 0) {
+        AddUserBoard(std::move(saved));
+        index = ui->boardList->count() - 1;
+    } else {
+        index = BuiltInCount() + found;
+        userBoards_[static_cast<std::size_t>(found)] = std::move(saved);
+        ui->boardList->setItemText(index, QString::fromStdString(BoardAt(index).Name));
+    }
+    if (ui->boardList->currentIndex() == index)
+        SelectionChanged(index);
+    else
+        ui->boardList->setCurrentIndex(index);
+}
+
+void MainWindow::RemoveBoard(int index) {
+    const UserBoard* board = UserBoardAt(index);
+    if (board == nullptr) return;
+    const QString name = QString::fromStdString(board->Board.Name);
+    QMessageBox box(QMessageBox::Question, ApplicationTitle,
+                    board->Kept ? QStringLiteral("Remove the board \"%1\"? Its file is deleted.").arg(name)
+                                : QStringLiteral("Take the board \"%1\" off the list?").arg(name),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("removeBoardBox"));
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) return;
+    board = UserBoardAt(index);  // the list may have changed meanwhile
+    if (board == nullptr || QString::fromStdString(board->Board.Name) != name) return;
+    if (board->Kept) {
+        QFile file(board->Path);
+        if (file.exists() && !file.remove()) {
+            ShowMessage(QStringLiteral("Cannot delete %1: %2").arg(QDir::toNativeSeparators(board->Path),
+                                                                     file.errorString()));
+            return;
+        }
+        for (auto copy = keptCopies_.begin(); copy != keptCopies_.end();)
+            copy = SameFile(copy.value(), board->Path) ? keptCopies_.erase(copy) : std::next(copy);
+    }
+    const bool wasCurrent = ui->boardList->currentIndex() == index;
+    userBoards_.erase(userBoards_.begin() + (index - BuiltInCount()));
+    ui->boardList->removeItem(index);
+    if (wasCurrent) ui->boardList->setCurrentIndex(index - 1);
+}
+
+void MainWindow::ShowListMenu(const QPoint& position) {
+    QLineEdit* field = ui->boardList->lineEdit();
+    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    menu->addSeparator();
+    const int index = SelectedIndex();
+    QAction* remove = menu->addAction(QStringLiteral("Remove Board"));
+    remove->setObjectName(QStringLiteral("removeBoardAction"));
+    remove->setEnabled(UserBoardAt(index) != nullptr);
+    if (menu->exec(field->mapToGlobal(position)) == remove) RemoveBoard(index);
+}
+
+void MainWindow::ShowPopupMenu(const QPoint& position) {
+    QAbstractItemView* view = ui->boardList->view();
+    const int index = view->indexAt(position).row();
+    if (index < 0) return;
+    QMenu menu;
+    QAction* remove = menu.addAction(QStringLiteral("Remove Board"));
+    remove->setObjectName(QStringLiteral("removeBoardAction"));
+    remove->setEnabled(UserBoardAt(index) != nullptr);
+    if (menu.exec(view->viewport()->mapToGlobal(position)) != remove) return;
+    ui->boardList->hidePopup();
+    RemoveBoard(index);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->boardList->view() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        const int index = ui->boardList->view()->currentIndex().row();
+        if (UserBoardAt(index) != nullptr) {
+            ui->boardList->hidePopup();
+            RemoveBoard(index);
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::string MainWindow::CopyName(const std::string& name) const {
+    std::string copy = name + " (copy)";
+    for (int n = 2; ui->boardList->findText(QString::fromStdString(copy), Qt::MatchFixedString) >= 0; ++n)
+        copy = name + " (copy " + std::to_string(n) + ")";
+    return copy;
+}
+
+void MainWindow::EditClicked() {
+    if (!editor_) {
+        editor_ = std::make_unique<BoardEditor>(boardFolder_);
+        editor_->setObjectName(QStringLiteral("boardEditor"));
+        connect(editor_.get(), &BoardEditor::BoardSaved, this, &MainWindow::BoardSaved);
+    }
+    // A built-in board is edited in a copy under a name of its own; a user's
+    // board in its file; no board named, on an empty grid.
+    const int index = SelectedIndex();
+    bool loaded = false;
+    if (index < 0)
+        loaded = editor_->NewBoard();
+    else if (const UserBoard* board = UserBoardAt(index))
+        loaded = editor_->OpenFile(board->Path);
+    else
+        loaded = editor_->EditCopy(BoardAt(index), CopyName(BoardAt(index).Name));
+    if (!loaded && !editor_->isVisible()) return;
+    editor_->show();
+    editor_->raise();
+    editor_->activateWindow();
+}
+
+void MainWindow::ReportProblems(const QStringList& problems) {
+    ShowMessage((problems.size() == 1 ? QStringLiteral("This board file cannot be read:\n")
+                                      : QStringLiteral("These board files cannot be read:\n")) +
+                problems.join(u'\n'));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QPoint corner = ui->boardImage->pos();
+    ui->boardImage->setGeometry(corner.x(), corner.y(), width() - corner.x() - imageRightMargin_,
+                                height() - corner.y() - imageBottomMargin_);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QStringList files = LocalFiles(event->mimeData());
+    if (files.isEmpty()) return;
+    event->acceptProposedAction();
+    for (const QString& file : files) OpenBoardFile(file);
 }
 
 int MainWindow::SelectedIndex() const {
@@ -75,7 +354,8 @@ void MainWindow::StartClicked() {
     // An error from the search must not unwind through Qt's event handling:
     // the window is idle again by now, so report it and carry on.
     try {
-        Search(BuiltInBoards()[index]);
+        // A copy: the list may change while the search runs.
+        Search(BoardDefinition(BoardAt(index)));
     } catch (const std::exception& error) {
         ShowMessage(QString::fromUtf8(error.what()));
     }
@@ -94,6 +374,7 @@ void MainWindow::Search(const BoardDefinition& board) {
     sinceEvents_.invalidate();
 
     session_.SetUp(board);
+    ui->boardImage->SetBoard(board);
     ui->boardImage->Draw(session_.Picture());
     SetBusyCursor(true);
     startHadFocus_ = focusWidget() == ui->startButton;
@@ -121,6 +402,11 @@ void MainWindow::CopyPictureClicked() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // The editor goes with the window, once it has asked about unsaved changes.
+    if (editor_ && editor_->isVisible() && !editor_->close()) {
+        event->ignore();
+        return;
+    }
     if (searching_) {
         session_.RequestStop();
         closedDuringSearch_ = true;

@@ -3,18 +3,28 @@
 // The main window: the board list, the Start and Stop buttons, the count of
 // coverings and the board picture. The search runs inside the Start handler,
 // in the GUI thread; the window hears from it as its SessionListener.
+//
+// The list holds the built-in boards, then the user's own: the board files
+// of the user's board folder, and those added during the run from the
+// command line, a drop on the window or the board editor. "Edit..." opens
+// the board editor on the selected board; every board it saves is kept in
+// the board folder.
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalogue/board_definition.h"
 #include "session/pacing.h"
 #include "session/search_session.h"
 #include "session/session_listener.h"
+#include "user_boards.h"
 
 namespace Ui {
 class MainWindow;
@@ -22,14 +32,29 @@ class MainWindow;
 
 namespace tessalune {
 
+class BoardEditor;
 class SolutionDialog;
 
 class MainWindow : public QWidget, private SessionListener {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The user's boards are the board files of boardFolder
+    // (DefaultBoardFolder() when empty); those that cannot be read are
+    // reported once the window shows.
+    explicit MainWindow(const QString& boardFolder = QString(), QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // Adds the board of the file to the list, unless it is there already,
+    // and selects it; a file that cannot be read is reported instead, and
+    // false returned.
+    bool OpenBoardFile(const QString& path);
+
+    // The boards after the built-in ones, in the list's order.
+    const std::vector<UserBoard>& UserBoards() const { return userBoards_; }
+    const QString& BoardFolder() const { return boardFolder_; }
+    // The board editor, once "Edit..." has made it; null before.
+    BoardEditor* Editor() const { return editor_.get(); }
 
     // The search: the board of the last one, and what it holds now or held
     // when it ended.
@@ -45,9 +70,18 @@ protected:
     // Closing the window during a search stops the search at its next test
     // of the request; the program then ends without showing "Ready".
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void StartClicked();
+    void EditClicked();
+    void SelectionChanged(int index);
+    void BoardSaved(const QString& path);
+    void ShowListMenu(const QPoint& position);
+    void ShowPopupMenu(const QPoint& position);
     // Either Stop button: the search ends at its next test of the request.
     void RequestStop();
     void CopyPictureClicked();
@@ -65,6 +99,22 @@ private:
     // The board the list's text names: the selected item, or the item whose
     // name the edited text equals (ignoring case); -1 when it names none.
     int SelectedIndex() const;
+    // The board at an index of the list.
+    const BoardDefinition& BoardAt(int index) const;
+    // The user's board at an index of the list; null for a built-in board.
+    UserBoard* UserBoardAt(int index);
+    void AddUserBoard(UserBoard board);
+    // Asks, then takes the user's board off the list and, when it is kept in
+    // the board folder, deletes its file. Built-in boards stay.
+    void RemoveBoard(int index);
+    // A name for the editor's copy of a built-in board that no board of the
+    // list has.
+    std::string CopyName(const std::string& name) const;
+    // The symmetries of the board beside "Symmetricity".
+    void ShowSymmetries(const BoardDefinition& board);
+    // The board's empty outline, unless a search is on show.
+    void ShowOutline(const BoardDefinition& board);
+    void ReportProblems(const QStringList& problems);
 
     // One complete search of the board; returns when it has ended and
     // "Ready" has been confirmed.
@@ -82,6 +132,15 @@ private:
 
     std::unique_ptr<Ui::MainWindow> ui;
     SolutionDialog* solutionDialog_ = nullptr;  // a child of this window
+    std::unique_ptr<BoardEditor> editor_;       // a window of its own
+    QString boardFolder_;
+    std::vector<UserBoard> userBoards_;
+    // The copies in the board folder of boards the editor saved elsewhere,
+    // by the path it saved them to.
+    QHash<QString, QString> keptCopies_;
+    // The picture area's distance from the window's right and bottom edges.
+    int imageRightMargin_ = 0;
+    int imageBottomMargin_ = 0;
     SearchSession session_;
 
     std::chrono::milliseconds eventInterval_ = pacing::EventInterval;

@@ -1,30 +1,39 @@
 #pragma once
 
 // The main window as start-up creates it (with its hidden solution dialog),
-// its controls found by name, and a stand-in user who answers every modal
-// window from inside its own event loop: message boxes are recorded and
-// confirmed, the solution dialog gets the test's answer.
+// on a board folder of its own that starts empty, its controls found by
+// name, and a stand-in user who answers every modal window from inside its
+// own event loop: message boxes are recorded and confirmed, questions and
+// file dialogs get the test's answers, the solution dialog too.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "board_image.h"
 #include "main_window.h"
 #include "solution_dialog.h"
+
+// Texts in the failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace tessalune::testing {
 
@@ -122,10 +131,31 @@ struct MessageSeen {
     bool cursorOverridden;
 };
 
+// A question (a message box without an OK button) as it was asked.
+struct QuestionSeen {
+    std::string text;
+    std::string objectName;
+};
+
 class DesktopTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        main_ = std::make_unique<MainWindow>();
+        ASSERT_TRUE(folder_.isValid());
+        ASSERT_TRUE(QDir().mkpath(BoardFolder()));
+        ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+    }
+
+    void TearDown() override {
+        dialog_ = nullptr;
+        main_.reset();
+    }
+
+    // (Re)creates the main window, as a new run of the program would, on the
+    // same board folder.
+    void StartMainWindow() {
+        dialog_ = nullptr;
+        main_.reset();
+        main_ = std::make_unique<MainWindow>(BoardFolder());
         controls_ = std::make_unique<MainWindowControls>(*main_);
         ASSERT_TRUE(controls_->Complete());
         dialog_ = main_->findChild<SolutionDialog*>();
@@ -136,9 +166,19 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
     }
 
-    void TearDown() override {
-        dialog_ = nullptr;
-        main_.reset();
+    // The user's board folder of the window; a scratch folder for other files.
+    QString BoardFolder() const { return folder_.filePath(QStringLiteral("boards")); }
+    QString ScratchPath(const QString& name) const { return folder_.filePath(name); }
+
+    static void WriteFile(const QString& path, const std::string& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        ASSERT_EQ(file.write(text.data(), static_cast<qint64>(text.size())), static_cast<qint64>(text.size()));
+    }
+    static std::string ReadFile(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return "(cannot read " + path.toStdString() + ")";
+        return file.readAll().toStdString();
     }
 
     MainWindow& Main() { return *main_; }
@@ -156,6 +196,14 @@ protected:
 
     // The message boxes shown, in order.
     std::vector<MessageSeen> messages;
+    // The questions asked, in order, and the button that answers them (none
+    // unless a test expects one).
+    std::vector<QuestionSeen> questions;
+    QMessageBox::StandardButton answerQuestion = QMessageBox::NoButton;
+    // Answers a file dialog: the path to choose, or empty to cancel it (no
+    // file dialog unless a test expects one).
+    std::function<QString(QFileDialog&)> answerFileDialog;
+    int fileDialogs = 0;
     // The dialog's caption at each showing.
     std::vector<std::string> solutionCaptions;
     // Answers the solution dialog; "Next" unless a test says otherwise.
@@ -165,10 +213,30 @@ protected:
 
 private:
     void Answer(QWidget& modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        if (box != nullptr && box->button(QMessageBox::Ok) != nullptr) {
             messages.push_back({box->text().toStdString(), Controls().startButton->isEnabled(),
                                 Controls().stopButton->isEnabled(), QGuiApplication::overrideCursor() != nullptr});
             Click(box->button(QMessageBox::Ok));
+        } else if (box != nullptr) {
+            questions.push_back({box->text().toStdString(), box->objectName().toStdString()});
+            QAbstractButton* answer = box->button(answerQuestion);
+            if (answer == nullptr) {
+                ADD_FAILURE() << "unexpected question: " << box->text().toStdString();
+                box->reject();
+            } else {
+                Click(answer);
+            }
+        } else if (auto* files = qobject_cast<QFileDialog*>(&modal)) {
+            ++fileDialogs;
+            const QString path = answerFileDialog ? answerFileDialog(*files) : QString();
+            if (!answerFileDialog) ADD_FAILURE() << "unexpected file dialog " << files->windowTitle().toStdString();
+            if (path.isEmpty()) {
+                files->reject();
+            } else {
+                files->selectFile(path);
+                QMetaObject::invokeMethod(files, "accept");  // as the dialog's own button does
+            }
         } else if (&modal == dialog_) {
             solutionCaptions.push_back(DialogControls().countLabel->text().toStdString());
             answerSolution(*dialog_);
@@ -182,6 +250,7 @@ private:
         }
     }
 
+    QTemporaryDir folder_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<MainWindowControls> controls_;
     SolutionDialog* dialog_ = nullptr;  // owned by the main window

@@ -4,8 +4,11 @@
 
 #include <QEvent>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "board_image.h"
+#include "board_texts.h"
 #include "canvas_image.h"
 #include "catalogue/board_list.h"
 #include "covering_drawings.h"
@@ -83,6 +86,110 @@ TEST(BoardImage, RepaintsOnlyAChangedPicture) {
     EXPECT_EQ(counter.paints, 1);
     image.RepaintIfChanged();
     EXPECT_EQ(counter.paints, 1);
+}
+
+// Whether a pixel lies at least margin pixels from any black one.
+bool FarFromBlack(const QImage& image, int x, int y, int margin) {
+    for (int dy = -margin; dy <= margin; ++dy)
+        for (int dx = -margin; dx <= margin; ++dx) {
+            const int px = x + dx, py = y + dy;
+            if (px < 0 || py < 0 || px >= image.width() || py >= image.height()) return false;
+            if ((image.pixel(px, py) & 0xFFFFFF) == 0) return false;
+        }
+    return true;
+}
+
+int LongestBlackRun(const QImage& image, int y) {
+    int longest = 0, run = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        run = (image.pixel(x, y) & 0xFFFFFF) == 0 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// A larger or smaller widget has a canvas of the design's shape, as large as
+// fits, in its middle.
+TEST(BoardImage, CanvasKeepsTheShapeAndLiesInTheMiddle) {
+    struct Case {
+        QSize widget;
+        QRect canvas;
+    };
+    const std::vector<Case> cases = {
+        {{345, 537}, {0, 0, 345, 537}},   {{690, 1074}, {0, 0, 690, 1074}},
+        {{1000, 600}, {307, 0, 385, 600}}, {{400, 1200}, {0, 288, 400, 623}},
+        {{345, 600}, {0, 31, 345, 537}},  {{300, 300}, {53, 0, 193, 300}},
+    };
+    BoardImage image;
+    image.Draw(PictureOfCovering(Diamond, 1));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(::testing::Message() << test.widget.width() << " x " << test.widget.height());
+        image.resize(test.widget);
+        EXPECT_EQ(image.CanvasArea(), test.canvas);
+        EXPECT_EQ(image.Picture().size(), test.canvas.size());
+    }
+    image.resize(ImageWidth, ImageHeight);
+    EXPECT_EQ(image.Picture(), ImageOf(CoveringDrawing(Diamond, 1))) << "not as before at the design size";
+}
+
+// At twice the size, the drawing is the same at the scale that fills the
+// larger canvas: every point well inside a piece keeps its colour. The
+// screen shows the larger picture in the middle of the widget.
+TEST(BoardImage, PictureGrowsWithTheWidget) {
+    BoardImage image;
+    image.SetBoard(BuiltInBoards()[Diamond]);
+    image.Draw(PictureOfCovering(Diamond, 5));
+    const QImage small = image.Picture();
+    image.resize(2 * ImageWidth + 40, 2 * ImageHeight);
+    image.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&image));
+    const QImage large = image.Picture();
+    ASSERT_EQ(large.size(), QSize(2 * ImageWidth, 2 * ImageHeight));
+    const Scale from = BoardScale(ImageWidth, BuiltInBoards()[Diamond].Width);
+    const Scale to = BoardScale(2 * ImageWidth, BuiltInBoards()[Diamond].Width);
+    int compared = 0;
+    for (int y = 0; y < ImageHeight; y += 3)
+        for (int x = 0; x < ImageWidth; x += 3) {
+            const QPoint scaled(x * to.B / from.B, y * to.H / from.H);
+            if (!FarFromBlack(small, x, y, 3) || !large.rect().contains(scaled)) continue;
+            ++compared;
+            ASSERT_EQ(large.pixel(scaled), small.pixel(x, y)) << x << "," << y;
+        }
+    EXPECT_GT(compared, 3000);
+    const QImage screen = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(screen.copy(20, 0, large.width(), large.height()), large);
+}
+
+// A board from a file is laid out anew for each canvas, so that the whole
+// of it shows, however tall.
+TEST(BoardImage, TallBoardsFitEveryCanvas) {
+    const std::vector<QSize> sizes = {{345, 537}, {700, 1091}, {1234, 777}, {520, 2000}, {360, 560}};
+    for (const std::string& text : {TallBoard(), TallestBoard()}) {
+        const BoardDefinition tall = BoardFromFile(ParseBoardFile(text));
+        for (const QSize& size : sizes) {
+            SCOPED_TRACE(::testing::Message() << tall.Name << ", " << size.width() << " x " << size.height());
+            BoardImage image;
+            image.SetBoard(tall);
+            image.Draw(OutlinePicture(tall));
+            image.resize(size);
+            const QImage picture = image.Picture();
+            QRect black;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if ((picture.pixel(x, y) & 0xFFFFFF) == 0) black |= QRect(x, y, 1, 1);
+            ASSERT_FALSE(black.isEmpty()) << "no outline";
+            EXPECT_GT(black.top(), 0);
+            EXPECT_GT(black.left(), 0);
+            EXPECT_LT(black.right(), picture.width() - 1) << "cut off at the right";
+            // The lowest edge shows: a line across the bottom, where a board
+            // cut off would end in the slanted edges of its triangles.
+            EXPECT_GE(std::max(LongestBlackRun(picture, black.bottom()), LongestBlackRun(picture, black.bottom() - 1)),
+                      8)
+                << "cut off at the bottom";
+            // The board fills most of the canvas's height.
+            EXPECT_GT(black.height(), picture.height() * 3 / 4);
+        }
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
-// The main window as it first shows, the board list, and "Copy pict.".
+// The main window as it first shows, the board list, "Symmetricity" and
+// "Copy pict.".
 
 #include <QClipboard>
 #include <QLineEdit>
 #include <algorithm>
 
+#include "canvas_image.h"
 #include "catalogue/board_list.h"
+#include "covering_drawings.h"
 #include "desktop_fixture.h"
 #include "picture/board_drawing.h"
 
@@ -27,15 +30,21 @@ TEST_F(MainWindowTest, FirstShowing) {
     EXPECT_TRUE(c.startButton->isEnabled());
     EXPECT_FALSE(c.stopButton->isEnabled());
     EXPECT_TRUE(c.copyPictureButton->isEnabled());
-    EXPECT_FALSE(c.editButton->isVisible());
+    EXPECT_TRUE(c.editButton->isVisible());
+    EXPECT_TRUE(c.editButton->isEnabled());
+    EXPECT_EQ(c.editButton->geometry(), QRect(35, 64, 49, 41));
+    EXPECT_EQ(c.editButton->text(), "Edit...");
     EXPECT_FALSE(c.nonStopBox->isChecked());
-    EXPECT_FALSE(c.boardImage->HasPicture());
-    EXPECT_EQ(c.boardImage->size(), QSize(ImageWidth, ImageHeight));
+    EXPECT_EQ(Child<QLabel>(Main(), "symmetryLabel")->text(), "Symmetricity 4");
+    // The selected board's empty outline.
+    EXPECT_TRUE(c.boardImage->HasPicture());
+    EXPECT_TRUE(IsOutlineOf(c.boardImage->Picture(), BuiltInBoards()[1]));
+    EXPECT_EQ(c.boardImage->geometry(), QRect(40, 120, ImageWidth, ImageHeight));
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-// Keyboard order: list, check box, (hidden) "Edit...", "Stop", "Start", "Copy pict.".
+// Keyboard order: list, check box, "Edit...", "Stop", "Start", "Copy pict.".
 TEST_F(MainWindowTest, TabOrder) {
     const MainWindowControls& c = Controls();
     const std::vector<QWidget*> expected = {c.boardList, c.nonStopBox, c.editButton,
@@ -47,6 +56,35 @@ TEST_F(MainWindowTest, TabOrder) {
         widget = widget->nextInFocusChain();
     } while (widget != c.boardList && chain.size() < expected.size());
     EXPECT_EQ(chain, expected);
+}
+
+// Each board's symmetries show beside "Symmetricity" as soon as it is chosen.
+TEST_F(MainWindowTest, SymmetricityShowsTheSelectedBoardsSymmetries) {
+    struct Case {
+        int board;
+        const char* text;
+    };
+    QLabel* label = Child<QLabel>(Main(), "symmetryLabel");
+    ASSERT_NE(label, nullptr);
+    for (const Case& test : {Case{0, "Symmetricity 2"}, Case{5, "Symmetricity 6"}, Case{1, "Symmetricity 4"},
+                             Case{4, "Symmetricity 2"}}) {
+        SCOPED_TRACE(test.board);
+        Controls().boardList->setCurrentIndex(test.board);
+        EXPECT_EQ(label->text(), test.text);
+        EXPECT_GE(label->width(), label->sizeHint().width()) << "the number is cut off";
+    }
+}
+
+// Choosing a board shows its empty outline at once, in black on white.
+TEST_F(MainWindowTest, ChoosingABoardShowsItsOutline) {
+    const MainWindowControls& c = Controls();
+    for (int board = 0; board < BuiltInBoards().Size(); ++board) {
+        SCOPED_TRACE(BuiltInBoards()[board].Name);
+        c.boardList->setCurrentIndex(board);
+        const QImage shown = c.boardImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(IsOutlineOf(shown, BuiltInBoards()[board]));
+        EXPECT_EQ(c.boardImage->Picture(), shown);
+    }
 }
 
 TEST_F(MainWindowTest, AltNTogglesNonStop) {
@@ -73,7 +111,7 @@ TEST_F(MainWindowTest, StartWithTextNamingNoBoard) {
         EXPECT_EQ(Caption(), "");
         EXPECT_TRUE(c.startButton->isEnabled());
         EXPECT_FALSE(c.stopButton->isEnabled());
-        EXPECT_FALSE(c.boardImage->HasPicture());
+        EXPECT_TRUE(IsOutlineOf(c.boardImage->Picture(), BuiltInBoards()[1]));
         EXPECT_EQ(Main().Session().Board().Name, "");
         EXPECT_EQ(c.boardList->currentText(), QString::fromUtf8(text));
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -98,12 +136,36 @@ TEST_F(MainWindowTest, StartWithTextNamingABoard) {
     }
 }
 
+// The picture grows with the window, keeping its shape; back at the
+// design size it is the core's drawing, pixel for pixel, as before.
+TEST_F(MainWindowTest, PictureGrowsWithTheWindow) {
+    MainWindow& w = Main();
+    const MainWindowControls& c = Controls();
+    const QSize design = w.size();
+    EXPECT_EQ(design, QSize(598, 683));
+    EXPECT_EQ(w.minimumSize(), design);
+
+    w.resize(design + QSize(ImageWidth + 100, ImageHeight));
+    EXPECT_EQ(c.boardImage->geometry(), QRect(40, 120, 2 * ImageWidth + 100, 2 * ImageHeight));
+    EXPECT_EQ(c.boardImage->CanvasArea(), QRect(50, 0, 2 * ImageWidth, 2 * ImageHeight));
+    c.nonStopBox->setChecked(true);
+    PressStart();
+    EXPECT_EQ(c.boardImage->Picture().size(), QSize(2 * ImageWidth, 2 * ImageHeight));
+    Click(c.copyPictureButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(2 * ImageWidth, 2 * ImageHeight));
+
+    w.resize(design);
+    EXPECT_EQ(c.boardImage->geometry(), QRect(40, 120, ImageWidth, ImageHeight));
+    const QImage last = ImageOf(LastCoveringDrawing(1));
+    EXPECT_EQ(c.boardImage->Picture(), last);
+    EXPECT_EQ(c.boardImage->grab().toImage().convertToFormat(QImage::Format_RGB32), last);
+}
+
 TEST_F(MainWindowTest, CopyPictureLeavesThePictureOnTheClipboard) {
     const MainWindowControls& c = Controls();
     QClipboard& clipboard = *QGuiApplication::clipboard();
-    clipboard.setText(QStringLiteral("before"));
-    Click(c.copyPictureButton);  // no picture yet: nothing to copy
-    EXPECT_EQ(clipboard.text(), "before");
+    Click(c.copyPictureButton);  // before a search: the outline
+    EXPECT_TRUE(IsOutlineOf(clipboard.image().convertToFormat(QImage::Format_RGB32), BuiltInBoards()[1]));
 
     c.nonStopBox->setChecked(true);
     c.boardList->setCurrentIndex(4);

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <thread>
@@ -88,9 +89,16 @@ XvfbServer::XvfbServer() {
 
 XvfbServer::~XvfbServer() { Terminate(pid_); }
 
-ChildProgram::ChildProgram(const std::string& path, const std::string& display) {
+ChildProgram::ChildProgram(const std::string& path, const std::string& display,
+                           const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
     std::vector<std::string> args = {path};
+    args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<std::string> env = EnvironmentFor(display);
+    for (const std::string& variable : environment) {
+        const std::string name = variable.substr(0, variable.find('=') + 1);
+        std::erase_if(env, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
+        env.push_back(variable);
+    }
     std::vector<char*> argv = Pointers(args);
     std::vector<char*> envp = Pointers(env);
     if (posix_spawn(&pid_, path.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
@@ -113,13 +121,42 @@ std::optional<int> ChildProgram::WaitForExit(Clock::duration timeout) {
     return std::nullopt;
 }
 
-XConnection::XConnection(const std::string& display) : display_(XOpenDisplay(display.c_str())) {}
+namespace {
+
+// Windows come and go while the tests look at them: a request about one
+// that has just gone fails, and only that request.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+XConnection::XConnection(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+    XSetErrorHandler(IgnoreError);
+}
 
 XConnection::~XConnection() {
     if (display_ != nullptr) XCloseDisplay(display_);
 }
 
 std::vector<Window> XConnection::WindowsTitled(const std::string& title) {
+    return WindowsWhoseTitle([](const std::string& name, const std::string& wanted) { return name == wanted; }, title);
+}
+
+std::vector<Window> XConnection::WindowsTitledEnding(const std::string& ending) {
+    return WindowsWhoseTitle(
+        [](const std::string& name, const std::string& wanted) {
+            return name.size() >= wanted.size() && name.compare(name.size() - wanted.size(), wanted.size(), wanted) == 0;
+        },
+        ending);
+}
+
+std::pair<int, int> XConnection::Size(Window window) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, window, &attributes) == 0) return {0, 0};
+    return {attributes.width, attributes.height};
+}
+
+std::vector<Window> XConnection::WindowsWhoseTitle(bool (*matches)(const std::string&, const std::string&),
+                                                   const std::string& wanted) {
     std::vector<Window> found;
     Window root = 0, parent = 0;
     Window* children = nullptr;
@@ -133,7 +170,7 @@ std::vector<Window> XConnection::WindowsTitled(const std::string& title) {
             continue;
         char* name = nullptr;
         if (XFetchName(display_, children[i], &name) != 0 && name != nullptr) {
-            if (title == name) found.push_back(children[i]);
+            if (matches(name, wanted)) found.push_back(children[i]);
             XFree(name);
         }
     }
@@ -164,6 +201,14 @@ void XConnection::Key(Window window, unsigned long keysym, unsigned int modifier
         XSendEvent(display_, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &any);
     }
     XSync(display_, False);
+}
+
+void XConnection::Type(Window window, const std::string& text) {
+    for (const char c : text) {
+        // Latin-1 keysyms are the characters themselves; capitals need Shift.
+        const bool capital = c >= 'A' && c <= 'Z';
+        Key(window, static_cast<unsigned long>(capital ? c - 'A' + 'a' : c), capital ? ShiftMask : 0);
+    }
 }
 
 void XConnection::Click(Window window, int x, int y) {
@@ -229,6 +274,36 @@ void SavePpm(const Screenshot& shot, const std::string& path) {
         std::fwrite(rgb, 1, 3, file);
     }
     std::fclose(file);
+}
+
+
+ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& arguments) {
+    ProgramRun run;
+    std::vector<std::string> args = {path};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = Pointers(args);
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        run.out.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    if (spawned != 0) return run;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
 }
 
 }  // namespace tessalune::testing

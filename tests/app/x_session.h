@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessalune::testing {
@@ -33,10 +34,13 @@ private:
 };
 
 // A program started with DISPLAY set to the given display and no other
-// choice of window system; killed if it is still running when this goes.
+// choice of window system, with the arguments and the further environment
+// variables ("NAME=value") given; killed if it is still running when this
+// goes.
 class ChildProgram {
 public:
-    ChildProgram(const std::string& path, const std::string& display);
+    ChildProgram(const std::string& path, const std::string& display, const std::vector<std::string>& arguments = {},
+                 const std::vector<std::string>& environment = {});
     ~ChildProgram();
     ChildProgram(const ChildProgram&) = delete;
     ChildProgram& operator=(const ChildProgram&) = delete;
@@ -68,10 +72,16 @@ public:
 
     // Top-level windows on screen with this title, in stacking order.
     std::vector<Window> WindowsTitled(const std::string& title);
+    // The same for titles that end so.
+    std::vector<Window> WindowsTitledEnding(const std::string& ending);
+    // The window's width and height.
+    std::pair<int, int> Size(Window window);
     // Gives the window the keyboard focus, as a window manager would.
     void Focus(Window window);
     // Presses and releases a key (an X keysym) with modifiers (ShiftMask, Mod1Mask...).
     void Key(Window window, unsigned long keysym, unsigned int modifiers = 0);
+    // Types the text: letters, digits and spaces.
+    void Type(Window window, const std::string& text);
     // Clicks the left mouse button at a point of the window.
     void Click(Window window, int x, int y);
     // Asks the window to close, as its title bar's close button would.
@@ -80,10 +90,21 @@ public:
     Screenshot Grab(Window window, int x, int y, int width, int height);
 
 private:
+    std::vector<Window> WindowsWhoseTitle(bool (*matches)(const std::string& title, const std::string& wanted),
+                                          const std::string& wanted);
+
     Display* display_ = nullptr;
 };
 
 // Writes a screenshot as a PPM file, for looking at after a failure.
 void SavePpm(const Screenshot& shot, const std::string& path);
+
+// What a program run to its end wrote on its standard output, and its exit
+// status (-1 when it did not exit normally).
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+};
+ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& arguments);
 
 }  // namespace tessalune::testing

@@ -46,7 +46,9 @@ Point FillPoint(Scale scale, const GridPosition& p) {
     return {Round(scale.B * ((p.X + 2) / 2.0 + 3.0)) - Round(scale.B / 2.0), y};
 }
 
-PictureLayout LayoutOf(const BoardDefinition& board) {
+PictureLayout LayoutOf(const BoardDefinition& board) { return LayoutOf(board, ImageWidth, ImageHeight); }
+
+PictureLayout LayoutOf(const BoardDefinition& board, int imageWidth, int imageHeight) {
     if (board.Width > 0 || board.Cells.empty()) return {board.Width, 0};
     int left = board.Cells.front().X, right = left, lines = 0;
     for (const GridPosition& c : board.Cells) {
@@ -56,11 +58,11 @@ PictureLayout LayoutOf(const BoardDefinition& board) {
     }
     // Half sides to whole sides, and wider while the strips do not fit.
     int width = std::max((right - left + 1) / 2, 1);
-    while (Round(BoardScale(ImageWidth, width).H * (lines + 0.5)) > ImageHeight) ++width;
+    while (Round(BoardScale(imageWidth, width).H * (lines + 0.5)) > imageHeight) ++width;
     // The middle of the board, in half sides, to the middle of the picture,
     // by an even shift so that triangles keep their kind.
-    const Scale scale = BoardScale(ImageWidth, width);
-    const double middle = 4.0 * (ImageWidth / 2.0 / scale.B - 3.0);
+    const Scale scale = BoardScale(imageWidth, width);
+    const double middle = 4.0 * (imageWidth / 2.0 / scale.B - 3.0);
     const int shift = 2 * static_cast<int>(std::lround((middle - (left + right)) / 4.0));
     return {width, shift};
 }

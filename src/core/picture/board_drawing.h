@@ -58,5 +58,8 @@ struct PictureLayout {
     int XShift = 0;
 };
 PictureLayout LayoutOf(const BoardDefinition& board);
+// The same for a picture of another size (LayoutOf(board) is the layout
+// for ImageWidth x ImageHeight).
+PictureLayout LayoutOf(const BoardDefinition& board, int imageWidth, int imageHeight);
 
 }  // namespace tessalune

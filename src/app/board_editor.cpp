@@ -1,0 +1,332 @@
+#include "board_editor.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QUndoCommand>
+#include <functional>
+#include <utility>
+
+#include "board_grid.h"
+#include "piece_icons.h"
+#include "ui_board_editor.h"
+#include "user_boards.h"
+
+namespace tessalune {
+
+namespace {
+
+const QString EditorTitle = QStringLiteral("Board editor");
+const QString BoardFileFilter = QStringLiteral("Board files (*.board)");
+
+using Changed = std::function<void()>;
+
+// A click or drag on the grid. The syms a board came with fit its shape
+// only, so a change of the shape drops them (and its undo brings them back).
+class PaintCommand : public QUndoCommand {
+public:
+    PaintCommand(EditedBoard& board, Changed changed, std::vector<GridPosition> triangles, bool cell)
+        : board_(board), changed_(std::move(changed)), triangles_(std::move(triangles)), cell_(cell),
+          syms_(board.Syms) {
+        const bool one = triangles_.size() == 1;
+        setText(cell ? (one ? QStringLiteral("Add Triangle") : QStringLiteral("Add Triangles"))
+                     : (one ? QStringLiteral("Remove Triangle") : QStringLiteral("Remove Triangles")));
+    }
+    void redo() override {
+        for (const GridPosition& p : triangles_) board_.Set(p, cell_);
+        board_.Syms.reset();
+        changed_();
+    }
+    void undo() override {
+        for (const GridPosition& p : triangles_) board_.Set(p, !cell_);
+        board_.Syms = syms_;
+        changed_();
+    }
+
+private:
+    EditedBoard& board_;
+    Changed changed_;
+    std::vector<GridPosition> triangles_;  // each changed by the command
+    bool cell_;
+    std::optional<int> syms_;
+};
+
+class PieceCommand : public QUndoCommand {
+public:
+    PieceCommand(EditedBoard& board, Changed changed, int piece)
+        : board_(board), changed_(std::move(changed)), bit_(PieceSet{1} << (piece - 1)) {
+        setText(QStringLiteral("Piece %1").arg(QChar::fromLatin1(PieceLetter(piece))));
+    }
+    void redo() override { Toggle(); }
+    void undo() override { Toggle(); }
+
+private:
+    void Toggle() {
+        board_.Pieces ^= bit_;
+        changed_();
+    }
+
+    EditedBoard& board_;
+    Changed changed_;
+    PieceSet bit_;
+};
+
+// Typing in the name field: the edits in a row make one command.
+class RenameCommand : public QUndoCommand {
+public:
+    static constexpr int Id = 1;
+
+    RenameCommand(EditedBoard& board, Changed changed, std::string name)
+        : board_(board), changed_(std::move(changed)), before_(board.Name), after_(std::move(name)) {
+        setText(QStringLiteral("Name"));
+    }
+    int id() const override { return Id; }
+    bool mergeWith(const QUndoCommand* other) override {
+        after_ = static_cast<const RenameCommand*>(other)->after_;
+        setObsolete(after_ == before_);
+        return true;
+    }
+    void redo() override {
+        board_.Name = after_;
+        changed_();
+    }
+    void undo() override {
+        board_.Name = before_;
+        changed_();
+    }
+
+private:
+    EditedBoard& board_;
+    Changed changed_;
+    std::string before_;
+    std::string after_;
+};
+
+}  // namespace
+
+BoardEditor::BoardEditor(QString boardFolder, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::BoardEditor>()), boardFolder_(std::move(boardFolder)) {
+    ui->setupUi(this);
+
+    grid_ = new BoardGrid;
+    grid_->setObjectName(QStringLiteral("boardGrid"));
+    ui->gridArea->setWidget(grid_);
+    grid_->Show(&board_);
+    connect(grid_, &BoardGrid::Painted, this, &BoardEditor::Painted);
+
+    QWidget* previous = ui->nameEdit;
+    for (int piece = 1; piece <= PieceCount; ++piece) {
+        const QString letter(QChar::fromLatin1(PieceLetter(piece)));
+        auto* button = new QToolButton(ui->piecesBox);
+        button->setObjectName(QStringLiteral("pieceButton") + letter);
+        button->setText(letter);
+        button->setToolTip(QStringLiteral("Piece ") + letter);
+        button->setIcon(PieceIcon(piece));
+        button->setIconSize(PieceIconSize);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::StrongFocus);
+        ui->pieceButtonsLayout->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, piece] { PieceClicked(piece); });
+        setTabOrder(previous, button);
+        previous = button;
+        pieceButtons_[static_cast<std::size_t>(piece - 1)] = button;
+    }
+    ui->pieceButtonsLayout->addStretch();
+    connect(ui->nameEdit, &QLineEdit::textEdited, this, &BoardEditor::NameEdited);
+
+    ui->newAction->setShortcuts(QKeySequence::New);
+    ui->openAction->setShortcuts(QKeySequence::Open);
+    ui->saveAction->setShortcuts(QKeySequence::Save);
+    // Not every platform has keys for Save As.
+    ui->saveAsAction->setShortcuts(QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty()
+                                       ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}
+                                       : QKeySequence::keyBindings(QKeySequence::SaveAs));
+    ui->closeAction->setShortcuts(QKeySequence::Close);
+    connect(ui->newAction, &QAction::triggered, this, &BoardEditor::NewTriggered);
+    connect(ui->openAction, &QAction::triggered, this, &BoardEditor::OpenTriggered);
+    connect(ui->saveAction, &QAction::triggered, this, &BoardEditor::Save);
+    connect(ui->saveAsAction, &QAction::triggered, this, &BoardEditor::SaveAs);
+    connect(ui->closeAction, &QAction::triggered, this, &BoardEditor::close);
+
+    QAction* undo = undoStack_.createUndoAction(this, QStringLiteral("&Undo"));
+    undo->setObjectName(QStringLiteral("undoAction"));
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = undoStack_.createRedoAction(this, QStringLiteral("&Redo"));
+    redo->setObjectName(QStringLiteral("redoAction"));
+    redo->setShortcuts(QKeySequence::Redo);
+    ui->editMenu->addAction(undo);
+    ui->editMenu->addAction(redo);
+    ui->toolBar->addSeparator();
+    ui->toolBar->addAction(undo);
+    ui->toolBar->addAction(redo);
+    connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+
+    Load(EditedBoard{}, QString());
+}
+
+BoardEditor::~BoardEditor() = default;
+
+bool BoardEditor::NewBoard() {
+    if (!MaybeSave()) return false;
+    Load(EditedBoard{}, QString());
+    return true;
+}
+
+bool BoardEditor::EditCopy(const BoardDefinition& board, const std::string& name) {
+    if (!MaybeSave()) return false;
+    EditedBoard copy = EditedBoardOf(board);
+    copy.Name = name;
+    Load(std::move(copy), QString());
+    return true;
+}
+
+bool BoardEditor::OpenFile(const QString& path) { return MaybeSave() && ReadFile(path); }
+
+bool BoardEditor::ReadFile(const QString& path) {
+    try {
+        Load(EditedBoardOf(ReadBoardFile(QFile::encodeName(path).toStdString())), QFileInfo(path).absoluteFilePath());
+    } catch (const BoardFileError& error) {
+        ShowMessage(QString::fromStdString(BoardFileMessage(QDir::toNativeSeparators(path).toStdString(), error)));
+        return false;
+    }
+    return true;
+}
+
+void BoardEditor::Load(EditedBoard board, QString path) {
+    undoStack_.clear();
+    board_ = std::move(board);
+    path_ = std::move(path);
+    Refresh();
+    setWindowModified(false);
+}
+
+void BoardEditor::NewTriggered() { NewBoard(); }
+
+void BoardEditor::OpenTriggered() {
+    if (!MaybeSave()) return;
+    QFileDialog dialog(this, QStringLiteral("Open Board"));
+    dialog.setObjectName(QStringLiteral("boardFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({BoardFileFilter, QStringLiteral("All files (*)")});
+    dialog.setDirectory(path_.isEmpty() ? boardFolder_ : QFileInfo(path_).absolutePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    ReadFile(dialog.selectedFiles().constFirst());
+}
+
+bool BoardEditor::Save() { return path_.isEmpty() ? SaveAs() : WriteTo(path_); }
+
+bool BoardEditor::SaveAs() {
+    // Say what is wrong before a file is chosen for nothing.
+    if (const std::optional<std::string> problem = SaveProblem(board_)) {
+        ShowMessage(QStringLiteral("The board cannot be saved: %1.").arg(QString::fromStdString(*problem)));
+        return false;
+    }
+    QFileDialog dialog(this, QStringLiteral("Save Board"));
+    dialog.setObjectName(QStringLiteral("boardFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(BoardFileFilter);
+    dialog.setDefaultSuffix(QStringLiteral("board"));
+    if (path_.isEmpty()) {
+        QDir().mkpath(boardFolder_);
+        dialog.setDirectory(boardFolder_);
+        dialog.selectFile(QFileInfo(FreeBoardPath(boardFolder_, FileContentsOf(board_).Name)).fileName());
+    } else {
+        dialog.setDirectory(QFileInfo(path_).absolutePath());
+        dialog.selectFile(QFileInfo(path_).fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    return WriteTo(dialog.selectedFiles().constFirst());
+}
+
+bool BoardEditor::WriteTo(const QString& path) {
+    if (const std::optional<std::string> problem = SaveProblem(board_)) {
+        ShowMessage(QStringLiteral("The board cannot be saved: %1.").arg(QString::fromStdString(*problem)));
+        return false;
+    }
+    const std::string text = BoardFileText(FileContentsOf(board_));
+    QString problem;
+    if (!WriteFileWhole(path, QByteArray::fromStdString(text), &problem)) {
+        ShowMessage(QStringLiteral("Cannot save the board to %1: %2").arg(QDir::toNativeSeparators(path), problem));
+        return false;
+    }
+    path_ = QFileInfo(path).absoluteFilePath();
+    undoStack_.setClean();
+    UpdateTitle();
+    emit BoardSaved(path_);
+    return true;
+}
+
+bool BoardEditor::MaybeSave() {
+    if (undoStack_.isClean()) return true;
+    const QString name = QString::fromStdString(board_.Name).trimmed();
+    QMessageBox box(QMessageBox::Warning, EditorTitle,
+                    name.isEmpty() ? QStringLiteral("The board has changes that are not saved.")
+                                   : QStringLiteral("The board \"%1\" has changes that are not saved.").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("unsavedChangesBox"));
+    box.setInformativeText(QStringLiteral("Save them first?"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return Save();
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void BoardEditor::closeEvent(QCloseEvent* event) {
+    if (!MaybeSave()) {
+        event->ignore();
+        return;
+    }
+    // Changes let go stay so; the next board opened replaces them.
+    undoStack_.clear();
+    event->accept();
+}
+
+void BoardEditor::Painted(const std::vector<GridPosition>& triangles, bool cell) {
+    undoStack_.push(new PaintCommand(board_, [this] { Refresh(); }, triangles, cell));
+}
+
+void BoardEditor::PieceClicked(int piece) {
+    undoStack_.push(new PieceCommand(board_, [this] { Refresh(); }, piece));
+}
+
+void BoardEditor::NameEdited(const QString& text) {
+    undoStack_.push(new RenameCommand(board_, [this] { Refresh(); }, text.toStdString()));
+}
+
+void BoardEditor::Refresh() {
+    const QString name = QString::fromStdString(board_.Name);
+    if (ui->nameEdit->text() != name) ui->nameEdit->setText(name);
+    for (int piece = 1; piece <= PieceCount; ++piece) {
+        QToolButton* button = pieceButtons_[static_cast<std::size_t>(piece - 1)];
+        const QSignalBlocker blocker(button);
+        button->setChecked((board_.Pieces >> (piece - 1) & 1) != 0);
+    }
+    grid_->BoardChanged();
+    ui->statusLabel->setText(QString::fromStdString(StatusText(board_)));
+    UpdateTitle();
+}
+
+void BoardEditor::UpdateTitle() {
+    const QString file = path_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path_).fileName();
+    setWindowTitle(QStringLiteral("%1[*] - %2").arg(file, EditorTitle));
+}
+
+void BoardEditor::ShowMessage(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, EditorTitle, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+}  // namespace tessalune

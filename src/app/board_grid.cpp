@@ -1,0 +1,114 @@
+#include "board_grid.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "editor_grid.h"
+
+namespace tessalune {
+
+namespace {
+
+QColor ColourOf(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+}  // namespace
+
+BoardGrid::BoardGrid(QWidget* parent) : QWidget(parent) {
+    geometry_.Side = editor_grid::Side;
+    geometry_.Origin = QPointF(editor_grid::Margin, editor_grid::Margin);
+    setFixedSize(sizeHint());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize BoardGrid::sizeHint() const {
+    const QPointF far = geometry_.Corner(MaxDrawingColumns + 1, MaxDrawingLines);
+    return {static_cast<int>(std::ceil(far.x())) + editor_grid::Margin,
+            static_cast<int>(std::ceil(far.y())) + editor_grid::Margin};
+}
+
+void BoardGrid::Show(const EditedBoard* board) {
+    board_ = board;
+    stroking_ = false;
+    stroke_.clear();
+    update();
+}
+
+QPoint BoardGrid::CentreOf(const GridPosition& p) const { return geometry_.Centre(p).toPoint(); }
+
+bool BoardGrid::ShownAsCell(const GridPosition& p) const {
+    if (stroking_ && std::find(stroke_.begin(), stroke_.end(), p) != stroke_.end()) return strokeCell_;
+    return board_ != nullptr && board_->Has(p);
+}
+
+void BoardGrid::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.fillRect(area, ColourOf(editor_grid::BackgroundColour));
+    // The lines and columns that reach into the area.
+    const double height = geometry_.StripHeight();
+    const int firstLine = std::max(0, static_cast<int>((area.top() - geometry_.Origin.y()) / height) - 1);
+    const int lastLine = std::min(MaxDrawingLines - 1, static_cast<int>((area.bottom() - geometry_.Origin.y()) / height) + 1);
+    const double halfSide = geometry_.Side / 2.0;
+    const int firstColumn = std::max(0, static_cast<int>((area.left() - geometry_.Origin.x()) / halfSide) - 2);
+    const int lastColumn =
+        std::min(MaxDrawingColumns - 1, static_cast<int>((area.right() - geometry_.Origin.x()) / halfSide) + 1);
+
+    painter.setPen(QPen(ColourOf(editor_grid::LineColour), 1.0));
+    for (int line = firstLine; line <= lastLine; ++line)
+        for (int x = firstColumn; x <= lastColumn; ++x) {
+            const GridPosition p{line, x};
+            painter.setBrush(ColourOf(ShownAsCell(p) ? editor_grid::CellColour : editor_grid::EmptyColour));
+            painter.drawPolygon(geometry_.Polygon(p));
+        }
+}
+
+void BoardGrid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || board_ == nullptr) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const GridPosition p = TriangleAt(event->position());
+    if (!EditedBoard::OnGrid(p)) return;
+    stroking_ = true;
+    strokeCell_ = !board_->Has(p);
+    stroke_.clear();
+    strokePoint_ = event->position();
+    AddToStroke(p);
+}
+
+void BoardGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (stroking_ && (event->buttons() & Qt::LeftButton) != 0) StrokeTo(event->position());
+}
+
+void BoardGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (!stroking_ || event->button() != Qt::LeftButton) return;
+    StrokeTo(event->position());
+    stroking_ = false;
+    std::vector<GridPosition> changed;
+    changed.swap(stroke_);
+    update();
+    if (!changed.empty()) emit Painted(changed, strokeCell_);
+}
+
+void BoardGrid::StrokeTo(const QPointF& point) {
+    // Points a quarter side apart along the way: a fast drag, whose moves
+    // come far apart, passes over hardly a corner of a triangle unnoticed.
+    const QPointF way = point - strokePoint_;
+    const double length = std::hypot(way.x(), way.y());
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / (geometry_.Side / 4.0))));
+    for (int step = 1; step <= steps; ++step) AddToStroke(TriangleAt(strokePoint_ + way * step / steps));
+    strokePoint_ = point;
+}
+
+void BoardGrid::AddToStroke(const GridPosition& p) {
+    if (!EditedBoard::OnGrid(p) || board_->Has(p) == strokeCell_) return;
+    if (std::find(stroke_.begin(), stroke_.end(), p) != stroke_.end()) return;
+    stroke_.push_back(p);
+    // Only the triangle's own square needs painting again.
+    update(geometry_.Polygon(p).boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+}  // namespace tessalune

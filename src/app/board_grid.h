@@ -1,0 +1,61 @@
+#pragma once
+
+// The editor's triangle grid: the board's cells drawn on every triangle a
+// board file can draw. A click adds or removes one triangle; a drag paints,
+// every triangle it passes taking the state the first one takes. The grid
+// only shows the board; what a click or drag changes it reports when the
+// button is released, for the editor to apply.
+
+#include <QPointF>
+#include <QWidget>
+#include <vector>
+
+#include "edited_board.h"
+#include "triangle_geometry.h"
+
+namespace tessalune {
+
+class BoardGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BoardGrid(QWidget* parent = nullptr);
+
+    // The board shown; it must outlive the grid or be replaced first. The
+    // grid repaints when told that it changed.
+    void Show(const EditedBoard* board);
+    void BoardChanged() { update(); }
+
+    // Where a triangle's middle lies on the widget.
+    QPoint CentreOf(const GridPosition& p) const;
+    // The triangle at a point of the widget: off the grid outside it.
+    GridPosition TriangleAt(const QPointF& point) const { return geometry_.TriangleAt(point); }
+
+    QSize sizeHint() const override;
+
+signals:
+    // A click or drag ended: these triangles, which it changed, are all to be
+    // cells (cell set) or all to be none.
+    void Painted(const std::vector<GridPosition>& triangles, bool cell);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool ShownAsCell(const GridPosition& p) const;
+    // Adds the triangles along the way from the last point of the stroke.
+    void StrokeTo(const QPointF& point);
+    void AddToStroke(const GridPosition& p);
+
+    const EditedBoard* board_ = nullptr;
+    TriangleGeometry geometry_;
+    bool stroking_ = false;
+    bool strokeCell_ = false;  // what the stroke makes of the triangles it passes
+    std::vector<GridPosition> stroke_;
+    QPointF strokePoint_;
+};
+
+}  // namespace tessalune

@@ -1,0 +1,72 @@
+#pragma once
+
+// The board the editor works on: triangles on a grid as large as a board
+// file's drawing may be, the chosen pieces, the name, and the syms it came
+// with. It may be anything while it is edited; what keeps it from being
+// saved, and the status line that sums it up, come from the functions below.
+
+#include <bitset>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue/board_definition.h"
+#include "catalogue/board_file.h"
+#include "catalogue/grid_position.h"
+#include "catalogue/pieces.h"
+
+namespace tessalune {
+
+// A triangle of the grid is a GridPosition with Line the line of the
+// drawing (0 to MaxDrawingLines - 1) and X its column (0 to
+// MaxDrawingColumns - 1): up when Line + X is even, as in a board file.
+class EditedBoard {
+public:
+    static bool OnGrid(const GridPosition& p) {
+        return p.Line >= 0 && p.Line < MaxDrawingLines && p.X >= 0 && p.X < MaxDrawingColumns;
+    }
+
+    bool Has(const GridPosition& p) const { return OnGrid(p) && cells_.test(Index(p)); }
+    // Triangles off the grid are ignored.
+    void Set(const GridPosition& p, bool cell) {
+        if (OnGrid(p)) cells_.set(Index(p), cell);
+    }
+    int CellCount() const { return static_cast<int>(cells_.count()); }
+    // Line by line, left to right.
+    std::vector<GridPosition> Cells() const;
+
+    std::string Name;
+    PieceSet Pieces = AllPieceSet;
+    std::optional<int> Syms;  // kept from the board it was made from while its cells stay
+
+    friend bool operator==(const EditedBoard&, const EditedBoard&) = default;
+
+private:
+    static std::size_t Index(const GridPosition& p) {
+        return static_cast<std::size_t>(p.Line * MaxDrawingColumns + p.X);
+    }
+
+    std::bitset<MaxDrawingLines * MaxDrawingColumns> cells_;
+};
+
+// The board of a board file, drawn where the file draws it.
+EditedBoard EditedBoardOf(const BoardFileContents& contents);
+// A board as its board file draws it.
+EditedBoard EditedBoardOf(const BoardDefinition& board);
+
+// What a board file of the board holds: the drawing moved up and to the left
+// as far as it goes without turning triangles over, the name without spaces
+// around it.
+BoardFileContents FileContentsOf(const EditedBoard& board);
+
+// What keeps the board from being saved as a board file ("the drawing has 30
+// cells, but 6 pieces cover 36"); none when it can be saved.
+std::optional<std::string> SaveProblem(const EditedBoard& board);
+
+// The status line: the cells against what the pieces need, the parts and
+// their sizes, the symmetries, and whether a part rules out every covering.
+//   "20 cells, 4 pieces need 24; 2 parts: 14 and 6 cells; symmetries: 1;
+//    no covering is possible: a part of 14 cells"
+std::string StatusText(const EditedBoard& board);
+
+}  // namespace tessalune

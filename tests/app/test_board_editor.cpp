@@ -1,0 +1,633 @@
+// The board editor, opened with "Edit...": drawing on the grid, the pieces,
+// the name, undo and redo, the status line, saving and opening board files,
+// and the questions about unsaved changes.
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <cmath>
+
+#include "board_editor.h"
+#include "board_grid.h"
+#include "board_texts.h"
+#include "canvas_image.h"
+#include "catalogue/board_list.h"
+#include "desktop_fixture.h"
+#include "edited_board.h"
+#include "editor_grid.h"
+#include "picture/board_drawing.h"
+
+namespace tessalune {
+
+// A board in the failure messages as its name, pieces, syms and drawing.
+void PrintTo(const EditedBoard& board, std::ostream* out) {
+    *out << "\"" << board.Name << "\" (" << PieceLetters(board.Pieces) << "; syms "
+         << (board.Syms ? std::to_string(*board.Syms) : "-") << ")";
+    for (const GridPosition& p : board.Cells()) *out << " " << p.Line << "," << p.X;
+}
+
+namespace testing {
+namespace {
+
+struct EditorControls {
+    QLineEdit* nameEdit = nullptr;
+    QLabel* statusLabel = nullptr;
+    BoardGrid* grid = nullptr;
+    std::vector<QToolButton*> pieceButtons;  // A to L
+
+    explicit EditorControls(const QWidget& editor)
+        : nameEdit(Child<QLineEdit>(editor, "nameEdit")),
+          statusLabel(Child<QLabel>(editor, "statusLabel")),
+          grid(Child<BoardGrid>(editor, "boardGrid")) {
+        for (char letter = 'A'; letter <= 'L'; ++letter)
+            pieceButtons.push_back(Child<QToolButton>(editor, (std::string("pieceButton") + letter).c_str()));
+    }
+
+    bool Complete() const {
+        return nameEdit && statusLabel && grid &&
+               std::all_of(pieceButtons.begin(), pieceButtons.end(), [](QToolButton* b) { return b != nullptr; });
+    }
+};
+
+class BoardEditorTest : public DesktopTest {
+protected:
+    // Clicks "Edit..." and waits for the editor to show.
+    void OpenEditor() {
+        Click(Controls().editButton);
+        editor_ = Main().Editor();
+        ASSERT_NE(editor_, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor_));
+        editor_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor_));
+        controls_ = std::make_unique<EditorControls>(*editor_);
+        ASSERT_TRUE(controls_->Complete());
+    }
+
+    BoardEditor& Editor() { return *editor_; }
+    const EditorControls& EditorControl() const { return *controls_; }
+    const EditedBoard& Board() const { return editor_->Board(); }
+    std::string Status() const { return controls_->statusLabel->text().toStdString(); }
+
+    void ClickTriangle(const GridPosition& p) {
+        QTest::mouseClick(controls_->grid, Qt::LeftButton, Qt::NoModifier, controls_->grid->CentreOf(p));
+    }
+    // Drags from the first triangle's middle through the others' to the last's.
+    void Drag(const std::vector<GridPosition>& way) {
+        BoardGrid* grid = controls_->grid;
+        QPoint at = grid->CentreOf(way.front());
+        QTest::mousePress(grid, Qt::LeftButton, Qt::NoModifier, at);
+        for (std::size_t i = 1; i < way.size(); ++i) {
+            // A few moves on the way, as a hand makes them.
+            const QPoint from = at, to = grid->CentreOf(way[i]);
+            for (int step = 1; step <= 3; ++step) QTest::mouseMove(grid, from + (to - from) * step / 3);
+            at = to;
+        }
+        QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    // The keys of an action, pressed in the editor (active again, as it is
+    // after a dialog closes).
+    void Shortcut(QKeySequence::StandardKey key) {
+        QKeySequence sequence(key);
+        if (key == QKeySequence::SaveAs && sequence.isEmpty()) sequence = QKeySequence(QStringLiteral("Ctrl+Shift+S"));
+        ASSERT_FALSE(sequence.isEmpty());
+        editor_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor_));
+        QTest::keySequence(editor_, sequence);
+    }
+    // Clicks the triangles of a drawing with its first line at line top and
+    // its first column at column left.
+    void DrawAt(const std::vector<std::string>& drawing, int top, int left) {
+        for (std::size_t line = 0; line < drawing.size(); ++line)
+            for (std::size_t column = 0; column < drawing[line].size(); ++column)
+                if (drawing[line][column] == 'X')
+                    ClickTriangle({top + static_cast<int>(line), left + static_cast<int>(column)});
+    }
+    void ChoosePieces(PieceSet pieces) {
+        for (int piece = 1; piece <= PieceCount; ++piece)
+            if (controls_->pieceButtons[static_cast<std::size_t>(piece - 1)]->isChecked() != ((pieces >> (piece - 1) & 1) != 0))
+                Click(controls_->pieceButtons[static_cast<std::size_t>(piece - 1)]);
+    }
+    void TypeName(const QString& name) {
+        controls_->nameEdit->selectAll();
+        QTest::keyClicks(controls_->nameEdit, name);
+    }
+    // Draws the hexagon of Hexagon24 away from the grid's corner, with its
+    // name and pieces.
+    void DrawHexagon() {
+        ASSERT_TRUE(Editor().NewBoard());
+        DrawAt({"..XXXXX", ".XXXXXXX", ".XXXXXXX", "..XXXXX"}, 3, 5);
+        ChoosePieces(0b10100011);  // A B F H
+        TypeName(QStringLiteral("Hexagon 24"));
+    }
+    // Answers the file dialog with a path, noting the folder and file name
+    // it offered.
+    void ChooseFile(const QString& path) {
+        answerFileDialog = [this, path](QFileDialog& dialog) {
+            offeredFolder = dialog.directory().absolutePath();
+            offeredName = dialog.selectedFiles().value(0);
+            offeredTitle = dialog.windowTitle();
+            return path;
+        };
+    }
+
+    QString offeredFolder, offeredName, offeredTitle;
+
+private:
+    BoardEditor* editor_ = nullptr;
+    std::unique_ptr<EditorControls> controls_;
+};
+
+// The triangles with their kind, at the corners of the grid and inside it.
+const std::vector<GridPosition> SomeTriangles = {{0, 0}, {0, 1}, {0, 63}, {1, 0}, {5, 10}, {5, 11},
+                                                 {20, 33}, {47, 0}, {47, 62}, {47, 63}};
+
+TEST_F(BoardEditorTest, ClicksAddAndRemoveTriangles) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    ASSERT_TRUE(Editor().NewBoard());
+    for (const GridPosition& p : SomeTriangles) ClickTriangle(p);
+    std::vector<GridPosition> sorted = SomeTriangles;
+    std::sort(sorted.begin(), sorted.end(), [](const GridPosition& a, const GridPosition& b) {
+        return a.Line != b.Line ? a.Line < b.Line : a.X < b.X;
+    });
+    EXPECT_EQ(Board().Cells(), sorted);
+
+    for (const GridPosition& p : SomeTriangles) {
+        ClickTriangle(p);
+        EXPECT_FALSE(Board().Has(p)) << p.Line << "," << p.X;
+    }
+    EXPECT_EQ(Board().CellCount(), 0);
+
+    // Around the triangles: nothing changes, so the step to undo is still
+    // the last triangle's removal.
+    QTest::mouseClick(EditorControl().grid, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    QTest::mouseClick(EditorControl().grid, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(EditorControl().grid->width() - 2, EditorControl().grid->height() - 2));
+    EXPECT_EQ(Board().CellCount(), 0);
+    Shortcut(QKeySequence::Undo);
+    EXPECT_EQ(Board().Cells(), std::vector<GridPosition>{SomeTriangles.back()});
+}
+
+// A point anywhere inside a triangle, near any of its corners too, is that
+// triangle; the one next to it begins across the edge.
+TEST_F(BoardEditorTest, EveryPointOfATriangleHitsIt) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    const BoardGrid& grid = *EditorControl().grid;
+    const double side = editor_grid::Side, height = side * std::sqrt(3.0) / 2.0;
+    for (const GridPosition& p : SomeTriangles) {
+        SCOPED_TRACE(::testing::Message() << p.Line << "," << p.X);
+        const QPointF centre = grid.CentreOf(p);
+        // Corners relative to the centre: up triangles have their apex above it.
+        const double toApex = (p.Up() ? -2.0 : 2.0) * height / 3.0, toBase = (p.Up() ? 1.0 : -1.0) * height / 3.0;
+        for (const QPointF corner : {QPointF(0, toApex), QPointF(-side / 2, toBase), QPointF(side / 2, toBase)}) {
+            const GridPosition hit = grid.TriangleAt(centre + corner * 0.9);
+            EXPECT_TRUE(hit == p) << "near a corner: " << hit.Line << "," << hit.X;
+        }
+        const GridPosition beyond = grid.TriangleAt(centre + QPointF(side * 0.6, 0));
+        EXPECT_TRUE((beyond == GridPosition{p.Line, p.X + 1})) << beyond.Line << "," << beyond.X;
+    }
+}
+
+// A drag gives every triangle it passes the state its first triangle takes,
+// as one step to undo.
+TEST_F(BoardEditorTest, DragPaintsWithTheFirstTrianglesNewState) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    ASSERT_TRUE(Editor().NewBoard());
+    ClickTriangle({3, 5});
+    ClickTriangle({3, 7});
+
+    Drag({{3, 3}, {3, 11}});
+    for (int x = 3; x <= 11; ++x) EXPECT_TRUE(Board().Has({3, x})) << x;
+    EXPECT_EQ(Board().CellCount(), 9);
+    EXPECT_EQ(Status().substr(0, 8), "9 cells,");
+
+    Shortcut(QKeySequence::Undo);
+    EXPECT_EQ(Board().Cells(), (std::vector<GridPosition>{{3, 5}, {3, 7}}));
+
+    // Starting on a cell removes; the empty triangles passed stay empty.
+    Drag({{3, 5}, {3, 9}});
+    EXPECT_EQ(Board().CellCount(), 0);
+    Shortcut(QKeySequence::Undo);
+    EXPECT_EQ(Board().Cells(), (std::vector<GridPosition>{{3, 5}, {3, 7}}));
+    Shortcut(QKeySequence::Redo);
+    EXPECT_EQ(Board().CellCount(), 0);
+
+    // Down a column of the grid, through up and down triangles alike, then
+    // along a line: the way the mouse went, not straight from end to end.
+    Drag({{0, 20}, {9, 20}, {9, 30}});
+    for (int line = 0; line <= 9; ++line) EXPECT_TRUE(Board().Has({line, 20})) << line;
+    for (int x = 20; x <= 30; ++x) EXPECT_TRUE(Board().Has({9, x})) << x;
+    EXPECT_EQ(Board().CellCount(), 10 + 10);
+}
+
+TEST_F(BoardEditorTest, PieceButtonsShowAndToggleThePieces) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    ASSERT_TRUE(Editor().NewBoard());
+    for (int piece = 1; piece <= PieceCount; ++piece) {
+        QToolButton* button = EditorControl().pieceButtons[static_cast<std::size_t>(piece - 1)];
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_EQ(button->text(), QString(QChar::fromLatin1(PieceLetter(piece))));
+        EXPECT_TRUE(button->isChecked());
+        // The picture holds the piece's colour of the board picture, faded
+        // when the piece is left out.
+        const auto inColour = [&](QIcon::State state) {
+            const QImage icon = button->icon()
+                                    .pixmap(button->iconSize(), QIcon::Normal, state)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+            int pixels = 0;
+            for (int y = 0; y < icon.height(); ++y)
+                for (int x = 0; x < icon.width(); ++x)
+                    pixels += (icon.pixel(x, y) & 0xFFFFFF) == PieceColors[piece] && qAlpha(icon.pixel(x, y)) == 255;
+            return pixels;
+        };
+        EXPECT_GT(inColour(QIcon::On), 40);
+        EXPECT_EQ(inColour(QIcon::Off), 0);
+    }
+    EXPECT_EQ(Board().Pieces, AllPieceSet);
+
+    Click(EditorControl().pieceButtons[2]);   // C
+    Click(EditorControl().pieceButtons[11]);  // L
+    EXPECT_EQ(PieceLetters(Board().Pieces), "A B D E F G H I J K");
+    EXPECT_FALSE(EditorControl().pieceButtons[2]->isChecked());
+    EXPECT_EQ(Status(), "0 cells, 10 pieces need 60");
+
+    Shortcut(QKeySequence::Undo);
+    EXPECT_TRUE(EditorControl().pieceButtons[11]->isChecked());
+    EXPECT_EQ(PieceLetters(Board().Pieces), "A B D E F G H I J K L");
+}
+
+// Steps of every kind undone and redone in turn; typing in the name field is
+// one step.
+TEST_F(BoardEditorTest, UndoAndRedoEveryKindOfStep) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    ASSERT_TRUE(Editor().NewBoard());
+    const EditedBoard empty = Board();
+    ClickTriangle({2, 2});
+    const EditedBoard afterClick = Board();
+    Click(EditorControl().pieceButtons[0]);
+    const EditedBoard afterPiece = Board();
+    TypeName(QStringLiteral("Mine"));
+    const EditedBoard named = Board();
+    EXPECT_EQ(named.Name, "Mine");
+    EXPECT_TRUE(Editor().HasUnsavedChanges());
+    EXPECT_TRUE(Editor().isWindowModified());
+
+    const std::vector<EditedBoard> before = {afterPiece, afterClick, empty};
+    for (const EditedBoard& expected : before) {
+        Shortcut(QKeySequence::Undo);
+        EXPECT_EQ(Board(), expected);
+        EXPECT_EQ(EditorControl().nameEdit->text().toStdString(), expected.Name);
+        EXPECT_EQ(EditorControl().pieceButtons[0]->isChecked(), (expected.Pieces & 1) != 0);
+    }
+    EXPECT_FALSE(Editor().HasUnsavedChanges());
+    EXPECT_FALSE(Editor().isWindowModified());
+
+    for (const EditedBoard& expected : {afterClick, afterPiece, named}) {
+        Shortcut(QKeySequence::Redo);
+        EXPECT_EQ(Board(), expected);
+    }
+    EXPECT_EQ(EditorControl().nameEdit->text(), "Mine");
+}
+
+// The status line: the cells against what the pieces need, the parts, the
+// symmetries, and whether a covering is possible at all.
+TEST_F(BoardEditorTest, StatusLineSumsUpTheBoard) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> drawing;
+        PieceSet pieces;
+        std::string status;
+    };
+    const std::vector<Case> cases = {
+        {"full", {"..XXXXX", ".XXXXXXX", ".XXXXXXX", "..XXXXX"}, 0b10100011,
+         "24 cells, 4 pieces need 24; 1 part: 24 cells; symmetries: 12"},
+        {"short", {".XXXXXXXXX", "XXXXXXXXX"}, 0b10100011,
+         "18 cells, 4 pieces need 24; 1 part: 18 cells; symmetries: 1"},
+        {"impossible", {"XXXXXXXXXXXXXX", "", "XXXXXXXXXX"}, 0b10100011,
+         "24 cells, 4 pieces need 24; 2 parts: 14 and 10 cells; symmetries: 1; "
+         "no covering is possible: a part of 14 cells"},
+        {"one triangle", {".X"}, 1, "1 cell, 1 piece needs 6; 1 part: 1 cell; symmetries: 6; "
+                                    "no covering is possible: a part of 1 cell"},
+        {"empty", {}, AllPieceSet, "0 cells, 12 pieces need 72"},
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    answerQuestion = QMessageBox::Discard;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        ASSERT_TRUE(Editor().NewBoard());
+        DrawAt(test.drawing, 2, 2);
+        ChoosePieces(test.pieces);
+        EXPECT_EQ(Status(), test.status);
+    }
+}
+
+TEST_F(BoardEditorTest, SaveAndOpenRoundTrip) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    ASSERT_NO_FATAL_FAILURE(DrawHexagon());
+    const QString path = BoardFolder() + "/Hexagon 24.board";
+    ChooseFile(path);
+    Shortcut(QKeySequence::Save);
+
+    // The file dialog offered the board folder and a file named after the board.
+    EXPECT_EQ(fileDialogs, 1);
+    EXPECT_EQ(offeredTitle, "Save Board");
+    EXPECT_EQ(offeredFolder, BoardFolder());
+    EXPECT_EQ(offeredName, path);
+    EXPECT_TRUE(messages.empty());
+    // Moved to the top left corner of the drawing, without turning a triangle over.
+    EXPECT_EQ(ReadFile(path), Hexagon24);
+    EXPECT_FALSE(Editor().HasUnsavedChanges());
+    EXPECT_EQ(Editor().FilePath(), path);
+    EXPECT_EQ(Editor().windowTitle(), "Hexagon 24.board[*] - Board editor");
+
+    // The board joins the main window's list, selected, and stays for the next run.
+    EXPECT_EQ(Controls().boardList->count(), 7);
+    EXPECT_EQ(Controls().boardList->currentText(), "Hexagon 24");
+    EXPECT_TRUE(IsOutlineOf(Controls().boardImage->Picture(), BoardFromFile(ParseBoardFile(Hexagon24))));
+
+    Shortcut(QKeySequence::New);
+    EXPECT_EQ(Board().CellCount(), 0);
+    EXPECT_EQ(Editor().windowTitle(), "Untitled[*] - Board editor");
+    ChooseFile(path);
+    Shortcut(QKeySequence::Open);
+    EXPECT_EQ(offeredTitle, "Open Board");
+    EXPECT_EQ(Board(), EditedBoardOf(ParseBoardFile(Hexagon24)));
+    EXPECT_EQ(EditorControl().nameEdit->text(), "Hexagon 24");
+    EXPECT_EQ(Status(), "24 cells, 4 pieces need 24; 1 part: 24 cells; symmetries: 12");
+    EXPECT_FALSE(Editor().HasUnsavedChanges());
+
+    Editor().close();
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+    EXPECT_EQ(Controls().boardList->itemText(6), "Hexagon 24");
+}
+
+// Save As of a board that has a file offers that file; a second Save
+// writes there without asking.
+TEST_F(BoardEditorTest, SaveWritesToTheBoardsFile) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    const QString path = BoardFolder() + "/hex.board";
+    WriteFile(path, Hexagon24);
+    ASSERT_TRUE(Editor().OpenFile(path));
+    ClickTriangle({0, 2});
+    ClickTriangle({0, 3});
+    Click(EditorControl().pieceButtons[1]);  // B off
+    ClickTriangle({0, 2});                    // an up triangle again...
+    ClickTriangle({0, 3});                    // ...and the down one
+    Click(EditorControl().pieceButtons[1]);  // B on
+    TypeName(QStringLiteral("Renamed"));
+    Shortcut(QKeySequence::Save);
+    EXPECT_EQ(fileDialogs, 0);
+    EXPECT_EQ(ReadFile(path), Renamed(Hexagon24, "Renamed"));
+    EXPECT_EQ(Controls().boardList->currentText(), "Renamed");
+    EXPECT_EQ(Controls().boardList->count(), 7);
+
+    ChooseFile(QString());  // cancelled
+    Shortcut(QKeySequence::SaveAs);
+    EXPECT_EQ(fileDialogs, 1);
+    EXPECT_EQ(offeredName, path);
+}
+
+// A board saved outside the board folder is kept in it too, in one copy
+// that later saves replace.
+TEST_F(BoardEditorTest, BoardSavedElsewhereIsKeptInTheBoardFolder) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    ASSERT_NO_FATAL_FAILURE(DrawHexagon());
+    const QString elsewhere = ScratchPath("elsewhere.board");
+    ChooseFile(elsewhere);
+    Shortcut(QKeySequence::Save);
+    const QString kept = BoardFolder() + "/Hexagon 24.board";
+    EXPECT_EQ(ReadFile(elsewhere), Hexagon24);
+    EXPECT_EQ(ReadFile(kept), Hexagon24);
+
+    TypeName(QStringLiteral("Hexagon"));
+    Shortcut(QKeySequence::Save);
+    EXPECT_EQ(ReadFile(elsewhere), Renamed(Hexagon24, "Hexagon"));
+    EXPECT_EQ(ReadFile(kept), Renamed(Hexagon24, "Hexagon"));
+    EXPECT_EQ(QDir(BoardFolder()).entryList(QDir::Files), QStringList{"Hexagon 24.board"});
+    ASSERT_EQ(Main().UserBoards().size(), 1u);
+    EXPECT_EQ(Main().UserBoards()[0].Path, kept);
+    EXPECT_EQ(Controls().boardList->currentText(), "Hexagon");
+}
+
+// Saving a board that no board file can hold yet says what is wrong, and
+// asks for no file.
+TEST_F(BoardEditorTest, SavingABoardThatIsNotValidYetSaysWhy) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> drawing;
+        PieceSet pieces;
+        const char* name;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"no name", {"..XXXXX", ".XXXXXXX", ".XXXXXXX", "..XXXXX"}, 0b10100011, "",
+         "The board cannot be saved: the name is empty."},
+        {"blank name", {"XX", ".XXXX"}, 1, "   ", "The board cannot be saved: the name is empty."},
+        {"short", {"..XXXXX", ".XXXXXXX"}, 0b10100011, "Short",
+         "The board cannot be saved: the drawing has 12 cells, but 4 pieces cover 24."},
+        {"no cells", {}, AllPieceSet, "Empty", "The board cannot be saved: the drawing has no cells."},
+        {"no pieces", {"XX", ".XXXX"}, 0, "Bare", "The board cannot be saved: no pieces are named."},
+        {"too large", std::vector<std::string>(6, std::string(13, 'X')), AllPieceSet, "Large",
+         "The board cannot be saved: the drawing has 78 cells, more than 72."},
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        messages.clear();
+        answerQuestion = QMessageBox::Discard;
+        ASSERT_TRUE(Editor().NewBoard());
+        DrawAt(test.drawing, 0, 0);
+        ChoosePieces(test.pieces);
+        TypeName(QString::fromLatin1(test.name));
+        for (QKeySequence::StandardKey key : {QKeySequence::Save, QKeySequence::SaveAs}) Shortcut(key);
+        EXPECT_EQ(Texts(messages), (std::vector<std::string>{test.message, test.message}));
+        EXPECT_EQ(fileDialogs, 0);
+        EXPECT_TRUE(Editor().HasUnsavedChanges());
+    }
+    EXPECT_TRUE(QDir(BoardFolder()).entryList(QDir::Files).isEmpty());
+}
+
+// A save that fails leaves the file as it was, and the changes unsaved.
+TEST_F(BoardEditorTest, FailedSaveLosesNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    const QString path = BoardFolder() + "/hex.board";
+    WriteFile(path, Hexagon24);
+    ASSERT_TRUE(Editor().OpenFile(path));
+    TypeName(QStringLiteral("A name long enough to need more room than the limit allows"));
+
+    // No file may grow beyond 16 bytes for a while (the new text is longer).
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    Shortcut(QKeySequence::Save);
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text.rfind("Cannot save the board to " + path.toStdString() + ": ", 0), 0u)
+        << messages[0].text;
+    EXPECT_EQ(ReadFile(path), Hexagon24);
+    EXPECT_EQ(QDir(BoardFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"hex.board"});
+    EXPECT_TRUE(Editor().HasUnsavedChanges());
+    EXPECT_EQ(Controls().boardList->count(), 6) << "a board the save did not keep joined the list";
+
+    Shortcut(QKeySequence::Save);  // with room again
+    EXPECT_FALSE(Editor().HasUnsavedChanges());
+    EXPECT_EQ(Controls().boardList->itemText(6), "A name long enough to need more room than the limit allows");
+}
+
+// New, Open, closing the editor and "Edit..." ask first when the board has
+// changes that are not saved; Cancel leaves all as it was.
+TEST_F(BoardEditorTest, UnsavedChangesAreAskedAbout) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    ASSERT_TRUE(Editor().NewBoard());
+    ClickTriangle({1, 1});
+    TypeName(QStringLiteral("Unsaved"));
+    const EditedBoard changed = Board();
+
+    answerQuestion = QMessageBox::Cancel;
+    Shortcut(QKeySequence::New);
+    Shortcut(QKeySequence::Open);
+    Shortcut(QKeySequence::Close);
+    Click(Controls().editButton);
+    ASSERT_EQ(questions.size(), 4u);
+    for (const QuestionSeen& question : questions) {
+        EXPECT_EQ(question.text, "The board \"Unsaved\" has changes that are not saved.");
+        EXPECT_EQ(question.objectName, "unsavedChangesBox");
+    }
+    EXPECT_EQ(Board(), changed);
+    EXPECT_TRUE(Editor().isVisible());
+    EXPECT_EQ(fileDialogs, 0);
+
+    // Closing the main window asks too, and Cancel keeps both open.
+    Main().close();
+    EXPECT_EQ(questions.size(), 5u);
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_TRUE(Editor().isVisible());
+
+    answerQuestion = QMessageBox::Discard;
+    Shortcut(QKeySequence::New);
+    EXPECT_EQ(questions.size(), 6u);
+    EXPECT_EQ(Board(), EditedBoard{});
+    Shortcut(QKeySequence::New);  // nothing to lose now
+    EXPECT_EQ(questions.size(), 6u);
+}
+
+TEST_F(BoardEditorTest, AnsweringSaveSavesFirst) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    ASSERT_NO_FATAL_FAILURE(DrawHexagon());
+    answerQuestion = QMessageBox::Save;
+    ChooseFile(BoardFolder() + "/saved.board");
+    Shortcut(QKeySequence::Close);
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(ReadFile(BoardFolder() + "/saved.board"), Hexagon24);
+    EXPECT_FALSE(Editor().isVisible());
+
+    // A save that fails closes nothing.
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    EXPECT_EQ(Editor().FilePath(), BoardFolder() + "/saved.board");
+    ClickTriangle({0, 0});
+    Shortcut(QKeySequence::Close);
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_EQ(Texts(messages),
+              std::vector<std::string>{"The board cannot be saved: the drawing has 25 cells, but 4 pieces cover 24."});
+    EXPECT_TRUE(Editor().isVisible());
+    EXPECT_EQ(ReadFile(BoardFolder() + "/saved.board"), Hexagon24);
+}
+
+// "Edit..." on a built-in board opens a copy under a name of its own; the
+// built-in board never changes.
+TEST_F(BoardEditorTest, EditingABuiltInBoardMakesACopy) {
+    Controls().boardList->setCurrentIndex(1);
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    const BoardDefinition& diamond = BuiltInBoards()[1];
+    EXPECT_EQ(Board().Name, "Diamond shape (copy)");
+    EXPECT_EQ(Board().Cells(), EditedBoardOf(diamond).Cells());
+    EXPECT_EQ(Board().Syms, diamond.Syms);
+    EXPECT_TRUE(Editor().FilePath().isEmpty());
+    EXPECT_FALSE(Editor().HasUnsavedChanges());
+    EXPECT_EQ(Status(), "72 cells, 12 pieces need 72; 1 part: 72 cells; symmetries: 4");
+
+    // The syms fit the shape only: a change of the shape drops them.
+    ClickTriangle(Board().Cells().front());
+    EXPECT_FALSE(Board().Syms.has_value());
+    Shortcut(QKeySequence::Undo);
+    EXPECT_EQ(Board().Syms, diamond.Syms);
+
+    ChooseFile(BoardFolder() + "/copy.board");
+    Shortcut(QKeySequence::Save);
+    const std::string saved = ReadFile(BoardFolder() + "/copy.board");
+    EXPECT_NE(saved.find("name: Diamond shape (copy)\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("syms: 3\n"), std::string::npos) << saved;
+    EXPECT_EQ(BuiltInBoards()[1].Name, "Diamond shape");
+    EXPECT_EQ(Controls().boardList->itemText(1), "Diamond shape");
+    EXPECT_EQ(Controls().boardList->itemText(6), "Diamond shape (copy)");
+
+    Controls().boardList->setCurrentIndex(1);
+    Click(Controls().editButton);
+    EXPECT_EQ(Board().Name, "Diamond shape (copy 2)");
+}
+
+TEST_F(BoardEditorTest, EditingAUserBoardOpensItsFile) {
+    WriteFile(BoardFolder() + "/p.board", Parallelogram36);
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+    Controls().boardList->setCurrentIndex(6);
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    EXPECT_EQ(Editor().FilePath(), BoardFolder() + "/p.board");
+    EXPECT_EQ(Board(), EditedBoardOf(ParseBoardFile(Parallelogram36)));
+
+    // Text that names no board: an empty grid.
+    Controls().boardList->setEditText(QStringLiteral("nothing"));
+    Click(Controls().editButton);
+    EXPECT_EQ(Board(), EditedBoard{});
+    EXPECT_TRUE(Editor().FilePath().isEmpty());
+}
+
+// Without the mouse: the name with Alt+N, the pieces in the Tab order after
+// it and toggled with Space, the menus with Alt and their letters.
+TEST_F(BoardEditorTest, EverythingButDrawingWorksFromTheKeyboard) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    ASSERT_TRUE(Editor().NewBoard());
+    QTest::keyClick(&Editor(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EditorControl().nameEdit->hasFocus(); }));
+    QTest::keyClicks(EditorControl().nameEdit, QStringLiteral("Keys"));
+    EXPECT_EQ(Board().Name, "Keys");
+
+    QWidget* focus = EditorControl().nameEdit;
+    for (QToolButton* button : EditorControl().pieceButtons) {
+        focus = focus->nextInFocusChain();
+        while (focus->focusPolicy() == Qt::NoFocus || !focus->isVisible()) focus = focus->nextInFocusChain();
+        EXPECT_EQ(focus, button);
+    }
+    EditorControl().nameEdit->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), EditorControl().pieceButtons[1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(PieceLetters(Board().Pieces), "A C D E F G H I J K L");
+
+    // Every action has its keys; the menus hold them all.
+    std::vector<std::string> menuActions;
+    for (QMenu* menu : Editor().menuBar()->findChildren<QMenu*>()) {
+        EXPECT_TRUE(menu->title().contains(u'&')) << menu->title().toStdString();
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            menuActions.push_back(action->objectName().toStdString());
+            EXPECT_FALSE(action->shortcut().isEmpty()) << action->objectName().toStdString();
+        }
+    }
+    std::sort(menuActions.begin(), menuActions.end());
+    EXPECT_EQ(menuActions, (std::vector<std::string>{"closeAction", "newAction", "openAction", "redoAction",
+                                                     "saveAction", "saveAsAction", "undoAction"}));
+}
+
+}  // namespace
+}  // namespace testing
+}  // namespace tessalune

@@ -1,0 +1,297 @@
+// The user's boards in the main window's list: read from the board folder
+// after the built-in boards, added from a file or a drop, removed, and
+// searched as the built-in boards are.
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+#include "board_texts.h"
+#include "canvas_image.h"
+#include "catalogue/board_list.h"
+#include "desktop_fixture.h"
+#include "search/coverings.h"
+#include "session/covering_picture.h"
+
+namespace tessalune::testing {
+namespace {
+
+using BoardList = DesktopTest;
+
+constexpr int BuiltIn = 6;
+
+std::vector<std::string> ListedNames(const QComboBox& list) {
+    std::vector<std::string> names;
+    for (int i = 0; i < list.count(); ++i) names.push_back(list.itemText(i).toStdString());
+    return names;
+}
+
+std::vector<std::string> WithBuiltIns(std::vector<std::string> user) {
+    std::vector<std::string> names;
+    for (const BoardDefinition& board : BuiltInBoards()) names.push_back(board.Name);
+    names.insert(names.end(), user.begin(), user.end());
+    return names;
+}
+
+BoardDefinition BoardOf(const std::string& text) { return BoardFromFile(ParseBoardFile(text)); }
+
+TEST_F(BoardList, UserBoardsFollowTheBuiltInOnesInTheOrderOfTheirFiles) {
+    WriteFile(BoardFolder() + "/b.board", Parallelogram36);
+    WriteFile(BoardFolder() + "/A.board", Renamed(Hexagon24, "Zigzag"));
+    WriteFile(BoardFolder() + "/c.txt", Hexagon24);  // no board file by its name
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+
+    const MainWindowControls& c = Controls();
+    EXPECT_EQ(ListedNames(*c.boardList), WithBuiltIns({"Zigzag", "Parallelogram 36"}));
+    EXPECT_EQ(c.boardList->currentText(), "Diamond shape");
+    ASSERT_EQ(Main().UserBoards().size(), 2u);
+    EXPECT_EQ(Main().UserBoards()[1].Path, BoardFolder() + "/b.board");
+    EXPECT_TRUE(Main().UserBoards()[1].Kept);
+    EXPECT_TRUE(messages.empty());
+}
+
+// Each file that cannot be read is named with the line of its problem; the
+// other files still load.
+TEST_F(BoardList, BrokenFilesAreReportedAndTheOthersLoad) {
+    WriteFile(BoardFolder() + "/good.board", Hexagon24);
+    WriteFile(BoardFolder() + "/bad key.board", "tessalune board 1\nname: X\ncolour: red\nboard:\nXX\n");
+    WriteFile(BoardFolder() + "/short.board", "tessalune board 1\nname: Y\npieces: A\nboard:\nXXXXX\n");
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+    QTest::qWait(50);
+
+    EXPECT_EQ(ListedNames(*Controls().boardList), WithBuiltIns({"Hexagon 24"}));
+    const std::string folder = BoardFolder().toStdString();
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{"These board files cannot be read:\n" + folder +
+                                                        "/bad key.board:3: unknown key \"colour\"\n" + folder +
+                                                        "/short.board:4: the drawing has 5 cells, but 1 piece covers 6"});
+}
+
+TEST_F(BoardList, OneBrokenFileIsReportedAlone) {
+    WriteFile(BoardFolder() + "/first line.board", "tessalune board 2\n");
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+    QTest::qWait(50);
+    EXPECT_EQ(Texts(messages),
+              std::vector<std::string>{"This board file cannot be read:\n" + BoardFolder().toStdString() +
+                                       "/first line.board:1: board file version \"2\" is not supported (this "
+                                       "program reads version 1)"});
+    EXPECT_EQ(Controls().boardList->count(), BuiltIn);
+}
+
+// A file opened (as "tessalune FILE" does) joins the list and is selected,
+// once however often it is opened; it is not kept for the next run.
+TEST_F(BoardList, OpenedFileJoinsTheListAndIsSelected) {
+    const QString path = ScratchPath("parallelogram.board");
+    WriteFile(path, Parallelogram36);
+    const MainWindowControls& c = Controls();
+    ASSERT_TRUE(Main().OpenBoardFile(path));
+    ASSERT_TRUE(Main().OpenBoardFile(path));
+
+    EXPECT_EQ(ListedNames(*c.boardList), WithBuiltIns({"Parallelogram 36"}));
+    EXPECT_EQ(c.boardList->currentIndex(), BuiltIn);
+    EXPECT_FALSE(Main().UserBoards()[0].Kept);
+    EXPECT_EQ(Child<QLabel>(Main(), "symmetryLabel")->text(), "Symmetricity 2");
+    EXPECT_TRUE(IsOutlineOf(c.boardImage->Picture(), BoardOf(Parallelogram36)));
+    EXPECT_TRUE(messages.empty());
+
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+    EXPECT_EQ(Controls().boardList->count(), BuiltIn);
+}
+
+TEST_F(BoardList, FileThatCannotBeOpenedIsReported) {
+    struct Case {
+        const char* file;
+        std::string text;  // none: no file
+        std::string problem;
+    };
+    for (const Case& test : {Case{"missing.board", "", ": cannot read it: No such file or directory"},
+                             Case{"broken.board", "tessalune board 1\nname: B\n", ":2: the drawing is missing: no line \"board:\""}}) {
+        SCOPED_TRACE(test.file);
+        messages.clear();
+        const QString path = ScratchPath(QString::fromLatin1(test.file));
+        if (!test.text.empty()) WriteFile(path, test.text);
+        EXPECT_FALSE(Main().OpenBoardFile(path));
+        EXPECT_EQ(Texts(messages), std::vector<std::string>{path.toStdString() + test.problem});
+        EXPECT_EQ(Controls().boardList->count(), BuiltIn);
+        EXPECT_EQ(Controls().boardList->currentIndex(), 1);
+    }
+}
+
+TEST_F(BoardList, DroppedFileJoinsTheListAndIsSelected) {
+    const QString path = ScratchPath("hexagon.board");
+    WriteFile(path, Hexagon24);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Main(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Main(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(Controls().boardList->currentText(), "Hexagon 24");
+
+    QMimeData text;
+    text.setText(QStringLiteral("Hexagon 24"));
+    QDragEnterEvent other(QPoint(300, 300), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Main(), &other);
+    EXPECT_FALSE(other.isAccepted()) << "only files are taken";
+}
+
+class RemovingBoards : public DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        WriteFile(BoardFolder() + "/1.board", Hexagon24);
+        WriteFile(BoardFolder() + "/2.board", Parallelogram36);
+        ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+        ASSERT_EQ(Controls().boardList->count(), BuiltIn + 2);
+    }
+
+    // Presses Delete on the item in the list's open popup.
+    void DeleteInPopup(int index) {
+        QComboBox& list = *Controls().boardList;
+        list.showPopup();
+        QAbstractItemView* view = list.view();
+        view->setCurrentIndex(view->model()->index(index, 0));
+        QTest::keyClick(view, Qt::Key_Delete);
+        list.hidePopup();
+    }
+
+    // Chooses "Remove Board" in the context menu of the list's field, when
+    // it can be chosen; whether it could.
+    bool RemoveFromContextMenu() {
+        bool enabled = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            QAction* remove = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->objectName() == QStringLiteral("removeBoardAction")) remove = action;
+            ASSERT_NE(remove, nullptr);
+            enabled = remove->isEnabled();
+            if (enabled) {
+                menu->setActiveAction(remove);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                menu->close();
+            }
+        });
+        QLineEdit* field = Controls().boardList->lineEdit();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &event);
+        return enabled;
+    }
+};
+
+TEST_F(RemovingBoards, DeleteInTheOpenListRemovesAUserBoardAndItsFile) {
+    answerQuestion = QMessageBox::Yes;
+    Controls().boardList->setCurrentIndex(BuiltIn);
+    DeleteInPopup(BuiltIn);
+
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].text, "Remove the board \"Hexagon 24\"? Its file is deleted.");
+    EXPECT_EQ(ListedNames(*Controls().boardList), WithBuiltIns({"Parallelogram 36"}));
+    EXPECT_FALSE(QFile::exists(BoardFolder() + "/1.board"));
+    EXPECT_TRUE(QFile::exists(BoardFolder() + "/2.board"));
+    // The board before the one removed is selected, and shown.
+    EXPECT_EQ(Controls().boardList->currentIndex(), BuiltIn - 1);
+    EXPECT_TRUE(IsOutlineOf(Controls().boardImage->Picture(), BuiltInBoards()[BuiltIn - 1]));
+
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+    EXPECT_EQ(ListedNames(*Controls().boardList), WithBuiltIns({"Parallelogram 36"}));
+}
+
+TEST_F(RemovingBoards, AnsweringNoKeepsTheBoard) {
+    answerQuestion = QMessageBox::No;
+    DeleteInPopup(BuiltIn + 1);
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(Controls().boardList->count(), BuiltIn + 2);
+    EXPECT_TRUE(QFile::exists(BoardFolder() + "/2.board"));
+}
+
+TEST_F(RemovingBoards, BuiltInBoardsCannotBeRemoved) {
+    for (int index : {0, 1, BuiltIn - 1}) DeleteInPopup(index);
+    Controls().boardList->setCurrentIndex(3);
+    EXPECT_FALSE(RemoveFromContextMenu());
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(ListedNames(*Controls().boardList), WithBuiltIns({"Hexagon 24", "Parallelogram 36"}));
+}
+
+TEST_F(RemovingBoards, ContextMenuRemovesTheSelectedUserBoard) {
+    answerQuestion = QMessageBox::Yes;
+    Controls().boardList->setCurrentIndex(BuiltIn + 1);
+    EXPECT_TRUE(RemoveFromContextMenu());
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(ListedNames(*Controls().boardList), WithBuiltIns({"Hexagon 24"}));
+    EXPECT_FALSE(QFile::exists(BoardFolder() + "/2.board"));
+}
+
+// A board added for the run only leaves the list; its file stays.
+TEST_F(RemovingBoards, RemovingAnOpenedFileLeavesTheFile) {
+    const QString path = ScratchPath("elsewhere.board");
+    WriteFile(path, Renamed(Hexagon24, "Elsewhere"));
+    ASSERT_TRUE(Main().OpenBoardFile(path));
+    answerQuestion = QMessageBox::Yes;
+    DeleteInPopup(BuiltIn + 2);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].text, "Take the board \"Elsewhere\" off the list?");
+    EXPECT_EQ(Controls().boardList->count(), BuiltIn + 2);
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+// The search of a user's board: what "tessalune FILE" and a non-stop search
+// end with is the picture of its last covering, as the command line draws it.
+TEST_F(BoardList, NonStopSearchOfAUserBoardEndsOnItsLastCovering) {
+    const QString path = ScratchPath("parallelogram.board");
+    WriteFile(path, Parallelogram36);
+    const BoardDefinition board = BoardOf(Parallelogram36);
+    const std::int64_t coverings = CountCoverings(board, 1);
+    ASSERT_EQ(coverings, 6);
+
+    const MainWindowControls& c = Controls();
+    ASSERT_TRUE(Main().OpenBoardFile(path));
+    c.nonStopBox->setChecked(true);
+    PressStart();
+
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{"Ready"});
+    EXPECT_EQ(Caption(), SolutionCaption(coverings));
+    EXPECT_EQ(State().SolutionCount, coverings);
+    const CoveringPictureResult last = CoveringPicture(board, coverings);
+    ASSERT_TRUE(last.Picture.has_value());
+    Canvas expected(ImageWidth, ImageHeight);
+    DrawBoard(expected, *last.Picture);
+    EXPECT_EQ(c.boardImage->grab().toImage().convertToFormat(QImage::Format_RGB32), ImageOf(expected));
+    Click(c.copyPictureButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), ImageOf(expected));
+}
+
+// The solution dialog comes at every covering of a user's board, and Stop
+// there ends the search as on a built-in board.
+TEST_F(BoardList, StepwiseSearchOfAUserBoard) {
+    const QString path = ScratchPath("hexagon.board");
+    WriteFile(path, Hexagon24);
+    ASSERT_TRUE(Main().OpenBoardFile(path));
+    PressStart();
+    std::vector<std::string> all;
+    for (int n = 1; n <= 12; ++n) all.push_back(SolutionCaption(n));
+    EXPECT_EQ(solutionCaptions, all);
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{"Ready"});
+
+    solutionCaptions.clear();
+    messages.clear();
+    answerSolution = [&](SolutionDialog&) {
+        if (solutionCaptions.size() == 3) Click(DialogControls().stopButton);
+        else Click(DialogControls().nextButton);
+    };
+    PressStart();
+    EXPECT_EQ(solutionCaptions.size(), 3u);
+    EXPECT_EQ(Caption(), "Opl. 3");
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{"Ready"});
+    EXPECT_TRUE(Controls().startButton->isEnabled());
+}
+
+}  // namespace
+}  // namespace tessalune::testing
