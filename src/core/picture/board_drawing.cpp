@@ -60,11 +60,20 @@ PictureLayout LayoutOf(const BoardDefinition& board, int imageWidth, int imageHe
     int width = std::max((right - left + 1) / 2, 1);
     while (Round(BoardScale(imageWidth, width).H * (lines + 0.5)) > imageHeight) ++width;
     // The middle of the board, in half sides, to the middle of the picture,
-    // by an even shift so that triangles keep their kind.
-    const Scale scale = BoardScale(imageWidth, width);
-    const double middle = 4.0 * (imageWidth / 2.0 / scale.B - 3.0);
-    const int shift = 2 * static_cast<int>(std::lround((middle - (left + right)) / 4.0));
-    return {width, shift};
+    // by an even shift so that triangles keep their kind. That can leave it
+    // half a side off the middle; where that brings an edge of the board
+    // closer to the picture's than a quarter of a side, a smaller scale
+    // gives it room.
+    PictureLayout layout;
+    for (int tries = 0; tries < 3; ++tries, ++width) {
+        const Scale scale = BoardScale(imageWidth, width);
+        const double middle = 4.0 * (imageWidth / 2.0 / scale.B - 3.0);
+        layout = {width, 2 * static_cast<int>(std::lround((middle - (left + right)) / 4.0))};
+        const double leftEdge = scale.B * ((left + layout.XShift) / 2.0 + 3.0);
+        const double rightEdge = scale.B * ((right + layout.XShift) / 2.0 + 3.0);
+        if (std::min(leftEdge, imageWidth - rightEdge) >= scale.B / 4.0) break;
+    }
+    return layout;
 }
 
 std::int32_t BoardPicture::ValueAt(const GridPosition& p) const {
