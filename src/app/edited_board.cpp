@@ -13,16 +13,6 @@ std::string Counted(long long count, const std::string& noun) {
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
-// "24", "14 and 10", "30, 24 and 18".
-std::string Sizes(const std::vector<int>& sizes) {
-    std::string text;
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        if (i > 0) text += i + 1 == sizes.size() ? " and " : ", ";
-        text += std::to_string(sizes[i]);
-    }
-    return text;
-}
-
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
@@ -105,7 +95,7 @@ std::string StatusText(const EditedBoard& board) {
     if (cells == 0) return text;
 
     const std::vector<int> parts = PartSizes(shape.Cells);
-    text += "; " + Counted(static_cast<long long>(parts.size()), "part") + ": " + Sizes(parts) +
+    text += "; " + Counted(static_cast<long long>(parts.size()), "part") + ": " + SizesText(parts) +
             (parts.size() == 1 && parts[0] == 1 ? " cell" : " cells");
     text += "; symmetries: " + std::to_string(Symmetries(shape.Cells).size());
     if (const int part = UncoverablePart(shape); part != 0)

@@ -83,4 +83,13 @@ std::vector<int> PartSizes(const std::vector<GridPosition>& cells) {
     return sizes;
 }
 
+std::string SizesText(const std::vector<int>& sizes) {
+    std::string text;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        if (i > 0) text += i + 1 == sizes.size() ? " and " : ", ";
+        text += std::to_string(sizes[i]);
+    }
+    return text;
+}
+
 }  // namespace tessalune

@@ -3,6 +3,7 @@
 // What follows from the shape of a board alone: its symmetries and its
 // edge-connected parts.
 
+#include <string>
 #include <vector>
 
 #include "catalogue/grid_position.h"
@@ -23,5 +24,8 @@ std::vector<BoardSymmetry> Symmetries(const std::vector<GridPosition>& cells);
 
 // The sizes of the board's edge-connected parts, largest first.
 std::vector<int> PartSizes(const std::vector<GridPosition>& cells);
+
+// Sizes as words: "24", "14 and 10", "30, 24 and 18".
+std::string SizesText(const std::vector<int>& sizes);
 
 }  // namespace tessalune
