@@ -57,6 +57,12 @@ public:
         return readyAt_;
     }
 
+    // Waits, untimed, for the distinct count that a complete search starts,
+    // so that it takes no processor from the next run.
+    void WaitForDistinctCount() {
+        while (main_.DistinctCountBusy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* box = qobject_cast<QMessageBox*>(watched);
@@ -148,6 +154,7 @@ void Onion(benchmark::State& state) {
         benchmark::DoNotOptimize(session.State().SolutionCount);
         const double headlessMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         const double windowMs = static_cast<double>(window.Search(OnionBoard)) / 1e6;
+        window.WaitForDistinctCount();
         state.SetIterationTime((headlessMs + windowMs) / 1e3);
         headless = headless == 0 ? headlessMs : std::min(headless, headlessMs);
         inWindow = inWindow == 0 ? windowMs : std::min(inWindow, windowMs);
@@ -171,6 +178,7 @@ void EventGaps(benchmark::State& state) {
         const double ms = static_cast<double>(window.Search(board)) / 1e6;
         probe.End();
         QCoreApplication::removePostedEvents(&probe);
+        window.WaitForDistinctCount();
         state.SetIterationTime(ms / 1e3);
         best = best == 0 ? ms : std::min(best, ms);
         passes = std::max(passes, probe.Passes());

@@ -60,15 +60,21 @@ void BoardImage::DrawPending() {
     FitCanvas();
     if (!drawingPending_) return;
     drawingPending_ = false;
-    if (refittedBoard_ && (canvas_.Width() != ImageWidth || canvas_.Height() != ImageHeight)) {
-        BoardPicture refitted = pending_;
-        const PictureLayout layout = LayoutOf(*refittedBoard_, canvas_.Width(), canvas_.Height());
-        refitted.Width = layout.Width;
-        refitted.XShift = layout.XShift;
-        DrawBoard(canvas_, refitted);
-    } else {
-        DrawBoard(canvas_, pending_);
-    }
+    DrawBoard(canvas_, CanvasPicture());
+}
+
+BoardPicture BoardImage::CanvasPicture() const {
+    if (!refittedBoard_ || (canvas_.Width() == ImageWidth && canvas_.Height() == ImageHeight)) return pending_;
+    BoardPicture refitted = pending_;
+    const PictureLayout layout = LayoutOf(*refittedBoard_, canvas_.Width(), canvas_.Height());
+    refitted.Width = layout.Width;
+    refitted.XShift = layout.XShift;
+    return refitted;
+}
+
+BoardPicture BoardImage::DrawnPicture() {
+    FitCanvas();
+    return CanvasPicture();
 }
 
 // A hidden widget hears of its new size only when it shows, so the canvas

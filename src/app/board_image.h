@@ -42,6 +42,9 @@ public:
     // A copy of the picture, as large as the canvas; a null image before the
     // first drawing.
     QImage Picture();
+    // The picture as the canvas shows it: laid out again for a canvas of
+    // another size than the design's, as described at Draw.
+    BoardPicture DrawnPicture();
     // Where the canvas lies in the widget.
     QRect CanvasArea() const;
 
@@ -55,6 +58,8 @@ private:
     // Makes the canvas the size for the widget's size, if it is not.
     void FitCanvas();
     void DrawPending();
+    // The picture to draw on the canvas as it is now.
+    BoardPicture CanvasPicture() const;
 
     Canvas canvas_;
     QImage view_;  // shares canvas_'s pixels

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
+#include <QStandardPaths>
 #include <QUrl>
 #include <exception>
 #include <utility>
@@ -22,6 +23,8 @@
 #include "board_editor.h"
 #include "catalogue/board_list.h"
 #include "catalogue/board_shape.h"
+#include "covering_files.h"
+#include "covering_panel.h"
 #include "glyphs.h"
 #include "solution_dialog.h"
 #include "ui_main_window.h"
@@ -62,6 +65,7 @@ MainWindow::MainWindow(const QString& boardFolder, QWidget* parent)
     const QRect image = ui->boardImage->geometry();
     imageRightMargin_ = width() - image.x() - image.width();
     imageBottomMargin_ = height() - image.y() - image.height();
+    panelRightMargin_ = width() - ui->coveringPanel->x();
     setMinimumSize(size());
     setAcceptDrops(true);
     solutionDialog_ = new SolutionDialog(this);  // hidden until a search pauses on a covering
@@ -82,6 +86,13 @@ MainWindow::MainWindow(const QString& boardFolder, QWidget* parent)
     connect(solutionDialog_, &SolutionDialog::NonStopChanged, this, &MainWindow::SetNonStop);
     connect(ui->editButton, &QToolButton::clicked, this, &MainWindow::EditClicked);
     connect(ui->boardList, &QComboBox::currentIndexChanged, this, &MainWindow::SelectionChanged);
+    connect(ui->coveringPanel, &CoveringPanel::CoveringChosen, this, &MainWindow::ShowCovering);
+    connect(ui->coveringPanel, &CoveringPanel::SaveCoveringsRequested, this, &MainWindow::SaveCoverings);
+    connect(ui->coveringPanel, &CoveringPanel::SavePictureRequested, this, &MainWindow::SavePicture);
+    connect(&distinctCounter_, &DistinctCounter::Counted, this, &MainWindow::DistinctCounted);
+    connect(&distinctCounter_, &DistinctCounter::Failed, this, &MainWindow::DistinctFailed);
+    saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (saveFolder_.isEmpty()) saveFolder_ = QDir::homePath();
 
     // Removing a board: from the context menu of the list's field, or of
     // the open list, or with Delete in the open list.
@@ -124,6 +135,9 @@ void MainWindow::SelectionChanged(int index) {
     if (index < 0 || index >= BuiltInCount() + static_cast<int>(userBoards_.size())) return;
     const BoardDefinition& board = BoardAt(index);
     ShowSymmetries(board);
+    // A search keeps its coverings to the end; after it, another choice
+    // leaves none to look back at.
+    if (!searching_) ForgetCoverings();
     ShowOutline(board);
 }
 
@@ -325,6 +339,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     const QPoint corner = ui->boardImage->pos();
     ui->boardImage->setGeometry(corner.x(), corner.y(), width() - corner.x() - imageRightMargin_,
                                 height() - corner.y() - imageBottomMargin_);
+    ui->coveringPanel->move(width() - panelRightMargin_, ui->coveringPanel->y());
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -376,6 +391,11 @@ void MainWindow::Search(const BoardDefinition& board) {
     session_.SetUp(board);
     ui->boardImage->SetBoard(board);
     ui->boardImage->Draw(session_.Picture());
+    kept_.Restart(board);
+    distinctCounter_.Drop();
+    ui->coveringPanel->SearchStarted();
+    searchClock_.start();
+    ShowProgress();
     SetBusyCursor(true);
     startHadFocus_ = focusWidget() == ui->startButton;
     ui->startButton->setEnabled(false);
@@ -385,7 +405,14 @@ void MainWindow::Search(const BoardDefinition& board) {
 }
 
 // Also after an error, which then goes on to StartClicked.
-void MainWindow::SearchEnded(const SearchSession&) {
+void MainWindow::SearchEnded(const SearchSession& session) {
+    ShowProgress();
+    ui->coveringPanel->SearchEnded(kept_.Size());
+    // Only a search that ran to its end has found every covering.
+    if (session.Progress() >= 1.0 && !closedDuringSearch_) {
+        ui->coveringPanel->ShowDistinctCounting();
+        distinctCounter_.Start(session.Board());
+    }
     SetBusyCursor(false);
     ShowMessage(QStringLiteral("Ready"));
     ui->startButton->setEnabled(true);
@@ -433,12 +460,14 @@ bool MainWindow::EventsDue() {
 void MainWindow::LetEventsThrough(const SearchSession&) {
     if (!EventsDue()) return;
     ShowPendingCaption();
+    ShowProgress();
     QCoreApplication::processEvents();
     sinceEvents_.start();
 }
 
 AfterCovering MainWindow::CoveringFound(const SearchSession& session) {
     ui->boardImage->Draw(session.Picture());
+    kept_.Add(session.State().PlacedPieces());
     const std::string caption = SolutionCaption(session.State().SolutionCount);
     NoteCaption(caption);
     if (!ui->nonStopBox->isChecked() && !closedDuringSearch_) {
@@ -447,6 +476,68 @@ AfterCovering MainWindow::CoveringFound(const SearchSession& session) {
     }
     // The dialog's Stop has requested the stop already.
     return AfterCovering::GoOn;
+}
+
+void MainWindow::ShowProgress() {
+    ui->coveringPanel->ShowProgress(session_.Progress(), std::chrono::milliseconds(searchClock_.elapsed()));
+}
+
+void MainWindow::ForgetCoverings() {
+    kept_.Clear();
+    distinctCounter_.Drop();
+    ui->coveringPanel->Forget();
+}
+
+void MainWindow::ShowCovering(int number) {
+    if (searching_ || number < 1 || number > kept_.Size()) return;
+    ui->boardImage->SetBoard(kept_.Board());
+    ui->boardImage->Draw(kept_.PictureOf(number));
+}
+
+void MainWindow::DistinctCounted(qint64 distinct) { ui->coveringPanel->ShowDistinct(distinct); }
+
+void MainWindow::DistinctFailed(const QString& problem) { ui->coveringPanel->ShowDistinctFailed(problem); }
+
+QString MainWindow::FileStem() const {
+    // The board of the coverings kept, else the one whose outline is on show.
+    const int index = SelectedIndex();
+    const std::string board = !kept_.Board().Name.empty() ? kept_.Board().Name
+                              : index >= 0                ? BoardAt(index).Name
+                                                          : std::string();
+    return BoardFileName(board).chopped(static_cast<qsizetype>(QStringLiteral(".board").size()));
+}
+
+void MainWindow::SaveCoverings() {
+    if (searching_) return;
+    const QString path = AskSavePath(this, {QStringLiteral("Save Coverings"), QStringLiteral("coveringsFileDialog"),
+                                            {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")},
+                                            QStringLiteral("txt"), saveFolder_, FileStem() + QStringLiteral(".txt")});
+    if (path.isEmpty()) return;
+    saveFolder_ = QFileInfo(path).absolutePath();
+    QString problem;
+    if (!WriteFileWhole(path, QByteArray::fromStdString(kept_.ListText()), &problem))
+        ShowMessage(
+            QStringLiteral("Cannot save the coverings to %1: %2").arg(QDir::toNativeSeparators(path), problem));
+}
+
+void MainWindow::SavePicture() {
+    if (searching_ || !ui->boardImage->HasPicture()) return;
+    // The name proposed tells the board and the covering on show.
+    const int number = ui->coveringPanel->Current();
+    const QString name = FileStem() + (number > 0 ? QStringLiteral(" %1.png").arg(number) : QStringLiteral(".png"));
+    const QStringList filters = {QStringLiteral("PNG images (*.png)"), QStringLiteral("SVG images (*.svg)")};
+    const QString path = AskSavePath(this, {QStringLiteral("Save Picture"), QStringLiteral("pictureFileDialog"),
+                                            filters, QStringLiteral("png"), saveFolder_, name});
+    if (path.isEmpty()) return;
+    saveFolder_ = QFileInfo(path).absolutePath();
+    // PNG: the pixels on screen; SVG: the same picture as shapes, at the same size.
+    const std::optional<PictureFormat> format = PictureFormatOf(path);
+    QString problem = QStringLiteral("the name must end in .png or .svg");
+    if (!format ||
+        !WriteFileWhole(path, PictureFileBytes(*format, ui->boardImage->Picture(), ui->boardImage->DrawnPicture()),
+                        &problem))
+        ShowMessage(
+            QStringLiteral("Cannot save the picture to %1: %2").arg(QDir::toNativeSeparators(path), problem));
 }
 
 void MainWindow::NoteCaption(std::string caption) {

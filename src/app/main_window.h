@@ -9,6 +9,11 @@
 // command line, a drop on the window or the board editor. "Edit..." opens
 // the board editor on the selected board; every board it saves is kept in
 // the board folder.
+//
+// The window keeps every covering a search finds; once the search is over
+// the panel beside the picture steps through them and saves them, and after
+// a complete search it shows how many are distinct, counted on threads of
+// its own. While a search runs the panel shows how far it has got.
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -21,6 +26,8 @@
 #include <vector>
 
 #include "catalogue/board_definition.h"
+#include "distinct_counter.h"
+#include "kept_coverings.h"
 #include "session/pacing.h"
 #include "session/search_session.h"
 #include "session/session_listener.h"
@@ -59,6 +66,10 @@ public:
     // The search: the board of the last one, and what it holds now or held
     // when it ended.
     const SearchSession& Session() const { return session_; }
+    // The coverings the last search found, until another board is chosen.
+    const KeptCoverings& Coverings() const { return kept_; }
+    // A distinct count is running, even one whose result is no longer wanted.
+    bool DistinctCountBusy() const { return distinctCounter_.Busy(); }
 
     // How long a search goes on between two times it lets events through
     // (pacing::EventInterval unless set). Letting them through costs far more
@@ -86,6 +97,12 @@ private slots:
     void RequestStop();
     void CopyPictureClicked();
     void SetNonStop(bool nonStop);
+    // The panel's choices: the kept covering to show, and the saves.
+    void ShowCovering(int number);
+    void SaveCoverings();
+    void SavePicture();
+    void DistinctCounted(qint64 distinct);
+    void DistinctFailed(const QString& problem);
 
 private:
     // SessionListener
@@ -115,6 +132,13 @@ private:
     // The board's empty outline, unless a search is on show.
     void ShowOutline(const BoardDefinition& board);
     void ReportProblems(const QStringList& problems);
+    // The coverings of the last search are gone, and any distinct count of them.
+    void ForgetCoverings();
+    // How far the search has got, as of the last time events were let through.
+    void ShowProgress();
+    // The start of the name the save dialog proposes: the board of the
+    // coverings kept, else the board chosen.
+    QString FileStem() const;
 
     // One complete search of the board; returns when it has ended and
     // "Ready" has been confirmed.
@@ -141,7 +165,14 @@ private:
     // The picture area's distance from the window's right and bottom edges.
     int imageRightMargin_ = 0;
     int imageBottomMargin_ = 0;
+    // The panel's distance from the right edge: it stays beside the picture.
+    int panelRightMargin_ = 0;
     SearchSession session_;
+    KeptCoverings kept_;
+    // Joins its threads when the window goes, after their counts end.
+    DistinctCounter distinctCounter_;
+    QElapsedTimer searchClock_;  // since the search started
+    QString saveFolder_;         // where the save dialog opens
 
     std::chrono::milliseconds eventInterval_ = pacing::EventInterval;
     QElapsedTimer sinceEvents_;  // since events were last let through; invalid before

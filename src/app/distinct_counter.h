@@ -1,0 +1,61 @@
+#pragma once
+
+// The count of a board's distinct coverings (those that differ by more than
+// a symmetry of the board), made on threads of its own so that the window
+// stays responsive; the result comes back as a signal in the counter's own
+// thread. A count cannot be interrupted: one whose result is no longer
+// wanted runs to its end unseen, and the destructor waits for every count
+// still running.
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <list>
+#include <thread>
+
+#include "catalogue/board_definition.h"
+
+namespace tessalune {
+
+class DistinctCounter : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DistinctCounter(QObject* parent = nullptr);
+    ~DistinctCounter() override;
+    DistinctCounter(const DistinctCounter&) = delete;
+    DistinctCounter& operator=(const DistinctCounter&) = delete;
+
+    // Starts a count of the board; the result of any count under way is
+    // dropped. A count that cannot be started reports Failed at once.
+    void Start(const BoardDefinition& board);
+    // Drops the result of the count under way, if there is one.
+    void Drop() {
+        wanted_ = 0;
+        counting_ = false;
+    }
+    // A count whose result is still wanted is running.
+    bool Counting() const { return counting_; }
+    // Any count is running, wanted or not.
+    bool Busy() const { return !workers_.empty(); }
+
+signals:
+    void Counted(qint64 distinct);
+    void Failed(const QString& problem);
+
+private:
+    struct Worker {
+        std::uint64_t Serial = 0;
+        std::thread Thread;
+    };
+
+    // In the counter's thread, once the worker of that serial is done.
+    void Finished(std::uint64_t serial, qint64 distinct, const QString& problem);
+
+    std::list<Worker> workers_;
+    std::uint64_t started_ = 0;  // the serial of the last count started
+    std::uint64_t wanted_ = 0;   // the serial whose result is wanted; 0: none
+    bool counting_ = false;
+};
+
+}  // namespace tessalune
