@@ -65,14 +65,7 @@ QAction* CoveringPanel::AddKey(const QKeySequence& key, void (CoveringPanel::*sl
 
 void CoveringPanel::SearchStarted() {
     searching_ = true;
-    listed_ = false;
-    count_ = 0;
-    current_ = 0;
-    progressText_.clear();
-    progressShown_ = 0.0;
-    ui->progressLabel->clear();
-    ui->distinctLabel->clear();
-    Refresh();
+    Forget();
 }
 
 void CoveringPanel::ShowProgress(double share, std::chrono::milliseconds spent) {
