@@ -25,9 +25,30 @@ bool DisplayAvailable(int argc, char* argv[]) {
     return false;
 }
 
+constexpr const char* Usage =
+    "usage: tessalune [FILE.board...]\n"
+    "\n"
+    "Covers boards of triangles with the twelve hexiamonds, in a window: choose a\n"
+    "board and press Start. Board files named here join the board list, and the\n"
+    "last one is selected. --help shows this text, --version the version.\n";
+
+// --help and --version answer on standard output, with no window.
+bool AnsweredWithoutAWindow(int argc, char* argv[], int& status) {
+    for (int i = 1; i < argc; ++i) {
+        const bool help = std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0;
+        const bool version = std::strcmp(argv[i], "--version") == 0;
+        if (!help && !version) continue;
+        const int written = std::fputs(help ? Usage : "tessalune " TESSALUNE_VERSION "\n", stdout);
+        status = written < 0 || std::fflush(stdout) != 0 ? 2 : 0;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (int status = 0; AnsweredWithoutAWindow(argc, argv, status)) return status;
     if (!DisplayAvailable(argc, argv)) {
         std::fputs("tessalune: no display to open the window on (DISPLAY is not set); "
                    "run it on a desktop, or under a virtual one with: xvfb-run -a tessalune\n",
