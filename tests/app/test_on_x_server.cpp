@@ -43,8 +43,8 @@ class OnXServer : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(server_.DisplayName().empty()) << "Xvfb (" XVFB_PROGRAM ") did not start";
-        char pattern[] = "/tmp/tessalune-x-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "tessalune-x-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         scratch_ = pattern;
         x_.emplace(server_.DisplayName());
         ASSERT_TRUE(x_->Connected());
