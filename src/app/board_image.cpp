@@ -115,16 +115,7 @@ void BoardImage::paintEvent(QPaintEvent*) {
 }
 
 BoardPicture OutlinePicture(const BoardDefinition& board) {
-    BoardPicture picture;
-    const PictureLayout layout = LayoutOf(board);
-    picture.Width = layout.Width;
-    picture.XShift = layout.XShift;
-    picture.CellCount = std::min(CellCount(board), static_cast<int>(picture.Cells.size()));
-    for (int i = 0; i < picture.CellCount; ++i) {
-        const GridPosition& cell = board.Cells[static_cast<std::size_t>(i)];
-        picture.Cells[static_cast<std::size_t>(i)] = {static_cast<std::int8_t>(cell.Line),
-                                                      static_cast<std::int8_t>(cell.X), FreeCell};
-    }
+    BoardPicture picture = PictureOfBoard(board, LayoutOf(board));
     // Every fill starts in a free cell, which it leaves white: the area
     // around the board stays white too.
     if (picture.CellCount > 0) picture.Fills.fill(board.Cells.front());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace tessalune {
@@ -76,6 +78,21 @@ PictureLayout LayoutOf(const BoardDefinition& board, int imageWidth, int imageHe
     return layout;
 }
 
+BoardPicture PictureOfBoard(const BoardDefinition& board, const PictureLayout& layout) {
+    if (CellCount(board) > MaxSearchCells)
+        throw std::length_error("a picture holds at most " + std::to_string(MaxSearchCells) + " cells");
+    BoardPicture picture;
+    picture.Width = layout.Width;
+    picture.XShift = layout.XShift;
+    picture.CellCount = CellCount(board);
+    for (int i = 0; i < picture.CellCount; ++i) {
+        const GridPosition& cell = board.Cells[static_cast<std::size_t>(i)];
+        picture.Cells[static_cast<std::size_t>(i)] = {static_cast<std::int8_t>(cell.Line),
+                                                      static_cast<std::int8_t>(cell.X), 0};  // free
+    }
+    return picture;
+}
+
 std::int32_t BoardPicture::ValueAt(const GridPosition& p) const {
     for (int i = 0; i < CellCount; ++i) {
         const PictureCell& c = Cells[static_cast<std::size_t>(i)];
@@ -91,55 +108,18 @@ void DrawBoard(Canvas& canvas, const BoardPicture& picture) {
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
     const Scale scale = BoardScale(canvas.Width(), picture.Width);
 
-    // The values of the triangles around the board, -1 where there is none.
-    int top = 0, bottom = 0, left = 0, right = 0;
-    for (int i = 0; i < picture.CellCount; ++i) {
-        const PictureCell& c = picture.Cells[static_cast<std::size_t>(i)];
-        const int x = c.X + picture.XShift;
-        if (i == 0) top = bottom = c.Line, left = right = x;
-        top = std::min<int>(top, c.Line), bottom = std::max<int>(bottom, c.Line);
-        left = std::min(left, x), right = std::max(right, x);
-    }
-    top -= 1, bottom += 1, left -= 2, right += 2;
-    const int columns = right - left + 1;
-    std::vector<std::int8_t> values(static_cast<std::size_t>((bottom - top + 1) * columns), -1);
-    const auto at = [&](int line, int x) -> std::int32_t {
-        if (line < top || line > bottom || x < left || x > right) return -1;
-        return values[static_cast<std::size_t>((line - top) * columns + (x - left))];
-    };
-    for (int i = 0; i < picture.CellCount; ++i) {
-        const PictureCell& c = picture.Cells[static_cast<std::size_t>(i)];
-        values[static_cast<std::size_t>((c.Line - top) * columns + (c.X + picture.XShift - left))] = c.Value;
-    }
-
-    // Every edge of the grid is the top, right or left edge of one down
-    // triangle; a line goes where the triangles on its two sides differ.
-    for (int line = top; line <= bottom; ++line)
-        for (int x = left; x <= right; ++x) {
-            const GridPosition down{line, x};
-            if (down.Up()) continue;
-            const std::int32_t value = at(line, x);
-            const SweepTriangle t = SweepTriangleAt(scale, down);
-            if (value != at(line - 1, x)) {
-                canvas.MoveTo(t.XLeft, t.YTop);
-                canvas.LineTo(t.XRight, t.YTop);
-            }
-            if (value != at(line, x + 1)) {
-                canvas.MoveTo(t.XRight, t.YTop);
-                canvas.LineTo(t.XApex, t.YBottom);
-            }
-            if (value != at(line, x - 1)) {
-                canvas.MoveTo(t.XApex, t.YBottom);
-                canvas.LineTo(t.XLeft, t.YTop);
-            }
-        }
+    const PictureGrid grid(picture);
+    ForEachOutline(grid, scale, [&canvas](int x1, int y1, int x2, int y2) {
+        canvas.MoveTo(x1, y1);
+        canvas.LineTo(x2, y2);
+    });
 
     // One fill per entry, however many pieces are on the board: at a
     // search's set-up the entries are left over from earlier searches (or
     // none yet) and fill what they select.
     for (const GridPosition& fill : picture.Fills) {
         const GridPosition shifted{fill.Line, fill.X + picture.XShift};
-        canvas.SetBrushColor(PieceColors[at(shifted.Line, shifted.X)]);
+        canvas.SetBrushColor(PieceColors[grid.ValueAt(shifted.Line, shifted.X)]);
         const Point p = FillPoint(scale, shifted);
         canvas.FloodFill(p.X, p.Y, Black);
     }

@@ -7,6 +7,7 @@
 #include "catalogue/bounded_array.h"
 #include "picture/board_picture.h"
 #include "picture/canvas.h"
+#include "picture/picture_grid.h"
 
 namespace tessalune {
 
@@ -41,6 +42,23 @@ struct SweepTriangle {
 };
 SweepTriangle SweepTriangleAt(Scale scale, const GridPosition& down);
 
+// Calls line(x1, y1, x2, y2) for every edge of the grid whose two triangles
+// differ, in pixels, each in the direction the drawing draws it. Every edge
+// is the top, right or left edge of one down triangle.
+template <class Line>
+void ForEachOutline(const PictureGrid& grid, Scale scale, Line line) {
+    for (int row = grid.Top(); row <= grid.Bottom(); ++row)
+        for (int x = grid.Left(); x <= grid.Right(); ++x) {
+            const GridPosition down{row, x};
+            if (down.Up()) continue;
+            const std::int32_t value = grid.ValueAt(row, x);
+            const SweepTriangle t = SweepTriangleAt(scale, down);
+            if (value != grid.ValueAt(row - 1, x)) line(t.XLeft, t.YTop, t.XRight, t.YTop);
+            if (value != grid.ValueAt(row, x + 1)) line(t.XRight, t.YTop, t.XApex, t.YBottom);
+            if (value != grid.ValueAt(row, x - 1)) line(t.XApex, t.YBottom, t.XLeft, t.YTop);
+        }
+}
+
 struct Point {
     int X;
     int Y;
@@ -58,6 +76,10 @@ struct PictureLayout {
     int XShift = 0;
 };
 PictureLayout LayoutOf(const BoardDefinition& board);
+
+// The picture of the board laid out so, every cell free and no fill chosen
+// yet. Throws std::length_error for more cells than a picture holds.
+BoardPicture PictureOfBoard(const BoardDefinition& board, const PictureLayout& layout);
 // The same for a picture of another size (LayoutOf(board) is the layout
 // for ImageWidth x ImageHeight).
 PictureLayout LayoutOf(const BoardDefinition& board, int imageWidth, int imageHeight);

@@ -17,72 +17,44 @@ std::string Hex(Color color) {
     return text;
 }
 
-// The triangles around the board, with their values and the colour the
-// drawing's fills give each region of equal values (none: white).
+// The regions of equal values joined edge to edge among the grid's
+// triangles, and the colour the drawing's fills give each (none: white).
+// Region 0 is the outside that reaches the margin, and with it all of the
+// picture beyond the grid.
 class Regions {
 public:
-    explicit Regions(const BoardPicture& picture) {
-        for (int i = 0; i < picture.CellCount; ++i) {
-            const PictureCell& c = picture.Cells[static_cast<std::size_t>(i)];
-            const int x = c.X + picture.XShift;
-            if (i == 0) top_ = bottom_ = c.Line, left_ = right_ = x;
-            top_ = std::min<int>(top_, c.Line), bottom_ = std::max<int>(bottom_, c.Line);
-            left_ = std::min(left_, x), right_ = std::max(right_, x);
-        }
-        top_ -= 1, bottom_ += 1, left_ -= 2, right_ += 2;
-        columns_ = right_ - left_ + 1;
-        const auto size = static_cast<std::size_t>((bottom_ - top_ + 1) * columns_);
-        values_.assign(size, -1);
-        region_.assign(size, -1);
-        for (int i = 0; i < picture.CellCount; ++i) {
-            const PictureCell& c = picture.Cells[static_cast<std::size_t>(i)];
-            values_[Index(c.Line, c.X + picture.XShift)] = c.Value;
-        }
-        // Regions of equal values joined edge to edge; region 0 is the
-        // outside that reaches the margin, and with it all of the picture
-        // beyond these triangles.
-        Mark(top_, left_, 0);
+    explicit Regions(const PictureGrid& grid) : grid_(grid), region_(grid.Size(), -1) {
+        Mark(grid.Top(), grid.Left(), 0);
         int next = 1;
-        for (int line = top_; line <= bottom_; ++line)
-            for (int x = left_; x <= right_; ++x)
-                if (region_[Index(line, x)] < 0) Mark(line, x, next++);
+        for (int line = grid.Top(); line <= grid.Bottom(); ++line)
+            for (int x = grid.Left(); x <= grid.Right(); ++x)
+                if (region_[grid.Index(line, x)] < 0) Mark(line, x, next++);
         colours_.assign(static_cast<std::size_t>(next), std::nullopt);
     }
 
-    int Top() const { return top_; }
-    int Bottom() const { return bottom_; }
-    int Left() const { return left_; }
-    int Right() const { return right_; }
-
-    std::int32_t ValueAt(int line, int x) const {
-        return Inside(line, x) ? values_[Index(line, x)] : -1;
-    }
-    int RegionAt(int line, int x) const { return Inside(line, x) ? region_[Index(line, x)] : 0; }
+    int RegionAt(int line, int x) const { return grid_.Contains(line, x) ? region_[grid_.Index(line, x)] : 0; }
     void Colour(int region, Color colour) { colours_[static_cast<std::size_t>(region)] = colour; }
     std::optional<Color> ColourOf(int region) const { return colours_[static_cast<std::size_t>(region)]; }
 
 private:
-    bool Inside(int line, int x) const { return line >= top_ && line <= bottom_ && x >= left_ && x <= right_; }
-    std::size_t Index(int line, int x) const { return static_cast<std::size_t>((line - top_) * columns_ + (x - left_)); }
-
     void Mark(int line, int x, int region) {
-        const std::int32_t value = values_[Index(line, x)];
+        const std::int32_t value = grid_.ValueAt(line, x);
         std::vector<GridPosition> stack{{line, x}};
-        region_[Index(line, x)] = region;
+        region_[grid_.Index(line, x)] = region;
         while (!stack.empty()) {
             const GridPosition p = stack.back();
             stack.pop_back();
             for (const GridPosition& n : EdgeNeighbours(p)) {
-                if (!Inside(n.Line, n.X) || region_[Index(n.Line, n.X)] >= 0 || values_[Index(n.Line, n.X)] != value)
+                if (!grid_.Contains(n.Line, n.X) || region_[grid_.Index(n.Line, n.X)] >= 0 ||
+                    grid_.ValueAt(n.Line, n.X) != value)
                     continue;
-                region_[Index(n.Line, n.X)] = region;
+                region_[grid_.Index(n.Line, n.X)] = region;
                 stack.push_back(n);
             }
         }
     }
 
-    int top_ = 0, bottom_ = 0, left_ = 0, right_ = 0, columns_ = 0;
-    std::vector<std::int32_t> values_;
+    const PictureGrid& grid_;
     std::vector<int> region_;
     std::vector<std::optional<Color>> colours_;
 };
@@ -115,14 +87,15 @@ std::array<PixelPoint, 3> Corners(Scale scale, const GridPosition& p) {
 
 std::string BoardSvg(const BoardPicture& picture, int width, int height) {
     const Scale scale = BoardScale(width, picture.Width);
-    Regions regions(picture);
+    const PictureGrid grid(picture);
+    Regions regions(grid);
     // The fills in their order, each over the region it starts in, as on the
     // canvas; one that starts beyond the picture does nothing there.
     for (const GridPosition& fill : picture.Fills) {
         const GridPosition at{fill.Line, fill.X + picture.XShift};
         const Point p = FillPoint(scale, at);
         if (p.X < 0 || p.Y < 0 || p.X >= width || p.Y >= height) continue;
-        regions.Colour(regions.RegionAt(at.Line, at.X), PieceColors[regions.ValueAt(at.Line, at.X)]);
+        regions.Colour(regions.RegionAt(at.Line, at.X), PieceColors[grid.ValueAt(at.Line, at.X)]);
     }
 
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -130,8 +103,8 @@ std::string BoardSvg(const BoardPicture& picture, int width, int height) {
            std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\">\n";
     svg += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
            "\" fill=\"" + Hex(regions.ColourOf(0).value_or(0xFFFFFF)) + "\"/>\n";
-    for (int line = regions.Top(); line <= regions.Bottom(); ++line)
-        for (int x = regions.Left(); x <= regions.Right(); ++x) {
+    for (int line = grid.Top(); line <= grid.Bottom(); ++line)
+        for (int x = grid.Left(); x <= grid.Right(); ++x) {
             // Every triangle but those of the outside: the board's cells and
             // its holes, which stay white unless a fill reaches them.
             const int region = regions.RegionAt(line, x);
@@ -148,24 +121,14 @@ std::string BoardSvg(const BoardPicture& picture, int width, int height) {
             const std::string colour = Hex(regions.ColourOf(region).value_or(0xFFFFFF));
             svg += "\" fill=\"" + colour + "\" stroke=\"" + colour + "\" stroke-width=\"2\" stroke-linejoin=\"round\"/>\n";
         }
-    // The outlines: every edge is the top, right or left edge of a down triangle.
+    // The outlines.
     std::string path;
-    const auto edge = [&path](int x1, int y1, int x2, int y2) {
+    ForEachOutline(grid, scale, [&path](int x1, int y1, int x2, int y2) {
         path += 'M';
         AppendPoint(path, x1, y1, ' ');
         path += 'L';
         AppendPoint(path, x2, y2, ' ');
-    };
-    for (int line = regions.Top(); line <= regions.Bottom(); ++line)
-        for (int x = regions.Left(); x <= regions.Right(); ++x) {
-            const GridPosition down{line, x};
-            if (down.Up()) continue;
-            const std::int32_t value = regions.ValueAt(line, x);
-            const SweepTriangle t = SweepTriangleAt(scale, down);
-            if (value != regions.ValueAt(line - 1, x)) edge(t.XLeft, t.YTop, t.XRight, t.YTop);
-            if (value != regions.ValueAt(line, x + 1)) edge(t.XRight, t.YTop, t.XApex, t.YBottom);
-            if (value != regions.ValueAt(line, x - 1)) edge(t.XApex, t.YBottom, t.XLeft, t.YTop);
-        }
+    });
     svg += "<path d=\"" + path + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2\" stroke-linecap=\"square\"/>\n";
     svg += "</svg>\n";
     return svg;

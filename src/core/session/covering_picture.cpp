@@ -32,16 +32,7 @@ CoveringPictureResult CoveringPicture(const BoardDefinition& board, std::int64_t
 }
 
 BoardPicture PictureOfCovering(const BoardDefinition& board, const Covering& covering) {
-    const PictureLayout layout = LayoutOf(board);
-    BoardPicture picture;
-    picture.Width = layout.Width;
-    picture.XShift = layout.XShift;
-    picture.CellCount = CellCount(board);
-    for (int i = 0; i < picture.CellCount; ++i) {
-        const GridPosition& cell = board.Cells[static_cast<std::size_t>(i)];
-        picture.Cells[static_cast<std::size_t>(i)] = {static_cast<std::int8_t>(cell.Line),
-                                                      static_cast<std::int8_t>(cell.X), 0};
-    }
+    BoardPicture picture = PictureOfBoard(board, LayoutOf(board));
     // The pieces on their cells, by each placement's triangles.
     for (int p = 0; p < covering.Count; ++p) {
         const Placement& placement = covering.Placements[static_cast<std::size_t>(p)];

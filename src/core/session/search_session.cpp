@@ -53,15 +53,9 @@ void SearchSession::Run(SessionListener& listener) {
 }
 
 BoardPicture SearchSession::Picture() const {
-    BoardPicture picture;
-    picture.Width = layout_.Width;
-    picture.XShift = layout_.XShift;
-    picture.CellCount = CellCount(board_);
-    for (int i = 0; i < picture.CellCount; ++i) {
-        const GridPosition& cell = board_.Cells[static_cast<std::size_t>(i)];
-        picture.Cells[static_cast<std::size_t>(i)] = {static_cast<std::int8_t>(cell.Line), static_cast<std::int8_t>(cell.X),
-                                                      state_.Cells[static_cast<std::size_t>(i)]};
-    }
+    BoardPicture picture = PictureOfBoard(board_, layout_);
+    for (int i = 0; i < picture.CellCount; ++i)
+        picture.Cells[static_cast<std::size_t>(i)].Value = state_.Cells[static_cast<std::size_t>(i)];
     // One fill per stack entry; a board of fewer pieces fills from its own
     // entries only, the last of them again where the others would be, so
     // that no entry of a deeper search on another board fills its picture.
