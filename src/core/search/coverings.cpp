@@ -69,7 +69,7 @@ public:
     CountingObserver(std::atomic<std::int64_t>& nextTask, const SearchPath& path, LeastImageTest* leastImage,
                      ProgressGauge* gauge)
         : nextTask_(nextTask), task_(nextTask.fetch_add(1, std::memory_order_relaxed)), path_(path),
-          leastImage_(leastImage), gauge_(gauge) {}
+          leastImage_(leastImage), gauge_(gauge, path) {}
 
     std::int64_t Coverings() const { return coverings_; }
 
@@ -85,12 +85,10 @@ public:
         return false;
     }
     bool Removed(int depth) {
-        if (gauge_ != nullptr && depth < ProgressGauge::Depth) gauge_->Set(SearchProgress(path_, depth));
+        gauge_.Removed(depth);
         return false;
     }
-    void Exhausted() {
-        if (gauge_ != nullptr) gauge_->Set(1.0);
-    }
+    void Exhausted() { gauge_.Exhausted(); }
 
 private:
     bool Claim() {
@@ -103,7 +101,7 @@ private:
     std::int64_t task_;
     const SearchPath& path_;
     LeastImageTest* leastImage_;
-    ProgressGauge* gauge_;  // kept up to date by one of the workers
+    GaugeKeeper gauge_;  // one of the workers has a gauge
     std::int64_t seen_ = 0;
     std::int64_t coverings_ = 0;
 };
@@ -151,7 +149,7 @@ class CollectingObserver {
 public:
     CollectingObserver(const SearchTables& tables, const SearchPath& path,
                        const std::function<bool(const tessalune::Covering&)>& found, ProgressGauge* gauge)
-        : tables_(tables), path_(path), found_(found), gauge_(gauge) {}
+        : tables_(tables), path_(path), found_(found), gauge_(gauge, path) {}
 
     std::int64_t Coverings() const { return coverings_; }
 
@@ -172,12 +170,10 @@ public:
         return !found_(tessalune::Covering{});
     }
     bool Removed(int depth) {
-        if (gauge_ != nullptr && depth < ProgressGauge::Depth) gauge_->Set(SearchProgress(path_, depth));
+        gauge_.Removed(depth);
         return false;
     }
-    void Exhausted() {
-        if (gauge_ != nullptr) gauge_->Set(1.0);
-    }
+    void Exhausted() { gauge_.Exhausted(); }
 
 private:
     Placement PlacementAt(std::int32_t anchor, int via) const {
@@ -189,7 +185,7 @@ private:
     const SearchTables& tables_;
     const SearchPath& path_;
     const std::function<bool(const tessalune::Covering&)>& found_;
-    ProgressGauge* gauge_;
+    GaugeKeeper gauge_;
     std::int64_t coverings_ = 0;
 };
 

@@ -30,4 +30,22 @@ private:
     std::atomic<double> share_{0.0};
 };
 
+// Keeps a gauge up to date for the observer of a search: at removals near the
+// root and when the search is exhausted. Without a gauge it does nothing.
+class GaugeKeeper {
+public:
+    GaugeKeeper(ProgressGauge* gauge, const SearchPath& path) : gauge_(gauge), path_(path) {}
+
+    void Removed(int depth) {
+        if (gauge_ != nullptr && depth < ProgressGauge::Depth) gauge_->Set(SearchProgress(path_, depth));
+    }
+    void Exhausted() {
+        if (gauge_ != nullptr) gauge_->Set(1.0);
+    }
+
+private:
+    ProgressGauge* gauge_;
+    const SearchPath& path_;
+};
+
 }  // namespace tessalune
