@@ -4,7 +4,6 @@
 #include <map>
 #include <set>
 
-#include "catalogue/grid.h"
 #include "catalogue/pieces.h"
 
 namespace tessalune::testing {

@@ -9,7 +9,7 @@
 
 #include "catalogue/board_definition.h"
 #include "catalogue/bounded_array.h"
-#include "catalogue/grid.h"
+#include "pattern_cells.h"
 #include "session/search_state.h"
 
 namespace tessalune::testing {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "catalogue/grid.h"
+#include "pattern_cells.h"
 #include "catalogue/pieces.h"
 
 namespace tessalune::testing {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalogue/board_list.h"
-#include "catalogue/grid.h"
+#include "pattern_cells.h"
 #include "picture/board_drawing.h"
 #include "observed_state.h"
 #include "recording_listener.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalogue/board_list.h"
-#include "catalogue/grid.h"
+#include "pattern_cells.h"
 #include "grid_geometry.h"
 #include "observed_state.h"
 #include "session/search_session.h"

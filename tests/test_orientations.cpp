@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "catalogue/grid.h"
+#include "pattern_cells.h"
 #include "catalogue/pieces.h"
 #include "grid_geometry.h"
 

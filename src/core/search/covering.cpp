@@ -1,6 +1,5 @@
 #include "search/covering.h"
 
-#include "catalogue/grid.h"
 #include "catalogue/orientation_cells.h"
 
 namespace tessalune {
