@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,19 +29,34 @@ struct ReadSvg {
     bool outlines = false;
 };
 
+// Reads the element that starts with the given text, with sscanf's format
+// for what follows it; the number of values it read.
+template <class... Values>
+int ReadAfter(const std::string& svg, std::size_t& from, const std::string& start, const char* format, Values*... values) {
+    from = svg.find(start, from);
+    if (from == std::string::npos) return 0;
+    from += start.size();
+    return std::sscanf(svg.c_str() + from, format, values...);
+}
+
 ReadSvg Read(const std::string& svg) {
     ReadSvg read;
-    std::smatch m;
-    EXPECT_TRUE(std::regex_search(svg, m, std::regex(R"re(<svg xmlns="http://www.w3.org/2000/svg" width="(\d+)" height="(\d+)")re")));
-    read.width = std::stoi(m[1]);
-    read.height = std::stoi(m[2]);
-    EXPECT_TRUE(std::regex_search(svg, m, std::regex(R"re(<rect x="0" y="0" width="\d+" height="\d+" fill="#([0-9a-f]{6})"/>)re")));
-    read.background = static_cast<Color>(std::stoul(m[1], nullptr, 16));
-    const std::regex polygon(R"re(<polygon points="(-?\d+),(-?\d+) (-?\d+),(-?\d+) (-?\d+),(-?\d+)" fill="#([0-9a-f]{6})")re");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polygon); it != std::sregex_iterator(); ++it) {
-        SvgTriangle t;
-        for (std::size_t i = 0; i < 6; ++i) t.corners[i] = std::stod((*it)[static_cast<int>(i) + 1]);
-        t.fill = static_cast<Color>(std::stoul((*it)[7], nullptr, 16));
+    std::size_t at = 0;
+    EXPECT_EQ(ReadAfter(svg, at, "<svg xmlns=\"http://www.w3.org/2000/svg\" ", "width=\"%d\" height=\"%d\"", &read.width,
+                        &read.height),
+              2);
+    unsigned background = 0;
+    EXPECT_EQ(ReadAfter(svg, at, "<rect x=\"0\" y=\"0\" ", "width=\"%*d\" height=\"%*d\" fill=\"#%6x\"/>", &background), 1);
+    read.background = background;
+    for (;;) {
+        SvgTriangle t{};
+        int c[6];
+        unsigned fill = 0;
+        if (ReadAfter(svg, at, "<polygon points=\"", "%d,%d %d,%d %d,%d\" fill=\"#%6x\"", &c[0], &c[1], &c[2], &c[3], &c[4],
+                      &c[5], &fill) != 7)
+            break;
+        for (std::size_t i = 0; i < 6; ++i) t.corners[i] = c[i];
+        t.fill = fill;
         read.triangles.push_back(t);
     }
     read.outlines = svg.find("<path d=\"M") != std::string::npos &&
