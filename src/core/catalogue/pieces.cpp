@@ -1,5 +1,6 @@
 #include "catalogue/pieces.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace tessalune {
@@ -137,6 +138,15 @@ const PieceTable& Pieces() {
 }
 
 int PieceCountOf(PieceSet pieces) { return std::popcount(pieces); }
+
+OrientationSets SetsOfCounts(const OrientationCounts& counts) {
+    OrientationSets sets{};
+    for (int piece = 1; piece <= PieceCount; ++piece) {
+        const int count = std::clamp<int>(counts[piece], 0, MaxOrientations);
+        sets[piece] = static_cast<std::uint16_t>((1u << count) - 1);
+    }
+    return sets;
+}
 
 std::string PieceLetters(PieceSet pieces) {
     std::string letters;

@@ -25,6 +25,12 @@ using OrientationOffsets = std::array<std::int32_t, PieceCells>;
 // How many orientations of each piece a search tries (orientations 1 to the count).
 using OrientationCounts = BoundedArray<std::int32_t, 1, PieceCount>;
 
+// Which orientations of each piece a search tries: bit o - 1 for orientation o.
+using OrientationSets = BoundedArray<std::uint16_t, 1, PieceCount>;
+
+// Orientations 1 to the count of each piece.
+OrientationSets SetsOfCounts(const OrientationCounts& counts);
+
 struct PieceTable {
     // Offsets[piece][orientation]
     BoundedArray<BoundedArray<OrientationOffsets, 1, MaxOrientations>, 1, PieceCount> Offsets{};

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "catalogue/board_shape.h"
+#include "catalogue/orbit_reduction.h"
+#include "search/fastest_turn.h"
 #include "search/progress.h"
 #include "search/search_engine.h"
 #include "search/search_tables.h"
@@ -189,22 +191,53 @@ private:
     std::int64_t coverings_ = 0;
 };
 
+// Whether every covering of the board covers every cell with every piece:
+// then the coverings of a turned board are those of the board turned, and
+// the board's symmetries map coverings onto coverings.
+bool CoversWithEveryPiece(const BoardDefinition& board) {
+    return CellCount(board) == PieceCells * PieceCountOf(board.Pieces);
+}
+
+// The coverings with the given orientations, counted on whichever turn of
+// the board is searched fastest; with the orientations reduced by the
+// board's symmetries where they allow it (see orbit_reduction.h), and then
+// multiplied back unless only the distinct ones are wanted. Other boards
+// (where the search may leave the last cell free, and which cell is last
+// depends on the turn) are searched as they are.
+std::int64_t CountWithOrientations(const BoardDefinition& board, const OrientationSets& orientations, bool distinct,
+                                   int threads, ProgressGauge* gauge) {
+    const OrbitReduction reduction = ReducedBySymmetries(Symmetries(board.Cells), board.Pieces, orientations);
+    const FastestTurn turn = FastestTurnOf(board.Cells, board.Pieces, reduction.Orientations);
+    const std::int64_t found = CountOnThreads(*turn.Tables, threads, nullptr, gauge);
+    return distinct ? found : found * reduction.Symmetries;
+}
+
 }  // namespace
 
 int DefaultThreadCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 std::int64_t CountCoverings(const BoardDefinition& board, int threads, ProgressGauge* gauge) {
     if (KnownUncoverable(board)) return 0;
-    SearchTables tables;
-    tables.Build(board.Cells, board.Pieces, SearchedOrientations(board));
-    return CountOnThreads(tables, threads, nullptr, gauge);
+    const OrientationSets orientations = SetsOfCounts(SearchedOrientations(board));
+    if (CoversWithEveryPiece(board)) return CountWithOrientations(board, orientations, false, threads, gauge);
+    const auto tables = std::make_unique<SearchTables>();
+    tables->Build(board.Cells, board.Pieces, orientations);
+    return CountOnThreads(*tables, threads, nullptr, gauge);
 }
 
 std::int64_t CountDistinctCoverings(const BoardDefinition& board, int threads, ProgressGauge* gauge) {
     if (KnownUncoverable(board)) return 0;
+    const OrientationSets every = SetsOfCounts(Pieces().OrientCount);
+    const std::vector<BoardSymmetry> symmetries = Symmetries(board.Cells);
+    // Every symmetry keeps the set of all orientations: when a piece turns
+    // with each of them, no covering maps onto itself and the reduced count
+    // is that of the distinct coverings.
+    if (CoversWithEveryPiece(board) &&
+        (symmetries.size() == 1 ||
+         ReducedBySymmetries(symmetries, board.Pieces, every).Symmetries == static_cast<int>(symmetries.size())))
+        return CountWithOrientations(board, every, true, threads, gauge);
     SearchTables tables;
     tables.Build(board.Cells, board.Pieces, Pieces().OrientCount);
-    const std::vector<BoardSymmetry> symmetries = Symmetries(board.Cells);
     // The identity maps every covering onto itself.
     const std::vector<BoardSymmetry> others(symmetries.begin() + 1, symmetries.end());
     return CountOnThreads(tables, threads, &others, gauge);

@@ -42,6 +42,11 @@ void SetBit(SearchWindow& window, int bit) {
 
 void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t pieces,
                          const OrientationCounts& orientCount) {
+    Build(cells, pieces, SetsOfCounts(orientCount));
+}
+
+void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t pieces,
+                         const OrientationSets& orientations) {
     if (cells.size() > static_cast<std::size_t>(MaxSearchCells))
         throw std::length_error("a board may have at most " + std::to_string(MaxSearchCells) + " cells");
     CellCount = static_cast<int>(cells.size());
@@ -81,8 +86,8 @@ void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t p
         std::array<std::uint64_t, PieceCount + 1> ofPiece{};
         for (int piece = 1; piece <= PieceCount; ++piece) {
             if ((Pieces >> (piece - 1) & 1) == 0) continue;
-            const int count = std::clamp<int>(orientCount[piece], 0, MaxOrientations);
-            for (int orient = 1; orient <= count; ++orient) {
+            for (int orient = 1; orient <= table.OrientCount[piece]; ++orient) {
+                if ((orientations[piece] >> (orient - 1) & 1) == 0) continue;
                 if (table.OddRow[piece][orient] != anchor.Up()) continue;
                 if (t.Count == ClassTables::MaxPlacements) throw std::logic_error("too many orientations");
                 const auto shape = OrientationCells(piece, orient, anchor);
@@ -186,16 +191,17 @@ void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t p
                     break;
                 }
             const int length = chunk.Length + chunk.SecondLength;
+            std::array<std::uint64_t, ClassTables::MaxPlacements> keyBits{};
+            for (int via = 0; via < t.Count; ++via) {
+                const SearchWindow& mine = t.Placements[static_cast<std::size_t>(via)].Cells;
+                keyBits[static_cast<std::size_t>(via)] =
+                    (Bits<MaxWindowWords>(mine, chunk.First) & ((1u << chunk.Length) - 1)) |
+                    (Bits<MaxWindowWords>(mine, chunk.SecondFirst) & ((1u << chunk.SecondLength) - 1)) << chunk.Length;
+            }
             for (std::uint32_t key = 0; key < (1u << length); ++key) {
                 std::uint64_t fitting = 0;
-                for (int via = 0; via < t.Count; ++via) {
-                    const SearchWindow& mine = t.Placements[static_cast<std::size_t>(via)].Cells;
-                    const std::uint64_t bits = (Bits<MaxWindowWords>(mine, chunk.First) & ((1u << chunk.Length) - 1)) |
-                                               (Bits<MaxWindowWords>(mine, chunk.SecondFirst) &
-                                                ((1u << chunk.SecondLength) - 1))
-                                                   << chunk.Length;
-                    if ((bits & key) == 0) fitting |= 1ull << via;
-                }
+                for (int via = 0; via < t.Count; ++via)
+                    if ((keyBits[static_cast<std::size_t>(via)] & key) == 0) fitting |= 1ull << via;
                 chunk.Fitting[key] = fitting;
             }
         }

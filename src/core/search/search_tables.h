@@ -83,6 +83,8 @@ public:
     // orientations 1 to the count of each piece). Throws std::length_error
     // for more than MaxSearchCells cells.
     void Build(const std::vector<GridPosition>& cells, std::uint32_t pieces, const OrientationCounts& orientCount);
+    // The same with the orientations of each piece given as a set.
+    void Build(const std::vector<GridPosition>& cells, std::uint32_t pieces, const OrientationSets& orientations);
 
     int CellCount = 0;
     std::uint32_t Pieces = 0;  // the unused-piece mask a search starts with

@@ -1,0 +1,135 @@
+// Counts that search their own way: on a turned or reflected board, with the
+// orientations reduced by the board's symmetries. Each must find what the
+// ordered search finds.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "catalogue/board_list.h"
+#include "catalogue/board_transform.h"
+#include "catalogue/orbit_reduction.h"
+#include "search/coverings.h"
+#include "search/search_engine.h"
+
+namespace tessalune {
+namespace {
+
+// Counts the coverings of a search and nothing else.
+struct CoveringCounter {
+    std::int64_t Coverings = 0;
+    static bool Descends(int) { return true; }
+    static bool Placed(int, int, int) { return false; }
+    bool Covering(int, int, int) {
+        ++Coverings;
+        return false;
+    }
+    bool CoveringAtRoot() {
+        ++Coverings;
+        return false;
+    }
+    static bool Removed(int) { return false; }
+    static void Exhausted() {}
+};
+
+std::int64_t SearchCount(const std::vector<GridPosition>& cells, PieceSet pieces, const OrientationSets& orientations) {
+    struct Work {
+        SearchTables Tables;
+        SearchPath Path;
+        DeadEnds DeadEndCache;
+    };
+    const auto work = std::make_unique<Work>();
+    work->Tables.Build(cells, pieces, orientations);
+    CoveringCounter counter;
+    RunSearch(work->Tables, work->Path, work->DeadEndCache, counter);
+    return counter.Coverings;
+}
+
+BoardDefinition FileBoard(const std::string& text) { return BoardFromFile(ParseBoardFile(text)); }
+
+// A strip of four pieces with piece 10 in some orientations only, and a
+// board of four pieces in every orientation.
+const BoardDefinition& SmallBoard(int which) {
+    static const BoardDefinition boards[] = {
+        BoardFromPattern("harmonica top", 7, 3, BuiltInBoards()[4].Pattern.substr(0, 60)),
+        FileBoard("tessalune board 1\nname: three strips\npieces: B D J L\nboard:\n"
+                  "...XXXXXXXX\n"
+                  "..XXXXXXXX\n"
+                  ".XXXXXXXX\n"),
+    };
+    return boards[which];
+}
+
+TEST(BoardTurns, EveryTurnHasAsManyCoveringsWithTheOrientationsTurnedAlong) {
+    for (const int which : {0, 1}) {
+        const BoardDefinition& board = SmallBoard(which);
+        const OrientationSets orientations = SetsOfCounts(SearchedOrientations(board));
+        const std::int64_t expected = SearchCount(board.Cells, board.Pieces, orientations);
+        ASSERT_GT(expected, 0) << board.Name;
+        for (const BoardTransform& t : AllBoardTransforms()) {
+            SCOPED_TRACE(board.Name + ", turns " + std::to_string(t.Turns) + (t.Reflect ? ", reflected" : ""));
+            EXPECT_EQ(SearchCount(TransformedCells(board.Cells, t), board.Pieces, TransformedOrientations(orientations, t)),
+                      expected);
+        }
+    }
+}
+
+TEST(BoardTurns, TurnsComposeOnOrientations) {
+    // Six turns by 60 degrees, and two reflections, are the identity.
+    for (int piece = 1; piece <= PieceCount; ++piece)
+        for (int orient = 1; orient <= Pieces().OrientCount[piece]; ++orient) {
+            int turned = orient;
+            for (int i = 0; i < 6; ++i) turned = TransformedOrientation(piece, turned, {1, false});
+            EXPECT_EQ(turned, orient) << "piece " << piece;
+            const int reflected = TransformedOrientation(piece, orient, {0, true});
+            EXPECT_EQ(TransformedOrientation(piece, reflected, {0, true}), orient) << "piece " << piece;
+        }
+}
+
+TEST(OrbitReduction, KeepsOnlySymmetriesThatKeepTheOrientations) {
+    const OrientationSets every = SetsOfCounts(Pieces().OrientCount);
+    const BoardDefinition hexagon = FileBoard(
+        "tessalune board 1\nname: Hexagon 54\npieces: A B C D E F G H I\nboard:\n"
+        "..XXXXXXX\n.XXXXXXXXX\nXXXXXXXXXXX\nXXXXXXXXXXX\n.XXXXXXXXX\n..XXXXXXX\n");
+    const std::vector<BoardSymmetry> symmetries = Symmetries(hexagon.Cells);
+    ASSERT_EQ(symmetries.size(), 12u);
+    const OrbitReduction all = ReducedBySymmetries(symmetries, hexagon.Pieces, every);
+    EXPECT_EQ(all.Symmetries, 12);
+    int kept = 0;
+    for (int piece = 1; piece <= PieceCount; ++piece) kept += std::popcount(all.Orientations[piece]);
+    int before = 0;
+    for (int piece = 1; piece <= PieceCount; ++piece) before += std::popcount(every[piece]);
+    EXPECT_EQ(before - kept, 11);  // one piece of twelve orientations keeps one
+
+    // Piece 10 in one orientation: no symmetry but the identity keeps that.
+    OrientationSets one = every;
+    one[SymmetryPiece] = 1;
+    EXPECT_EQ(ReducedBySymmetries(symmetries, hexagon.Pieces, one).Symmetries, 1);
+
+    // Pieces C and E alone: every symmetry keeps one of their orientations.
+    EXPECT_EQ(ReducedBySymmetries(symmetries, (1u << 2) | (1u << 4), every).Symmetries, 1);
+}
+
+// The count (turned, reduced, on threads) against the ordered search on the
+// built-in boards and on the boards kept with the benchmarks; the distinct
+// counts against those the least-image test gave.
+TEST(CountsOfTheirOwnWay, FindWhatTheOrderedSearchFinds) {
+    std::vector<std::pair<BoardDefinition, std::int64_t>> boards;
+    const std::int64_t builtInDistinct[] = {5885, 156, 5916, 4968, 749, 710};
+    for (int i = 0; i < BuiltInBoards().Size(); ++i) boards.emplace_back(BuiltInBoards()[i], builtInDistinct[i]);
+    for (const auto& [file, distinct] : {std::pair<const char*, std::int64_t>{"hexagon-54.board", 8},
+                                         {"parallelogram-9x4.board", 74},
+                                         {"zigzag-4x18.board", 17}})
+        boards.emplace_back(BoardFromFile(ReadBoardFile(std::string(TESSALUNE_BENCH_BOARDS) + "/" + file)), distinct);
+    for (const auto& [board, distinct] : boards) {
+        SCOPED_TRACE(board.Name);
+        const std::int64_t ordered = ForEachCovering(board, [](const Covering&) { return true; });
+        EXPECT_EQ(CountCoverings(board, 1), ordered);
+        EXPECT_EQ(CountCoverings(board, 2), ordered);
+        EXPECT_EQ(CountDistinctCoverings(board, 2), distinct);
+    }
+}
+
+}  // namespace
+}  // namespace tessalune
