@@ -94,6 +94,8 @@ TEST(Cli, BadArgumentsGiveOneLineStatusTwoAndNoOutput) {
         {{"count", "--threads", "0"}, "--threads must be a whole number of at least 1, not \"0\""},
         {{"count", "--threads", "-2"}, "--threads must be a whole number of at least 1, not \"-2\""},
         {{"count", "1", "--threads"}, "option \"--threads\" needs a value"},
+        {{"list", "1", "--threads", "0"}, "--threads must be a whole number of at least 1, not \"0\""},
+        {{"list", "1", "--threads", "two"}, "--threads must be a whole number of at least 1, not \"two\""},
         // What the user typed comes back quoted on one line, whatever it holds.
         {{"list", "Hexa\ngon"}, "unknown board \"Hexa\\ngon\""},
         {{"list", "\t\r\x01\x7f"}, "unknown board \"\\t\\r\\x01\\x7f\""},
@@ -128,9 +130,9 @@ TEST(Cli, HelpOfTheProgramAndOfEachCommandGoesToStandardOutput) {
          "\"NAME  N coverings, M distinct  T s\""},
         {{"count", "--help"}, "usage: tessalune-cli count [BOARD...] [--distinct] [--threads N] [--quiet]",
          "\"no covering is possible: a part of K cells\""},
-        {{"list", "--help"}, "usage: tessalune-cli list BOARD [--limit N] [--drawing] [--quiet]", "--limit N"},
-        {{"list", "-h"}, "usage: tessalune-cli list BOARD [--limit N] [--drawing] [--quiet]", "A for piece 1\nto L for piece 12"},
-        {{"help", "list"}, "usage: tessalune-cli list BOARD [--limit N] [--drawing] [--quiet]", "a blank line follows each covering"},
+        {{"list", "--help"}, "usage: tessalune-cli list BOARD [--limit N] [--drawing] [--threads N] [--quiet]", "--limit N"},
+        {{"list", "-h"}, "usage: tessalune-cli list BOARD [--limit N] [--drawing] [--threads N] [--quiet]", "A for piece 1\nto L for piece 12"},
+        {{"help", "list"}, "usage: tessalune-cli list BOARD [--limit N] [--drawing] [--threads N] [--quiet]", "a blank line follows each covering"},
         {{"export", "--help"}, "usage: tessalune-cli export BOARD -o FILE.board", "-o,--output FILE.board"},
         {{"help", "check"}, "usage: tessalune-cli check FILE", "\"FILE:LINE: what is\nwrong\""},
         {{"check", "x.board", "-h"}, "usage: tessalune-cli check FILE", "  tessalune board 1\n"},
@@ -188,16 +190,17 @@ TEST(Cli, ListStopsAtTheLimitAndCountsWhatItListed) {
         {"710", 710, "710 coverings listed"},  // exactly all
         {"9223372036854775807", 710, "710 coverings listed"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("--limit ") + c.limit);
-        const CliRun run = RunCommand({"list", "5", "--limit", c.limit});
-        ASSERT_EQ(run.status, cli::ExitOk) << run.err;
-        std::vector<std::string> lines = Lines(run.out);
-        ASSERT_EQ(lines.size(), c.listed + 1);
-        EXPECT_EQ(lines.back(), c.summary);
-        lines.pop_back();
-        EXPECT_EQ(lines, std::vector<std::string>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(c.listed)));
-    }
+    for (const auto& c : cases)
+        for (const char* threads : {"1", "2", "3"}) {
+            SCOPED_TRACE(std::string("--limit ") + c.limit + " --threads " + threads);
+            const CliRun run = RunCommand({"list", "5", "--limit", c.limit, "--threads", threads});
+            ASSERT_EQ(run.status, cli::ExitOk) << run.err;
+            std::vector<std::string> lines = Lines(run.out);
+            ASSERT_EQ(lines.size(), c.listed + 1);
+            EXPECT_EQ(lines.back(), c.summary);
+            lines.pop_back();
+            EXPECT_EQ(lines, std::vector<std::string>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(c.listed)));
+        }
 }
 
 TEST(Cli, CountNamesEachBoardWithItsCount) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "catalogue/board_list.h"
 #include "reference_search.h"
 #include "search/coverings.h"
+#include "search/progress.h"
 
 namespace tessalune {
 namespace {
@@ -56,6 +58,36 @@ TEST(EveryCovering, ComesInThePassLoopsOrder) {
     int seen = 0;
     EXPECT_EQ(ForEachCovering(Board(1), [&](const Covering&) { return ++seen < 3; }), 3);
     EXPECT_EQ(seen, 3);
+}
+
+// The search shared out among threads hands on the same coverings in the
+// same order, stops where the caller says and lets the caller's exception
+// through once its threads have ended.
+TEST(EveryCovering, OnThreadsComesInTheSameOrder) {
+    for (const int board : {1, 4}) {
+        SCOPED_TRACE(Board(board).Name);
+        std::vector<std::string> alone;
+        ForEachCovering(Board(board), [&](const Covering& c) {
+            alone.push_back(CoveringText(Board(board), c));
+            return true;
+        });
+        for (const int threads : {2, 3}) {
+            std::vector<std::string> shared;
+            ProgressGauge gauge;
+            const std::int64_t walked = ForEachCovering(Board(board), [&](const Covering& c) {
+                shared.push_back(CoveringText(Board(board), c));
+                return true;
+            }, &gauge, threads);
+            EXPECT_EQ(shared, alone) << threads << " threads";
+            EXPECT_EQ(walked, static_cast<std::int64_t>(alone.size()));
+            EXPECT_EQ(gauge.Share(), 1.0);
+        }
+    }
+    int seen = 0;
+    EXPECT_EQ(ForEachCovering(Board(0), [&](const Covering&) { return ++seen < 5; }, nullptr, 2), 5);
+    EXPECT_EQ(seen, 5);
+    EXPECT_THROW(ForEachCovering(Board(0), [](const Covering&) -> bool { throw std::runtime_error("full"); }, nullptr, 2),
+                 std::runtime_error);
 }
 
 // Boards outside the built-in list, against the plain loop: a cell count that

@@ -23,13 +23,17 @@ namespace tessalune::cli {
 
 namespace {
 
+// --threads, or one per processor; at most MaxCountThreads.
+int ThreadCount(const CommandLine& line) {
+    const std::int64_t threads = line.Threads ? ParseNumber(*line.Threads, 1, "--threads") : DefaultThreadCount();
+    return static_cast<int>(std::min<std::int64_t>(threads, MaxCountThreads));
+}
+
 void Count(const CommandLine& line, std::ostream& out, std::ostream& err, const ProgressSettings& progress) {
     std::vector<BoardDefinition> boards;
     for (const std::string& name : line.Boards) boards.push_back(ResolveBoard(name));
     if (boards.empty()) boards.assign(BuiltInBoards().begin(), BuiltInBoards().end());
-    const std::int64_t threads = line.Threads ? ParseNumber(*line.Threads, 1, "--threads") : DefaultThreadCount();
-    CountBoards(boards, static_cast<int>(std::min<std::int64_t>(threads, MaxCountThreads)), line.Distinct, out,
-                {err, progress});
+    CountBoards(boards, ThreadCount(line), line.Distinct, out, {err, progress});
 }
 
 void Run(const CommandLine& line, std::ostream& out, std::ostream& err, ProgressSettings progress) {
@@ -46,8 +50,9 @@ void Run(const CommandLine& line, std::ostream& out, std::ostream& err, Progress
         break;
     case CommandKind::List: {
         const BoardDefinition board = ResolveBoard(line.Boards.front());
-        ListCoverings(board, line.Limit ? std::optional(ParseNumber(*line.Limit, 0, "--limit")) : std::nullopt,
-                      line.Drawing ? CoveringForm::Drawing : CoveringForm::Line, out, {err, progress});
+        const auto limit = line.Limit ? std::optional(ParseNumber(*line.Limit, 0, "--limit")) : std::nullopt;
+        ListCoverings(board, limit, line.Drawing ? CoveringForm::Drawing : CoveringForm::Line, ThreadCount(line), out,
+                      {err, progress});
         break;
     }
     case CommandKind::Draw: {

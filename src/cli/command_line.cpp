@@ -140,9 +140,13 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
         "got and about how long it still takes, when it is a terminal.");
 
     CLI::App* list = AddCommand(app, "list", "print coverings in search order, one per line",
-                                "list BOARD [--limit N] [--drawing] [--quiet]");
+                                "list BOARD [--limit N] [--drawing] [--threads N] [--quiet]");
     list->add_option("BOARD", board, boardHelp)->type_name("");
     list->add_option("--limit", line.Limit, "stop after N coverings")->type_name("N");
+    list->add_option("--threads", line.Threads,
+                     "search on N threads, the coverings still in search order (default: one per\n"
+                     "processor; at most " + std::to_string(MaxCountThreads) + ")")
+        ->type_name("N");
     list->add_flag("--drawing", line.Drawing, "print each covering in the board's shape, a blank line after each");
     list->add_flag("--quiet", line.Quiet, "show no progress on standard error");
     list->footer(

@@ -18,7 +18,7 @@ struct CommandLine {
     std::string CoveringNumber;           // draw
     std::optional<std::string> Limit;     // list --limit
     bool Drawing = false;                 // list --drawing
-    std::optional<std::string> Threads;   // count --threads
+    std::optional<std::string> Threads;   // count and list --threads
     bool Distinct = false;                // count --distinct
     bool Quiet = false;                   // count and list --quiet
     std::optional<std::string> Output;    // draw and export -o / --output

@@ -19,7 +19,7 @@ void WriteDrawing(const BoardDefinition& board, const Covering& covering, std::o
 
 }  // namespace
 
-void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form,
+void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form, int threads,
                    std::ostream& out, const ProgressOutput& progress) {
     std::int64_t listed = 0;
     if (!limit || *limit > 0) {
@@ -31,7 +31,7 @@ void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> lim
                 out << CoveringText(board, covering) << '\n';
             ++listed;
             return out.good() && (!limit || listed < *limit);
-        }, display.Gauge());
+        }, display.Gauge(), threads);
     }
     out << ListedLine(listed) << '\n';
 }

@@ -15,9 +15,10 @@ enum class CoveringForm {
 };
 
 // "list": the coverings of the board in search order, up to the limit, then
-// a line saying how many were listed. Stops early when out fails. Progress
-// goes to the stream of progress, as its settings say.
-void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form,
+// a line saying how many were listed. Stops early when out fails. The search
+// runs on the given number of threads. Progress goes to the stream of
+// progress, as its settings say.
+void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form, int threads,
                    std::ostream& out, const ProgressOutput& progress);
 
 }  // namespace tessalune::cli

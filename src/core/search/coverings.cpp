@@ -10,19 +10,22 @@
 
 #include "catalogue/board_shape.h"
 #include "catalogue/orbit_reduction.h"
+#include "search/collecting_observer.h"
 #include "search/fastest_turn.h"
+#include "search/ordered_on_threads.h"
 #include "search/progress.h"
 #include "search/search_engine.h"
 #include "search/search_tables.h"
+#include "search/task_split.h"
 
 namespace tessalune {
 
 namespace {
 
-// The subtrees below the placements at this depth are the units of work:
-// some tens of thousands on the built-in boards, so the threads stay busy
-// to the end.
-constexpr int SplitDepth = 4;
+// Threads share out the subtrees of the search tree at the shallowest depth
+// that gives this many for each of them: enough that no one subtree keeps a
+// thread busy long after the others have finished.
+constexpr int TasksPerThread = 2000;
 
 // Tells a covering that is the least of its images under the board's
 // symmetries (comparing the pieces on the cells in search order): each set
@@ -61,29 +64,23 @@ private:
     std::array<std::int8_t, MaxSearchCells> image_{};
 };
 
-// Walks the search tree and counts only within the subtrees it claims. Every
-// worker meets the subtrees in the same order and numbers them; a shared
-// counter hands out the numbers, so each subtree is counted exactly once.
-// Coverings at or above the split depth count as subtrees of their own. With
-// a least-image test, only the coverings that pass it count.
+// Counts the coverings of a search, with a least-image test only those that
+// pass it.
 class CountingObserver {
 public:
-    CountingObserver(std::atomic<std::int64_t>& nextTask, const SearchPath& path, LeastImageTest* leastImage,
-                     ProgressGauge* gauge)
-        : nextTask_(nextTask), task_(nextTask.fetch_add(1, std::memory_order_relaxed)), path_(path),
-          leastImage_(leastImage), gauge_(gauge, path) {}
+    CountingObserver(const SearchPath& path, LeastImageTest* leastImage, ProgressGauge* gauge)
+        : path_(path), leastImage_(leastImage), gauge_(gauge, path) {}
 
     std::int64_t Coverings() const { return coverings_; }
 
-    bool Descends(int depth) { return depth != SplitDepth || Claim(); }
+    static bool Descends(int) { return true; }
     static bool Placed(int, int, int) { return false; }
     bool Covering(int depth, int anchor, int via) {
-        if ((depth > SplitDepth || Claim()) && (leastImage_ == nullptr || leastImage_->IsLeast(path_, depth, anchor, via)))
-            ++coverings_;
+        if (leastImage_ == nullptr || leastImage_->IsLeast(path_, depth, anchor, via)) ++coverings_;
         return false;
     }
     bool CoveringAtRoot() {
-        if (Claim()) ++coverings_;  // the empty board: its own only image
+        ++coverings_;  // the empty board: its own only image
         return false;
     }
     bool Removed(int depth) {
@@ -93,18 +90,9 @@ public:
     void Exhausted() { gauge_.Exhausted(); }
 
 private:
-    bool Claim() {
-        if (seen_++ != task_) return false;
-        task_ = nextTask_.fetch_add(1, std::memory_order_relaxed);
-        return true;
-    }
-
-    std::atomic<std::int64_t>& nextTask_;
-    std::int64_t task_;
     const SearchPath& path_;
     LeastImageTest* leastImage_;
-    GaugeKeeper gauge_;  // one of the workers has a gauge
-    std::int64_t seen_ = 0;
+    GaugeKeeper gauge_;
     std::int64_t coverings_ = 0;
 };
 
@@ -118,78 +106,46 @@ bool KnownUncoverable(const BoardDefinition& board) {
 // only those that are the least of their images when symmetries are given.
 std::int64_t CountOnThreads(const SearchTables& tables, int threads, const std::vector<BoardSymmetry>* symmetries,
                             ProgressGauge* gauge) {
-    std::atomic<std::int64_t> nextTask{0};
-    std::atomic<std::int64_t> total{0};
-    auto work = [&](ProgressGauge* mine) {
-        struct Work {
-            SearchPath Path{};
-            DeadEnds DeadEndCache;
-        };
+    struct Work {
+        SearchPath Path{};
+        DeadEnds DeadEndCache;
+    };
+    const int workers = std::clamp(threads, 1, MaxCountThreads);
+    if (workers == 1) {
         const auto w = std::make_unique<Work>();
         std::optional<LeastImageTest> leastImage;
         if (symmetries != nullptr) leastImage.emplace(tables, *symmetries);
-        CountingObserver observer(nextTask, w->Path, leastImage ? &*leastImage : nullptr, mine);
+        CountingObserver observer(w->Path, leastImage ? &*leastImage : nullptr, gauge);
         RunSearch(tables, w->Path, w->DeadEndCache, observer);
+        return observer.Coverings();
+    }
+    const std::vector<SearchTask> tasks = SplitIntoTasks(tables, TasksPerThread * workers);
+    std::atomic<std::size_t> nextTask{0};
+    std::atomic<std::int64_t> total{0};
+    auto work = [&] {
+        const auto w = std::make_unique<Work>();
+        std::optional<LeastImageTest> leastImage;
+        if (symmetries != nullptr) leastImage.emplace(tables, *symmetries);
+        CountingObserver observer(w->Path, leastImage ? &*leastImage : nullptr, nullptr);
+        for (std::size_t i = nextTask++; i < tasks.size(); i = nextTask++) {
+            if (gauge != nullptr) gauge->Raise(tasks[i].ShareBefore);
+            RunTask(tables, tasks[i], w->Path, w->DeadEndCache, observer);
+        }
         total += observer.Coverings();
     };
-    const int workers = std::clamp(threads, 1, MaxCountThreads);
     std::vector<std::thread> pool;
     for (int i = 1; i < workers; ++i) {
         try {
-            pool.emplace_back(work, nullptr);
+            pool.emplace_back(work);
         } catch (const std::system_error&) {
-            break;  // the work is handed out as it goes, so fewer threads still count it all
+            break;  // the tasks are handed out as they go, so fewer threads still count them all
         }
     }
-    work(gauge);
+    work();
     for (std::thread& t : pool) t.join();
+    if (gauge != nullptr) gauge->Set(1.0);
     return total;
 }
-
-// Hands each covering found, rebuilt from the path of nodes, to the caller.
-class CollectingObserver {
-public:
-    CollectingObserver(const SearchTables& tables, const SearchPath& path,
-                       const std::function<bool(const tessalune::Covering&)>& found, ProgressGauge* gauge)
-        : tables_(tables), path_(path), found_(found), gauge_(gauge, path) {}
-
-    std::int64_t Coverings() const { return coverings_; }
-
-    static bool Descends(int) { return true; }
-    static bool Placed(int, int, int) { return false; }
-    bool Covering(int depth, int anchor, int via) {
-        tessalune::Covering covering;
-        covering.Count = depth;
-        for (int d = 1; d < depth; ++d)
-            covering.Placements[static_cast<std::size_t>(d - 1)] =
-                PlacementAt(path_[static_cast<std::size_t>(d - 1)].Cell, path_[static_cast<std::size_t>(d)].Via);
-        covering.Placements[static_cast<std::size_t>(depth - 1)] = PlacementAt(anchor, via);
-        ++coverings_;
-        return !found_(covering);
-    }
-    bool CoveringAtRoot() {
-        ++coverings_;
-        return !found_(tessalune::Covering{});
-    }
-    bool Removed(int depth) {
-        gauge_.Removed(depth);
-        return false;
-    }
-    void Exhausted() { gauge_.Exhausted(); }
-
-private:
-    Placement PlacementAt(std::int32_t anchor, int via) const {
-        const CandidatePlacement& p = tables_.Placement(anchor, via);
-        return {static_cast<std::int16_t>(tables_.CellIndex(anchor)), static_cast<std::int8_t>(p.Piece),
-                static_cast<std::int8_t>(p.Orient)};
-    }
-
-    const SearchTables& tables_;
-    const SearchPath& path_;
-    const std::function<bool(const tessalune::Covering&)>& found_;
-    GaugeKeeper gauge_;
-    std::int64_t coverings_ = 0;
-};
 
 // Whether every covering of the board covers every cell with every piece:
 // then the coverings of a turned board are those of the board turned, and
@@ -250,7 +206,7 @@ int UncoverablePart(const BoardDefinition& board) {
 }
 
 std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<bool(const Covering&)>& found,
-                             ProgressGauge* gauge) {
+                             ProgressGauge* gauge, int threads) {
     struct Work {
         SearchTables Tables;
         SearchPath Path;
@@ -258,6 +214,7 @@ std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<b
     };
     const auto work = std::make_unique<Work>();
     work->Tables.Build(board.Cells, board.Pieces, SearchedOrientations(board));
+    if (threads > 1) return ForEachCoveringOnThreads(work->Tables, std::min(threads, MaxCountThreads), found, gauge);
     CollectingObserver observer(work->Tables, work->Path, found, gauge);
     RunSearch(work->Tables, work->Path, work->DeadEndCache, observer);
     return observer.Coverings();

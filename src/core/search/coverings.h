@@ -39,8 +39,10 @@ int UncoverablePart(const BoardDefinition& board);
 
 // Calls found with every covering of the board in search order, until it
 // returns false or the search is exhausted. Returns the number of coverings
-// passed to found.
+// passed to found. With more than one thread (at most MaxCountThreads), the
+// subtrees of the search are searched ahead on that many threads and their
+// coverings passed on in order, all from the calling thread.
 std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<bool(const Covering&)>& found,
-                             ProgressGauge* gauge = nullptr);
+                             ProgressGauge* gauge = nullptr, int threads = 1);
 
 }  // namespace tessalune

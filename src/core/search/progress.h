@@ -22,6 +22,13 @@ class ProgressGauge {
 public:
     double Share() const { return share_.load(std::memory_order_relaxed); }
     void Set(double share) { share_.store(share, std::memory_order_relaxed); }
+    // Sets the share unless it is already larger (threads that finish their
+    // work out of order never move the gauge back).
+    void Raise(double share) {
+        double now = share_.load(std::memory_order_relaxed);
+        while (now < share && !share_.compare_exchange_weak(now, share, std::memory_order_relaxed)) {
+        }
+    }
 
     // Removals that leave fewer pieces than this on the board update the gauge.
     static constexpr int Depth = 3;

@@ -210,28 +210,21 @@ bool AdvanceToFreeCell(const SearchTables& tables, std::int32_t& cell, SearchWin
     return cell < tables.LastCell;
 }
 
+// Searches below the node at the root depth of the path (the nodes above it
+// hold the placements that led there), with the cache of dead ends as it is.
 template <int Words, SearchObserver Observer>
-void Run(const SearchTables& tables, SearchPath& nodes, DeadEnds& deadEnds, Observer& observer) {
-    std::int32_t cell = 0;
-    SearchWindow window = tables.Outside[0];
-    std::uint32_t unused = tables.Pieces;
-    nodes.fill(SearchNode{});
-    deadEnds.Clear();
-    if (!AdvanceToFreeCell<Words>(tables, cell, window)) {
-        if (!observer.CoveringAtRoot()) observer.Exhausted();
-        return;
-    }
-    std::uint64_t candidates = tables.Candidates<Words>(cell, window, unused);
-    nodes[0].Window = window;
-    nodes[0].Initial = candidates;
-    nodes[0].Cell = cell;
-    nodes[0].Unused = unused;
-    int depth = 0;
+void RunBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds& deadEnds, Observer& observer) {
+    const SearchNode& start = nodes[static_cast<std::size_t>(root)];
+    std::int32_t cell = start.Cell;
+    SearchWindow window = start.Window;
+    std::uint32_t unused = start.Unused;
+    std::uint64_t candidates = start.Initial;
+    int depth = root;
     std::int64_t found = 0;
 
     for (;;) {
         if (candidates == 0) {
-            if (depth == 0) {
+            if (depth == root) {
                 observer.Exhausted();
                 return;
             }
@@ -286,6 +279,29 @@ void Run(const SearchTables& tables, SearchPath& nodes, DeadEnds& deadEnds, Obse
     }
 }
 
+// The node of the empty board: its first free cell and the placements there.
+// False when the board has no free cell before its last cell.
+template <int Words>
+bool SetRoot(const SearchTables& tables, SearchNode& root) {
+    root = SearchNode{};
+    root.Window = tables.Outside[0];
+    root.Unused = tables.Pieces;
+    if (!AdvanceToFreeCell<Words>(tables, root.Cell, root.Window)) return false;
+    root.Initial = tables.Candidates<Words>(root.Cell, root.Window, root.Unused);
+    return true;
+}
+
+template <int Words, SearchObserver Observer>
+void Run(const SearchTables& tables, SearchPath& nodes, DeadEnds& deadEnds, Observer& observer) {
+    nodes.fill(SearchNode{});
+    deadEnds.Clear();
+    if (!SetRoot<Words>(tables, nodes[0])) {
+        if (!observer.CoveringAtRoot()) observer.Exhausted();
+        return;
+    }
+    RunBelow<Words>(tables, nodes, 0, deadEnds, observer);
+}
+
 }  // namespace search_detail
 
 // Runs the search of the tables' board to its end or until the observer
@@ -296,6 +312,20 @@ void RunSearch(const SearchTables& tables, SearchPath& nodes, DeadEnds& deadEnds
         case 1: search_detail::Run<1>(tables, nodes, deadEnds, observer); break;
         case 2: search_detail::Run<2>(tables, nodes, deadEnds, observer); break;
         default: search_detail::Run<3>(tables, nodes, deadEnds, observer); break;
+    }
+}
+
+// Searches only below the node at depth root of the path, whose fields and
+// those of the nodes above it (Cell, and Via from depth 1) are set as a
+// search of the same tables set them; Exhausted when that subtree is. The
+// cache of dead ends is kept: its states are dead in any search of the
+// tables.
+template <SearchObserver Observer>
+void RunSearchBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds& deadEnds, Observer& observer) {
+    switch (tables.WindowWords) {
+        case 1: search_detail::RunBelow<1>(tables, nodes, root, deadEnds, observer); break;
+        case 2: search_detail::RunBelow<2>(tables, nodes, root, deadEnds, observer); break;
+        default: search_detail::RunBelow<3>(tables, nodes, root, deadEnds, observer); break;
     }
 }
 

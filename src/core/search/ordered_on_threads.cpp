@@ -1,0 +1,135 @@
+#include "search/ordered_on_threads.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "search/collecting_observer.h"
+#include "search/task_split.h"
+
+namespace tessalune {
+
+namespace {
+
+// Tasks for each thread: the subtrees get small enough that the coverings
+// come out steadily.
+constexpr int TasksPerThread = 2000;
+// How far the threads may search ahead of the coverings passed on, in
+// tasks: this bounds the coverings kept waiting.
+constexpr std::size_t TasksAhead = 4096;
+
+class OrderedSearch {
+public:
+    OrderedSearch(const SearchTables& tables, std::vector<SearchTask> tasks)
+        : tables_(tables), tasks_(std::move(tasks)), results_(tasks_.size()) {}
+
+    // Searches tasks until there are none left or the search is stopped.
+    void Work() {
+        struct Nodes {
+            SearchPath Path;
+            DeadEnds DeadEndCache;
+        };
+        const auto nodes = std::make_unique<Nodes>();
+        std::vector<Covering> found;
+        auto keep = [&](const Covering& covering) {
+            found.push_back(covering);
+            return !stopped_.load(std::memory_order_relaxed);
+        };
+        for (;;) {
+            std::size_t task = 0;
+            {
+                std::unique_lock lock(mutex_);
+                taskWanted_.wait(lock, [&] { return stopped_ || next_ >= tasks_.size() || next_ < passed_ + TasksAhead; });
+                if (stopped_ || next_ >= tasks_.size()) return;
+                task = next_++;
+            }
+            found.clear();
+            CollectingObserver observer(tables_, nodes->Path, keep, nullptr);
+            RunTask(tables_, tasks_[task], nodes->Path, nodes->DeadEndCache, observer);
+            {
+                std::lock_guard lock(mutex_);
+                results_[task].Coverings = found;
+                results_[task].Done = true;
+            }
+            taskDone_.notify_all();
+        }
+    }
+
+    // Passes the coverings on in order, from the calling thread.
+    std::int64_t PassOn(const std::function<bool(const Covering&)>& found, ProgressGauge* gauge) {
+        std::int64_t passed = 0;
+        for (std::size_t task = 0; task < tasks_.size(); ++task) {
+            std::vector<Covering> coverings;
+            {
+                std::unique_lock lock(mutex_);
+                taskDone_.wait(lock, [&] { return results_[task].Done; });
+                coverings.swap(results_[task].Coverings);
+                passed_ = task + 1;
+            }
+            taskWanted_.notify_all();
+            if (gauge != nullptr) gauge->Raise(tasks_[task].ShareBefore);
+            for (const Covering& covering : coverings) {
+                ++passed;
+                if (!found(covering)) return passed;
+            }
+        }
+        if (gauge != nullptr) gauge->Set(1.0);
+        return passed;
+    }
+
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        taskWanted_.notify_all();
+    }
+
+private:
+    struct Result {
+        std::vector<Covering> Coverings;
+        bool Done = false;
+    };
+
+    const SearchTables& tables_;
+    const std::vector<SearchTask> tasks_;
+    std::vector<Result> results_;
+    std::mutex mutex_;
+    std::condition_variable taskWanted_;
+    std::condition_variable taskDone_;
+    std::size_t next_ = 0;    // the next task to search
+    std::size_t passed_ = 0;  // the tasks whose coverings have been passed on
+    std::atomic<bool> stopped_{false};
+};
+
+}  // namespace
+
+std::int64_t ForEachCoveringOnThreads(const SearchTables& tables, int threads,
+                                      const std::function<bool(const Covering&)>& found, ProgressGauge* gauge) {
+    OrderedSearch search(tables, SplitIntoTasks(tables, TasksPerThread * std::max(threads, 1)));
+    std::vector<std::thread> pool;
+    for (int i = 0; i < std::max(threads, 1); ++i) {
+        try {
+            pool.emplace_back([&search] { search.Work(); });
+        } catch (const std::system_error&) {
+            if (pool.empty()) throw;  // no thread to search at all
+            break;                     // fewer threads still search every task
+        }
+    }
+    std::int64_t passed = 0;
+    try {
+        passed = search.PassOn(found, gauge);
+    } catch (...) {
+        search.Stop();
+        for (std::thread& t : pool) t.join();
+        throw;
+    }
+    search.Stop();
+    for (std::thread& t : pool) t.join();
+    return passed;
+}
+
+}  // namespace tessalune
