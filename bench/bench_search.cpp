@@ -1,8 +1,10 @@
 // Complete searches of the six built-in boards and of the board files in
 // bench/boards: the plain pass loop that only counts (the baseline), the
 // program's ordered search (a search session, as the window runs it, with a
-// listener that does nothing), the count on one and on two threads, and the
-// count on one thread keeping a progress gauge up to date, side by side for
+// listener that does nothing), the list of every covering as text in search
+// order (as the command line's list writes it, into memory) on one and on two
+// threads, the count on one and on two threads, and the count on one thread
+// keeping a progress gauge up to date, side by side for
 // each board and for each group of boards in a row. At the end a table gives
 // each one's time and how many times faster than the baseline it is (the
 // best run of each, when repeated). Every run checks that it found the
@@ -19,6 +21,7 @@
 
 #include "catalogue/board_list.h"
 #include "plain_pass_loop.h"
+#include "search/covering.h"
 #include "search/coverings.h"
 #include "search/progress.h"
 #include "session/search_session.h"
@@ -75,6 +78,23 @@ void Ordered(benchmark::State& state, int arg) {
         }
 }
 
+// Every covering's text in search order, as list writes it.
+void List(benchmark::State& state, int arg, int threads) {
+    std::string text;
+    for (auto _ : state)
+        for (const int b : BoardsOf(arg)) {
+            const BoardDefinition& board = boards[static_cast<std::size_t>(b)];
+            text.clear();
+            const std::int64_t listed = ForEachCovering(board, [&](const Covering& covering) {
+                text += CoveringText(board, covering);
+                text += '\n';
+                return true;
+            }, nullptr, threads);
+            benchmark::DoNotOptimize(text.data());
+            Check(state, b, listed);
+        }
+}
+
 void Count(benchmark::State& state, int arg, int threads, bool withProgress) {
     ProgressGauge gauge;  // kept up to date as for a display, and read by none
     for (auto _ : state)
@@ -82,7 +102,7 @@ void Count(benchmark::State& state, int arg, int threads, bool withProgress) {
             Check(state, b, CountCoverings(boards[static_cast<std::size_t>(b)], threads, withProgress ? &gauge : nullptr));
 }
 
-constexpr const char* Kinds[] = {"Plain", "Ordered", "Count1", "Count2", "Count1Progress"};
+constexpr const char* Kinds[] = {"Plain", "Ordered", "List1", "List2", "Count1", "Count2", "Count1Progress"};
 
 // The console output, followed by the table of times and ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -100,18 +120,20 @@ public:
     }
 
     void Finalize() override {
-        std::printf("\n%-22s %11s %11s %7s %11s %7s %11s %7s %11s %7s\n", "board", "plain", "ordered", "faster",
-                    "count 1", "faster", "count 2", "faster", "+progress", "faster");
+        std::printf("\n%-20s %10s", "board", "plain");
+        for (const char* heading : {"ordered", "list 1", "list 2", "count 1", "count 2", "+progress"})
+            std::printf(" %10s %6s", heading, "faster");
+        std::printf("\n");
         for (int arg = 0; arg < static_cast<int>(boards.size()) + 2; ++arg) {
             const double plain = Best("Plain", arg);
             if (plain == 0) continue;  // not run (--benchmark_filter)
-            std::printf("%-22s %8.1f ms", Label(arg).c_str(), plain);
-            for (const char* kind : {"Ordered", "Count1", "Count2", "Count1Progress"}) {
+            std::printf("%-20s %7.1f ms", Label(arg).c_str(), plain);
+            for (const char* kind : {"Ordered", "List1", "List2", "Count1", "Count2", "Count1Progress"}) {
                 const double ms = Best(kind, arg);
                 if (ms == 0)
-                    std::printf(" %11s %7s", "-", "-");
+                    std::printf(" %10s %6s", "-", "-");
                 else
-                    std::printf(" %8.1f ms %6.1fx", ms, plain / ms);
+                    std::printf(" %7.1f ms %5.1fx", ms, plain / ms);
             }
             std::printf("\n");
         }
@@ -144,11 +166,13 @@ int main(int argc, char** argv) {
         const auto name = [arg](const char* kind) { return std::string(kind) + "/" + std::to_string(arg); };
         benchmark::RegisterBenchmark(name(Kinds[0]).c_str(), Plain, arg)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(name(Kinds[1]).c_str(), Ordered, arg)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(name(Kinds[2]).c_str(), Count, arg, 1, false)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(name(Kinds[3]).c_str(), Count, arg, 2, false)
+        benchmark::RegisterBenchmark(name(Kinds[2]).c_str(), List, arg, 1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name(Kinds[3]).c_str(), List, arg, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(name(Kinds[4]).c_str(), Count, arg, 1, false)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name(Kinds[5]).c_str(), Count, arg, 2, false)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
-        benchmark::RegisterBenchmark(name(Kinds[4]).c_str(), Count, arg, 1, true)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name(Kinds[6]).c_str(), Count, arg, 1, true)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
