@@ -37,7 +37,11 @@ OrbitReduction ReducedBySymmetries(const std::vector<BoardSymmetry>& symmetries,
         if (TransformedOrientations(orientations, TransformOf(symmetry)).items == orientations.items)
             kept.push_back(TransformOf(symmetry));
     if (kept.size() <= 1) return {orientations, 1};
-    for (int piece = 1; piece <= PieceCount; ++piece) {
+    // Piece 10 first: the orientations a board's Syms keeps of it are often
+    // such representatives already, and a search restricted as that one is
+    // costs about as much.
+    for (int i = 0; i < PieceCount; ++i) {
+        const int piece = i == 0 ? SymmetryPiece : i < SymmetryPiece ? i : i + 1;
         if ((pieces >> (piece - 1) & 1) == 0 || orientations[piece] == 0) continue;
         const std::uint16_t representatives = Representatives(piece, orientations[piece], kept);
         if (representatives == 0) continue;
