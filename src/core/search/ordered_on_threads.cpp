@@ -1,5 +1,6 @@
 #include "search/ordered_on_threads.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -28,46 +29,40 @@ public:
 
     // Searches tasks until there are none left or the search is stopped.
     void Work() {
-        struct Nodes {
-            SearchPath Path;
-            DeadEnds DeadEndCache;
-        };
-        const auto nodes = std::make_unique<Nodes>();
-        std::vector<Covering> found;
-        auto keep = [&](const Covering& covering) {
-            found.push_back(covering);
-            return !stopped_.load(std::memory_order_relaxed);
-        };
+        Searcher searcher(*this);
         for (;;) {
             std::size_t task = 0;
             {
                 std::unique_lock lock(mutex_);
-                taskWanted_.wait(lock, [&] { return stopped_ || next_ >= tasks_.size() || next_ < passed_ + TasksAhead; });
+                taskWanted_.wait(lock, [&] { return stopped_ || next_ >= tasks_.size() || MayClaim(); });
                 if (stopped_ || next_ >= tasks_.size()) return;
                 task = next_++;
             }
-            found.clear();
-            CollectingObserver observer(tables_, nodes->Path, keep, nullptr);
-            RunTask(tables_, tasks_[task], nodes->Path, nodes->DeadEndCache, observer);
-            {
-                std::lock_guard lock(mutex_);
-                results_[task].Coverings = found;
-                results_[task].Done = true;
-            }
-            taskDone_.notify_all();
+            searcher.Search(task);
         }
     }
 
-    // Passes the coverings on in order, from the calling thread.
+    // Passes the coverings on in order, from the calling thread, which
+    // searches tasks itself while the next one's coverings are not ready.
     std::int64_t PassOn(const std::function<bool(const Covering&)>& found, ProgressGauge* gauge) {
+        Searcher searcher(*this);
         std::int64_t passed = 0;
         for (std::size_t task = 0; task < tasks_.size(); ++task) {
             std::vector<Covering> coverings;
-            {
+            for (;;) {
                 std::unique_lock lock(mutex_);
+                if (results_[task].Done) {
+                    coverings.swap(results_[task].Coverings);
+                    passed_ = task + 1;
+                    break;
+                }
+                if (next_ < tasks_.size() && MayClaim()) {
+                    const std::size_t mine = next_++;
+                    lock.unlock();
+                    searcher.Search(mine);
+                    continue;
+                }
                 taskDone_.wait(lock, [&] { return results_[task].Done; });
-                coverings.swap(results_[task].Coverings);
-                passed_ = task + 1;
             }
             taskWanted_.notify_all();
             if (gauge != nullptr) gauge->Raise(tasks_[task].ShareBefore);
@@ -89,6 +84,40 @@ public:
     }
 
 private:
+    // One thread's nodes and its coverings of the task it searches.
+    class Searcher {
+    public:
+        explicit Searcher(OrderedSearch& search) : search_(search), nodes_(std::make_unique<Nodes>()) {}
+
+        void Search(std::size_t task) {
+            found_.clear();
+            auto keep = [this](const Covering& covering) {
+                found_.push_back(covering);
+                return !search_.stopped_.load(std::memory_order_relaxed);
+            };
+            CollectingObserver observer(search_.tables_, nodes_->Path, keep, nullptr);
+            RunTask(search_.tables_, search_.tasks_[task], nodes_->Path, nodes_->DeadEndCache, observer);
+            {
+                std::lock_guard lock(search_.mutex_);
+                search_.results_[task].Coverings = found_;
+                search_.results_[task].Done = true;
+            }
+            search_.taskDone_.notify_all();
+        }
+
+    private:
+        struct Nodes {
+            SearchPath Path;
+            DeadEnds DeadEndCache;
+        };
+        OrderedSearch& search_;
+        std::unique_ptr<Nodes> nodes_;
+        std::vector<Covering> found_;
+    };
+
+    // Whether the next task lies within reach of the coverings passed on.
+    bool MayClaim() const { return next_ < passed_ + TasksAhead; }
+
     struct Result {
         std::vector<Covering> Coverings;
         bool Done = false;
@@ -111,12 +140,11 @@ std::int64_t ForEachCoveringOnThreads(const SearchTables& tables, int threads,
                                       const std::function<bool(const Covering&)>& found, ProgressGauge* gauge) {
     OrderedSearch search(tables, SplitIntoTasks(tables, TasksPerThread * std::max(threads, 1)));
     std::vector<std::thread> pool;
-    for (int i = 0; i < std::max(threads, 1); ++i) {
+    for (int i = 1; i < threads; ++i) {
         try {
             pool.emplace_back([&search] { search.Work(); });
         } catch (const std::system_error&) {
-            if (pool.empty()) throw;  // no thread to search at all
-            break;                     // fewer threads still search every task
+            break;  // the calling thread searches what the others do not
         }
     }
     std::int64_t passed = 0;

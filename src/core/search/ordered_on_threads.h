@@ -3,7 +3,7 @@
 // Every covering in search order, with the search shared out among threads:
 // the subtrees of the search tree are searched ahead, each thread keeping the
 // coverings of the subtree it searches, and passed on in order by the
-// calling thread.
+// calling thread, which searches too while it waits.
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +16,8 @@ namespace tessalune {
 
 // Calls found with every covering of the tables' board in search order, from
 // the calling thread, until it returns false or the search is exhausted;
-// the search runs on the given number of other threads (one at least).
+// the search runs on the given number of threads, the calling thread one
+// of them.
 // Returns the number of coverings passed to found. An exception from found
 // stops the threads and goes on to the caller.
 std::int64_t ForEachCoveringOnThreads(const SearchTables& tables, int threads,
