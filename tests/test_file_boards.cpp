@@ -134,6 +134,17 @@ INSTANTIATE_TEST_SUITE_P(
                       SmallBoard{"hexagon", Hexagon24, "ABCD"}, SmallBoard{"triangle", Triangle36, "BFGHIK"},
                       SmallBoard{"triangle", Triangle36, "ABDGHI"},
                       SmallBoard{"two parts", {"..XXX.XXXXXX", "..XXX"}, "EI"},
+                      // Parts far apart in the same strips: the search's windows
+                      // take two and three words.
+                      SmallBoard{"far parts",
+                                 {"..XXXXXXXXX" + std::string(21, '.') + "XXX", ".XXXXXXXXX" + std::string(22, '.') + "XXX"},
+                                 "BDEJ"},
+                      SmallBoard{"farther parts",
+                                 {"..XXXXXXXXX" + std::string(49, '.') + "XXX", ".XXXXXXXXX" + std::string(50, '.') + "XXX"},
+                                 "BDEJ"},
+                      SmallBoard{"three strips and a far bar",
+                                 {"...XXXXXXXX" + std::string(40, '.') + "XXXXXX", "..XXXXXXXX", ".XXXXXXXX"},
+                                 "BDIJL"},
                       SmallBoard{"holed triangle", {"X", "XXX", "XX...", "XX...XX", "XXXXXXXXX", "XXXXXXXXXXX"}, "BFHIK"}),
     [](const ::testing::TestParamInfo<SmallBoard>& param) {
         return std::to_string(param.index) + "_" + param.param.pieces;

@@ -5,8 +5,13 @@
 // the search below such a state is the same each time, so a second visit can
 // be skipped. A direct-mapped cache of fixed size: a new state takes the slot
 // of an older one, which is then searched again if it comes back.
+//
+// A slot holds the state's key and the window's words, as many as the
+// search's windows have (Words), so that short windows keep the cache small.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "search/search_tables.h"
@@ -15,7 +20,7 @@ namespace tessalune {
 
 class DeadEnds {
 public:
-    static constexpr int SlotBits = 15;  // 1 MiB: small enough to stay in the processor's cache
+    static constexpr int SlotBits = 15;  // at most 1 MiB: small enough to stay in the processor's cache
 
     // The search depths whose states are kept: deeper ones are cheaper to
     // search again than to look up, shallower ones rarely come back.
@@ -23,38 +28,58 @@ public:
     static constexpr int LastDepth = 9;
     static constexpr bool KeepsDepth(int depth) { return depth >= FirstDepth && depth <= LastDepth; }
 
-    void Clear() { slots_.fill(Slot{}); }
-
-    bool Contains(std::int32_t cell, const SearchWindow& window, std::uint32_t unused) const {
-        const std::uint64_t key = Key(cell, unused);
-        const Slot& slot = slots_[SlotIndex(window, key)];
-        return slot.Key == key && slot.Window == window;
+    // Empties the cache for a search with windows of Words words (the words
+    // after them are 0); the calls below take the same Words.
+    template <int Words>
+    void Clear() {
+        std::fill_n(words_.begin(), std::size_t{SlotWords<Words>} << SlotBits, 0);
     }
 
+    template <int Words>
+    bool Contains(std::int32_t cell, const SearchWindow& window, std::uint32_t unused) const {
+        const std::uint64_t key = Key(cell, unused);
+        const std::uint64_t* slot = words_.data() + SlotAt<Words>(window, key);
+        bool same = slot[0] == key;
+        for (std::size_t i = 0; i < Words; ++i) same = same && slot[i + 1] == window[i];
+        return same;
+    }
+
+    template <int Words>
     void Add(std::int32_t cell, const SearchWindow& window, std::uint32_t unused) {
         const std::uint64_t key = Key(cell, unused);
-        slots_[SlotIndex(window, key)] = {window, key};
+        std::uint64_t* slot = words_.data() + SlotAt<Words>(window, key);
+        slot[0] = key;
+        for (std::size_t i = 0; i < Words; ++i) slot[i + 1] = window[i];
     }
 
 private:
-    // The cell and the window (all before it is covered) with the unused
-    // pieces are the whole state.
-    struct Slot {
-        SearchWindow Window{};
-        std::uint64_t Key = 0;  // never 0 for a real state: its cell counts from 1
-    };
+    template <int Words>
+    static constexpr std::size_t SlotWords = Words + 1;
 
+    // The cell and the window (all before it is covered) with the unused
+    // pieces are the whole state; the key is never 0 for a real state, its
+    // cell counting from 1.
     static std::uint64_t Key(std::int32_t cell, std::uint32_t unused) {
         return static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell) + 1) |
                static_cast<std::uint64_t>(unused) << 32;
     }
-    static std::size_t SlotIndex(const SearchWindow& window, std::uint64_t key) {
+    // Where the state's slot starts. Every word of the window array is mixed
+    // in (each step xors one in and multiplies); the words after the
+    // window's are 0 and only multiply, which one multiplication does for all.
+    template <int Words>
+    static std::size_t SlotAt(const SearchWindow& window, std::uint64_t key) {
+        constexpr std::uint64_t Mix = 0x9E3779B97F4A7C15ull;
+        constexpr std::uint64_t MixRest = [] {
+            std::uint64_t power = 1;
+            for (int i = Words; i < MaxWindowWords; ++i) power *= Mix;
+            return power;
+        }();
         std::uint64_t mixed = key * 0xC2B2AE3D27D4EB4Full;
-        for (const std::uint64_t word : window) mixed = (mixed ^ word) * 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(mixed >> (64 - SlotBits));
+        for (std::size_t i = 0; i < Words; ++i) mixed = (mixed ^ window[i]) * Mix;
+        return static_cast<std::size_t>(mixed * MixRest >> (64 - SlotBits)) * SlotWords<Words>;
     }
 
-    std::array<Slot, std::size_t{1} << SlotBits> slots_{};
+    std::array<std::uint64_t, std::size_t{MaxWindowWords + 1} << SlotBits> words_{};
 };
 
 }  // namespace tessalune

@@ -7,9 +7,14 @@
 // It skips branches that cannot hold a covering, without changing the order
 // of what it does find: a placement after which the next free cell has no
 // fitting placement at all, (when every covering covers every cell) one that
-// leaves a free cell or a pair of free cells walled in, and one that leads to
-// a state searched before without a covering (DeadEnds). A skipped placement
-// is never made: it is neither removed nor reported.
+// leaves a free cell or a pair of free cells walled in, one that leads to a
+// state searched before without a covering (DeadEnds), and from
+// CoveringFirstDepth on one below which a bare search finds no covering. A
+// skipped placement is never made: it is neither removed nor reported.
+//
+// A node judges all its fitting placements when it is made, without a branch
+// for each (the processor cannot guess which of them fail); the rarer and
+// dearer tests come when a placement is taken up.
 //
 // What happens at each step is told to an observer that the caller supplies
 // (the search session of the window, a counter, a collector of coverings).
@@ -20,6 +25,7 @@
 #include <cstdint>
 
 #include "search/dead_ends.h"
+#include "search/dead_regions.h"
 #include "search/search_tables.h"
 
 namespace tessalune {
@@ -100,100 +106,6 @@ void Advance(SearchWindow& w, int skip, const SearchWindow& outside) {
     }
 }
 
-// Bit j of the result is bit j + offset of the window; 0 beyond its ends.
-template <int Words>
-inline SearchWindow Shifted(const SearchWindow& w, int offset) {
-    SearchWindow result{};
-    if constexpr (Words == 1) {
-        result[0] = offset >= 0 ? w[0] >> offset : w[0] << -offset;
-    } else {
-        for (int j = 0; j < Words; ++j) {
-            const int from = 64 * j + offset;  // the bit that becomes bit 64 j
-            const int word = from >= 0 ? from >> 6 : -1 - ((-from - 1) >> 6);
-            const int bits = from - 64 * word;
-            const std::uint64_t low = word >= 0 && word < Words ? w[static_cast<std::size_t>(word)] : 0;
-            const std::uint64_t high = word + 1 >= 0 && word + 1 < Words ? w[static_cast<std::size_t>(word + 1)] : 0;
-            result[static_cast<std::size_t>(j)] = low >> bits | (high << 1) << (63 - bits);
-        }
-    }
-    return result;
-}
-
-// True when a free cell in the window can never be covered: a free cell with
-// no free neighbour, or two free cells that are each other's only free
-// neighbour. The window starts at anchor; all before it is covered.
-template <int Words>
-inline bool HasDeadRegion(const SearchTables& tables, std::int32_t anchor, const SearchWindow& covered) {
-    const auto& groups = tables.GroupCells[static_cast<std::size_t>(anchor)];
-    if constexpr (Words == 1) {
-        // Bit j of the result: bit j + offset of the bits (both shifts: no branch).
-        const auto shifted = [](std::uint64_t bits, int offset) {
-            const int right = offset > 0 ? offset : 0;
-            return bits >> right << (right - offset);
-        };
-        const std::uint64_t free = ~covered[0];
-        std::uint64_t a = 0, b = 0, c = 0;
-        for (int g = 0; g < tables.GroupCount; ++g) {
-            const auto& offsets = tables.Groups[static_cast<std::size_t>(g)].Offsets;
-            const std::uint64_t mask = groups[static_cast<std::size_t>(g)][0];
-            a |= shifted(free, offsets[0]) & mask;
-            b |= shifted(free, offsets[1]) & mask;
-            c |= shifted(free, offsets[2]) & mask;
-        }
-        const std::uint64_t freeInside = free & tables.Inside[0];
-        if ((freeInside & ~(a | b | c)) != 0) return true;
-        const std::uint64_t oneFree = freeInside & (a ^ b ^ c) & ~(a & b & c);
-        if (oneFree == 0) return false;
-        std::uint64_t nextToOneFree = 0;
-        for (int g = 0; g < tables.GroupCount; ++g) {
-            const auto& offsets = tables.Groups[static_cast<std::size_t>(g)].Offsets;
-            const std::uint64_t mine = oneFree & groups[static_cast<std::size_t>(g)][0];
-            nextToOneFree |= shifted(mine, -offsets[0]) | shifted(mine, -offsets[1]) | shifted(mine, -offsets[2]);
-        }
-        return (oneFree & nextToOneFree) != 0;
-    }
-    SearchWindow free{};
-    for (int i = 0; i < Words; ++i) free[static_cast<std::size_t>(i)] = ~covered[static_cast<std::size_t>(i)];
-    // Bit j of freeAcross[e]: cell j's neighbour across edge e is free.
-    std::array<SearchWindow, 3> freeAcross{};
-    for (int g = 0; g < tables.GroupCount; ++g) {
-        const auto& offsets = tables.Groups[static_cast<std::size_t>(g)].Offsets;
-        for (std::size_t e = 0; e < 3; ++e) {
-            const SearchWindow n = Shifted<Words>(free, offsets[e]);
-            for (int i = 0; i < Words; ++i)
-                freeAcross[e][static_cast<std::size_t>(i)] |=
-                    n[static_cast<std::size_t>(i)] & groups[static_cast<std::size_t>(g)][static_cast<std::size_t>(i)];
-        }
-    }
-    SearchWindow oneFree{};
-    bool any = false;
-    for (int i = 0; i < Words; ++i) {
-        const auto w = static_cast<std::size_t>(i);
-        const std::uint64_t a = freeAcross[0][w], b = freeAcross[1][w], c = freeAcross[2][w];
-        const std::uint64_t freeInside = free[w] & tables.Inside[w];
-        if ((freeInside & ~(a | b | c)) != 0) return true;
-        oneFree[w] = freeInside & (a ^ b ^ c) & ~(a & b & c);
-        any = any || oneFree[w] != 0;
-    }
-    if (!any) return false;
-    // A cell with one free neighbour, which has no other: a pair.
-    SearchWindow nextToOneFree{};
-    for (int g = 0; g < tables.GroupCount; ++g) {
-        const auto& offsets = tables.Groups[static_cast<std::size_t>(g)].Offsets;
-        SearchWindow mine{};
-        for (int i = 0; i < Words; ++i)
-            mine[static_cast<std::size_t>(i)] =
-                oneFree[static_cast<std::size_t>(i)] & groups[static_cast<std::size_t>(g)][static_cast<std::size_t>(i)];
-        for (std::size_t e = 0; e < 3; ++e) {
-            const SearchWindow n = Shifted<Words>(mine, -offsets[e]);
-            for (int i = 0; i < Words; ++i) nextToOneFree[static_cast<std::size_t>(i)] |= n[static_cast<std::size_t>(i)];
-        }
-    }
-    for (int i = 0; i < Words; ++i)
-        if ((oneFree[static_cast<std::size_t>(i)] & nextToOneFree[static_cast<std::size_t>(i)]) != 0) return true;
-    return false;
-}
-
 // Moves a window on to the first free cell at or after its start. Returns
 // false when no free cell lies before the last board cell: the scan of the
 // pass loop has reached it and the board counts as covered.
@@ -210,58 +122,152 @@ bool AdvanceToFreeCell(const SearchTables& tables, std::int32_t& cell, SearchWin
     return cell < tables.LastCell;
 }
 
+// The window with the placement's cells covered too.
+template <int Words>
+SearchWindow Covered(const SearchWindow& window, const CandidatePlacement& placement) {
+    SearchWindow covered = window;
+    for (int i = 0; i < Words; ++i) covered[static_cast<std::size_t>(i)] |= placement.Cells[static_cast<std::size_t>(i)];
+    return covered;
+}
+
+// What a node finds out about its fitting placements when it is made.
+struct NodeTries {
+    std::uint64_t Open = 0;       // those still to make that pass the tests made so far
+    std::uint64_t Coverings = 0;  // those that complete a covering
+    FreeNeighbours Neighbours;    // of the node's cells, when walled-in cells end branches
+    // The fitting placements on the next cell after each open placement.
+    std::array<std::uint64_t, ClassTables::MaxPlacements> NextCandidates{};
+};
+
+// Judges all fitting placements of the node on cell at once: which complete
+// a covering, and which leave a next cell that takes a piece and wall in no
+// free cell. Most placements fail; judging each without a branch spares the
+// processor a wrong guess at nearly every one. Walled-in pairs (rarer, and
+// dearer to find) and known dead ends (the cache changes meanwhile) are
+// judged when a placement comes up.
+template <int Words, int Groups>
+void JudgePlacements(const SearchTables& tables, std::int32_t cell, const SearchWindow& window, std::uint32_t unused,
+                     std::uint64_t fitting, NodeTries& tries) {
+    const ClassTables& here = tables.TablesAt(cell);
+    const bool prunes = tables.PrunesDeadRegions;
+    const SearchWindow judged = prunes ? tables.Inside : SearchWindow{};
+    const std::uint64_t* edgeCells = tables.EdgeCellsAt(cell);
+    if (prunes) tries.Neighbours = FreeNeighboursOf<Words, Groups>(tables, edgeCells, window);
+    std::uint64_t open = 0;
+    std::uint64_t coverings = 0;
+    for (std::uint64_t rest = fitting; rest != 0; rest &= rest - 1) {
+        const int via = std::countr_zero(rest);
+        const CandidatePlacement& placement = here.Placements[static_cast<std::size_t>(via)];
+        const SearchWindow placed = Covered<Words>(window, placement);
+        std::int32_t nextCell = cell;
+        SearchWindow nextWindow = placed;
+        if (!AdvanceToFreeCell<Words>(tables, nextCell, nextWindow)) {
+            coverings |= rest & -rest;
+            continue;
+        }
+        const std::uint64_t next =
+            SearchTables::Candidates<Words>(tables.TablesAt(nextCell), nextWindow, unused & placement.Keep);
+        const std::uint64_t walledIn = WalledInCells<Words>(placed, AfterPlacement<Words>(tries.Neighbours, placement), judged);
+        tries.NextCandidates[static_cast<std::size_t>(via)] = next;
+        // A bit, not a choice: the compiler would make a branch of that.
+        open |= static_cast<std::uint64_t>((next != 0) & (walledIn == 0)) << via;
+    }
+    tries.Open = open;
+    tries.Coverings = coverings;
+}
+
+// True when the state (its next cell taking the candidates) has a covering:
+// a bare search that only asks whether each next cell takes a piece. The
+// tests of the search only leave out branches without a covering, so this
+// answers for the search too, and for the last pieces it costs less than
+// making their nodes.
+template <int Words>
+bool HasCovering(const SearchTables& tables, std::int32_t cell, const SearchWindow& window, std::uint32_t unused,
+                 std::uint64_t candidates) {
+    const ClassTables& here = tables.TablesAt(cell);
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const CandidatePlacement& placement = here.Placements[static_cast<std::size_t>(std::countr_zero(candidates))];
+        std::int32_t nextCell = cell;
+        SearchWindow nextWindow = Covered<Words>(window, placement);
+        if (!AdvanceToFreeCell<Words>(tables, nextCell, nextWindow)) return true;
+        const std::uint32_t nextUnused = unused & placement.Keep;
+        const std::uint64_t next = SearchTables::Candidates<Words>(tables.TablesAt(nextCell), nextWindow, nextUnused);
+        if (next != 0 && HasCovering<Words>(tables, nextCell, nextWindow, nextUnused, next)) return true;
+    }
+    return false;
+}
+
+// From this depth on a node is made only when it has a covering below. The
+// dead-end cache keeps no deeper states, so it sees the same states come and
+// go as when every such node was searched: a node of its last depth that is
+// skipped goes into it right away, as it would after its search.
+constexpr int CoveringFirstDepth = DeadEnds::LastDepth;
+
 // Searches below the node at the root depth of the path (the nodes above it
 // hold the placements that led there), with the cache of dead ends as it is.
-template <int Words, SearchObserver Observer>
+template <int Words, int Groups, SearchObserver Observer>
 void RunBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds& deadEnds, Observer& observer) {
     const SearchNode& start = nodes[static_cast<std::size_t>(root)];
     std::int32_t cell = start.Cell;
     SearchWindow window = start.Window;
     std::uint32_t unused = start.Unused;
-    std::uint64_t candidates = start.Initial;
+    std::array<NodeTries, PieceCount + 1> tries;  // of the nodes on the path
+    JudgePlacements<Words, Groups>(tables, cell, window, unused, start.Initial, tries[static_cast<std::size_t>(root)]);
     int depth = root;
     std::int64_t found = 0;
 
     for (;;) {
-        if (candidates == 0) {
+        NodeTries& mine = tries[static_cast<std::size_t>(depth)];
+        const std::uint64_t pending = mine.Open | mine.Coverings;
+        if (pending == 0) {
             if (depth == root) {
                 observer.Exhausted();
                 return;
             }
             if (DeadEnds::KeepsDepth(depth) && nodes[static_cast<std::size_t>(depth)].Found == found)
-                deadEnds.Add(cell, window, unused);
+                deadEnds.Add<Words>(cell, window, unused);
             --depth;
             const SearchNode& parent = nodes[static_cast<std::size_t>(depth)];
             window = parent.Window;
-            candidates = parent.Candidates;
             cell = parent.Cell;
             unused = parent.Unused;
             if (observer.Removed(depth)) return;
             continue;
         }
-        const int via = std::countr_zero(candidates);
-        candidates &= candidates - 1;
-        const CandidatePlacement& placement = tables.Placement(cell, via);
-        SearchWindow placed = window;
-        for (int i = 0; i < Words; ++i) placed[static_cast<std::size_t>(i)] |= placement.Cells[static_cast<std::size_t>(i)];
-
-        std::int32_t nextCell = cell;
-        SearchWindow nextWindow = placed;
-        if (!AdvanceToFreeCell<Words>(tables, nextCell, nextWindow)) {
+        const int via = std::countr_zero(pending);
+        const std::uint64_t tried = pending & -pending;
+        mine.Open &= ~tried;
+        if ((mine.Coverings & tried) != 0) {
+            mine.Coverings &= ~tried;
             ++found;
             if (observer.Covering(depth + 1, cell, via)) return;
             continue;
         }
-        // Skip the placement when the next cell takes no piece, when it walls
-        // in a free cell or pair, or when its state is a known dead end.
+        // It passed the tests of its node; now those that are rarer or depend
+        // on what the search found meanwhile: a walled-in pair, a known dead
+        // end, and from CoveringFirstDepth on no covering at all.
+        const CandidatePlacement& placement = tables.Placement(cell, via);
+        const SearchWindow placed = Covered<Words>(window, placement);
+        if (tables.PrunesDeadRegions &&
+            HasWalledInPair<Words, Groups>(tables, tables.EdgeCellsAt(cell), placed,
+                                           AfterPlacement<Words>(mine.Neighbours, placement)))
+            continue;
+        std::int32_t nextCell = cell;
+        SearchWindow nextWindow = placed;
+        AdvanceToFreeCell<Words>(tables, nextCell, nextWindow);
         const std::uint32_t nextUnused = unused & placement.Keep;
-        const std::uint64_t nextCandidates = tables.Candidates<Words>(nextCell, nextWindow, nextUnused);
-        if (nextCandidates == 0) continue;
-        if (tables.PrunesDeadRegions && HasDeadRegion<Words>(tables, cell, placed)) continue;
-        if (DeadEnds::KeepsDepth(depth + 1) && deadEnds.Contains(nextCell, nextWindow, nextUnused)) continue;
+        const std::uint64_t nextCandidates = mine.NextCandidates[static_cast<std::size_t>(via)];
+        if (DeadEnds::KeepsDepth(depth + 1) && deadEnds.Contains<Words>(nextCell, nextWindow, nextUnused)) continue;
+        if (depth + 1 >= CoveringFirstDepth &&
+            !HasCovering<Words>(tables, nextCell, nextWindow, nextUnused, nextCandidates)) {
+            // Into the cache, as its search would have put it there.
+            if (DeadEnds::KeepsDepth(depth + 1)) deadEnds.Add<Words>(nextCell, nextWindow, nextUnused);
+            continue;
+        }
         if (!observer.Descends(depth + 1)) continue;
 
-        nodes[static_cast<std::size_t>(depth)].Candidates = candidates;
+        nodes[static_cast<std::size_t>(depth)].Candidates =
+            nodes[static_cast<std::size_t>(depth)].Initial & ~(tried | (tried - 1));
         const int anchor = cell;
         ++depth;
         SearchNode& child = nodes[static_cast<std::size_t>(depth)];
@@ -274,7 +280,7 @@ void RunBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds&
         cell = nextCell;
         window = nextWindow;
         unused = nextUnused;
-        candidates = nextCandidates;
+        JudgePlacements<Words, Groups>(tables, cell, window, unused, child.Initial, tries[static_cast<std::size_t>(depth)]);
         if (observer.Placed(depth, anchor, via)) return;
     }
 }
@@ -287,19 +293,19 @@ bool SetRoot(const SearchTables& tables, SearchNode& root) {
     root.Window = tables.Outside[0];
     root.Unused = tables.Pieces;
     if (!AdvanceToFreeCell<Words>(tables, root.Cell, root.Window)) return false;
-    root.Initial = tables.Candidates<Words>(root.Cell, root.Window, root.Unused);
+    root.Initial = SearchTables::Candidates<Words>(tables.TablesAt(root.Cell), root.Window, root.Unused);
     return true;
 }
 
-template <int Words, SearchObserver Observer>
+template <int Words, int Groups, SearchObserver Observer>
 void Run(const SearchTables& tables, SearchPath& nodes, DeadEnds& deadEnds, Observer& observer) {
     nodes.fill(SearchNode{});
-    deadEnds.Clear();
+    deadEnds.Clear<Words>();
     if (!SetRoot<Words>(tables, nodes[0])) {
         if (!observer.CoveringAtRoot()) observer.Exhausted();
         return;
     }
-    RunBelow<Words>(tables, nodes, 0, deadEnds, observer);
+    RunBelow<Words, Groups>(tables, nodes, 0, deadEnds, observer);
 }
 
 }  // namespace search_detail
@@ -308,10 +314,16 @@ void Run(const SearchTables& tables, SearchPath& nodes, DeadEnds& deadEnds, Obse
 // ends it.
 template <SearchObserver Observer>
 void RunSearch(const SearchTables& tables, SearchPath& nodes, DeadEnds& deadEnds, Observer& observer) {
+    // Neighbours lie alike in two groups of cells, or in four when the
+    // strips are not sheared (with fewer, the other groups are empty).
+    const bool two = tables.GroupCount == 2;
     switch (tables.WindowWords) {
-        case 1: search_detail::Run<1>(tables, nodes, deadEnds, observer); break;
-        case 2: search_detail::Run<2>(tables, nodes, deadEnds, observer); break;
-        default: search_detail::Run<3>(tables, nodes, deadEnds, observer); break;
+        case 1: two ? search_detail::Run<1, 2>(tables, nodes, deadEnds, observer)
+                    : search_detail::Run<1, 4>(tables, nodes, deadEnds, observer); break;
+        case 2: two ? search_detail::Run<2, 2>(tables, nodes, deadEnds, observer)
+                    : search_detail::Run<2, 4>(tables, nodes, deadEnds, observer); break;
+        default: two ? search_detail::Run<3, 2>(tables, nodes, deadEnds, observer)
+                     : search_detail::Run<3, 4>(tables, nodes, deadEnds, observer); break;
     }
 }
 
@@ -322,10 +334,14 @@ void RunSearch(const SearchTables& tables, SearchPath& nodes, DeadEnds& deadEnds
 // tables.
 template <SearchObserver Observer>
 void RunSearchBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds& deadEnds, Observer& observer) {
+    const bool two = tables.GroupCount == 2;
     switch (tables.WindowWords) {
-        case 1: search_detail::RunBelow<1>(tables, nodes, root, deadEnds, observer); break;
-        case 2: search_detail::RunBelow<2>(tables, nodes, root, deadEnds, observer); break;
-        default: search_detail::RunBelow<3>(tables, nodes, root, deadEnds, observer); break;
+        case 1: two ? search_detail::RunBelow<1, 2>(tables, nodes, root, deadEnds, observer)
+                    : search_detail::RunBelow<1, 4>(tables, nodes, root, deadEnds, observer); break;
+        case 2: two ? search_detail::RunBelow<2, 2>(tables, nodes, root, deadEnds, observer)
+                    : search_detail::RunBelow<2, 4>(tables, nodes, root, deadEnds, observer); break;
+        default: two ? search_detail::RunBelow<3, 2>(tables, nodes, root, deadEnds, observer)
+                     : search_detail::RunBelow<3, 4>(tables, nodes, root, deadEnds, observer); break;
     }
 }
 

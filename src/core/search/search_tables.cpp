@@ -34,6 +34,39 @@ GridPosition ClassAnchor(int kind) {
     return {line, up ? line : line + 1};  // up when line + x is even
 }
 
+// A run of numbers of one row that placements of a class use.
+struct Stretch {
+    int First;
+    int Length;
+};
+
+// Whether two stretches can share a key (see ChunkKey): one term of the
+// multiplication moves the later stretch to the key's low bits, the other
+// the earlier one right above it, and neither term's copy of the other
+// stretch may land in the key or overlap: the earlier copy stays below the
+// key, the later one goes past the top of the word.
+bool SharesKey(const Stretch& a, const Stretch& b) {
+    const Stretch& low = a.First < b.First ? a : b;
+    const Stretch& high = a.First < b.First ? b : a;
+    const int apart = high.First - low.First;
+    return low.Length + high.Length <= ChunkKey::MaxLength && apart >= low.Length &&
+           apart >= ChunkKey::MaxLength - high.Length && apart <= ChunkKey::Shift;
+}
+
+// The key of one stretch (high of length 0) or of two that share one.
+ChunkKey KeyOf(const Stretch& low, const Stretch& high) {
+    ChunkKey key;
+    key.From = low.First;
+    key.Mask = (1ull << low.Length) - 1;
+    key.Spread = 1ull << ChunkKey::Shift;
+    if (high.Length > 0) {
+        const int apart = high.First - low.First;
+        key.Mask |= ((1ull << high.Length) - 1) << apart;
+        key.Spread = 1ull << (ChunkKey::Shift - apart) | 1ull << (ChunkKey::Shift + high.Length);
+    }
+    return key;
+}
+
 void SetBit(SearchWindow& window, int bit) {
     window[static_cast<std::size_t>(bit >> 6)] |= 1ull << (bit & 63);
 }
@@ -122,8 +155,8 @@ void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t p
             CandidatePlacement& c = t.Placements[static_cast<std::size_t>(via)];
             for (std::size_t slot = 0; slot < PieceCells; ++slot) {
                 const RowPlace& r = relative[static_cast<std::size_t>(kind)][static_cast<std::size_t>(via)][slot];
-                c.Offsets[slot] = r.Row * stride + r.Column;
-                reach = std::max(reach, c.Offsets[slot]);
+                c.Offsets[slot] = static_cast<std::int16_t>(r.Row * stride + r.Column);
+                reach = std::max<int>(reach, c.Offsets[slot]);
             }
         }
     }
@@ -149,17 +182,27 @@ void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t p
     if (WindowWords > MaxWindowWords) throw std::length_error("the board's strips are too long to search");
     for (int kind = 0; kind < 4; ++kind) {
         ClassTables& t = Classes[static_cast<std::size_t>(kind)];
+        const GridPosition anchor = ClassAnchor(kind);
+        const RowPlace at = PlaceOf(anchor, shear, base);
         for (int via = 0; via < t.Count; ++via) {
             CandidatePlacement& c = t.Placements[static_cast<std::size_t>(via)];
-            for (const std::int32_t offset : c.Offsets) SetBit(c.Cells, offset);
+            for (const int offset : c.Offsets) SetBit(c.Cells, offset);
+            // Each neighbour of its cells loses the free neighbour across the
+            // edge that leads back to it.
+            const auto shape = OrientationCells(c.Piece, c.Orient, anchor);
+            for (const GridPosition& cell : shape)
+                for (const GridPosition& next : EdgeNeighbours(cell)) {
+                    const RowPlace r = PlaceOf(next, shear, base);
+                    const int bit = (r.Row - at.Row) * stride + r.Column - at.Column;
+                    if (bit < 0 || bit >= 64 * WindowWords) continue;  // covered before the anchor, or past the window
+                    const auto back = EdgeNeighbours(next);
+                    const auto edge = static_cast<int>(std::find(back.begin(), back.end(), cell) - back.begin());
+                    c.Closes[static_cast<std::size_t>(edge * WindowWords + bit / 64)] |= 1ull << (bit & 63);
+                }
         }
         // The stretch of each row the placements reach (the anchor's own
         // cell left out), then the stretches paired into chunks as long as
         // their keys stay short: fewer lookups for each candidate set.
-        struct Stretch {
-            int First;
-            int Length;
-        };
         std::vector<Stretch> stretches;
         for (int row = 0; row < ClassTables::MaxChunks; ++row) {
             int low = std::numeric_limits<int>::max();
@@ -172,7 +215,7 @@ void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t p
                     high = std::max(high, r.Column);
                 }
             if (low > high) continue;
-            if (high - low + 1 > FitChunk::MaxLength) throw std::logic_error("a row of a piece is too long");
+            if (high - low + 1 > ChunkKey::MaxLength) throw std::logic_error("a row of a piece is too long");
             stretches.push_back({row * stride + low, high - low + 1});
         }
         std::sort(stretches.begin(), stretches.end(), [](const Stretch& a, const Stretch& b) { return a.Length > b.Length; });
@@ -180,31 +223,29 @@ void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t p
         for (std::size_t i = 0; i < stretches.size(); ++i) {
             if (used[i]) continue;
             used[i] = true;
-            FitChunk& chunk = t.Chunks[static_cast<std::size_t>(t.ChunkCount++)];
-            chunk.First = stretches[i].First;
-            chunk.Length = stretches[i].Length;
+            Stretch low = stretches[i];
+            Stretch high{0, 0};
             for (std::size_t j = i + 1; j < stretches.size(); ++j)
-                if (!used[j] && chunk.Length + stretches[j].Length <= FitChunk::MaxLength) {
+                if (!used[j] && SharesKey(stretches[i], stretches[j])) {
                     used[j] = true;
-                    chunk.SecondFirst = stretches[j].First;
-                    chunk.SecondLength = stretches[j].Length;
+                    low = stretches[i].First < stretches[j].First ? stretches[i] : stretches[j];
+                    high = stretches[i].First < stretches[j].First ? stretches[j] : stretches[i];
                     break;
                 }
-            const int length = chunk.Length + chunk.SecondLength;
+            const auto c = static_cast<std::size_t>(t.ChunkCount++);
+            ChunkKey& key = t.Keys[c];
+            key = KeyOf(low, high);
             std::array<std::uint64_t, ClassTables::MaxPlacements> keyBits{};
-            for (int via = 0; via < t.Count; ++via) {
-                const SearchWindow& mine = t.Placements[static_cast<std::size_t>(via)].Cells;
-                keyBits[static_cast<std::size_t>(via)] =
-                    (Bits<MaxWindowWords>(mine, chunk.First) & ((1u << chunk.Length) - 1)) |
-                    (Bits<MaxWindowWords>(mine, chunk.SecondFirst) & ((1u << chunk.SecondLength) - 1)) << chunk.Length;
-            }
-            for (std::uint32_t key = 0; key < (1u << length); ++key) {
+            for (int via = 0; via < t.Count; ++via)
+                keyBits[static_cast<std::size_t>(via)] = Key<MaxWindowWords>(key, t.Placements[static_cast<std::size_t>(via)].Cells);
+            for (std::size_t bits = 0; bits < (std::size_t{1} << (low.Length + high.Length)); ++bits) {
                 std::uint64_t fitting = 0;
                 for (int via = 0; via < t.Count; ++via)
-                    if ((keyBits[static_cast<std::size_t>(via)] & key) == 0) fitting |= 1ull << via;
-                chunk.Fitting[key] = fitting;
+                    if ((keyBits[static_cast<std::size_t>(via)] & bits) == 0) fitting |= 1ull << via;
+                t.Fitting[c][bits] = fitting;
             }
         }
+        while (t.ChunkCount < ClassTables::MinChunks) t.Fitting[static_cast<std::size_t>(t.ChunkCount++)][0] = ~0ull;
     }
 
     // The numbers of the cells, and what the window sees from each number.
@@ -218,24 +259,32 @@ void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t p
     const int windowBits = 64 * WindowWords;
     const std::size_t size = static_cast<std::size_t>(LastCell + 2 * windowBits + 1);
     IndexOf.assign(size + static_cast<std::size_t>(windowBits), -1);
-    ClassOf.assign(size, 0);
-    for (int i = 0; i < CellCount; ++i) {
-        IndexOf[static_cast<std::size_t>(numbers[static_cast<std::size_t>(i)])] = static_cast<std::int16_t>(i);
-        ClassOf[static_cast<std::size_t>(numbers[static_cast<std::size_t>(i)])] =
-            static_cast<std::int8_t>(AnchorClass(placed[static_cast<std::size_t>(i)]));
-    }
+    ClassAt.assign(size, &Classes[0]);
     std::vector<std::int8_t> classOf(IndexOf.size(), -1);
-    for (int i = 0; i < CellCount; ++i)
-        classOf[static_cast<std::size_t>(numbers[static_cast<std::size_t>(i)])] = ClassOf[static_cast<std::size_t>(numbers[static_cast<std::size_t>(i)])];
+    for (int i = 0; i < CellCount; ++i) {
+        const auto number = static_cast<std::size_t>(numbers[static_cast<std::size_t>(i)]);
+        const int kind = AnchorClass(placed[static_cast<std::size_t>(i)]);
+        IndexOf[number] = static_cast<std::int16_t>(i);
+        ClassAt[number] = &Classes[static_cast<std::size_t>(kind)];
+        classOf[number] = static_cast<std::int8_t>(kind);
+    }
     Outside.assign(size, SearchWindow{});
-    GroupCells.assign(size, {});
+    const auto edgeCellStride = static_cast<std::size_t>(12 * WindowWords);
+    EdgeCellWords.assign(size * edgeCellStride, 0);
     for (std::size_t start = 0; start < size; ++start)
         for (int bit = 0; bit < windowBits; ++bit) {
             const std::int8_t kind = classOf[start + static_cast<std::size_t>(bit)];
-            if (kind < 0)
+            if (kind < 0) {
                 SetBit(Outside[start], bit);
-            else
-                SetBit(GroupCells[start][static_cast<std::size_t>(groupOf[static_cast<std::size_t>(kind)])], bit);
+                continue;
+            }
+            const int g = groupOf[static_cast<std::size_t>(kind)];
+            for (int e = 0; e < 3; ++e) {
+                const int neighbour = bit + Groups[static_cast<std::size_t>(g)].Offsets[static_cast<std::size_t>(e)];
+                if (neighbour < 0 || neighbour >= windowBits) continue;
+                const std::size_t word = start * edgeCellStride + static_cast<std::size_t>((3 * g + e) * WindowWords + bit / 64);
+                EdgeCellWords[word] |= 1ull << (bit & 63);
+            }
         }
     Inside = SearchWindow{};
     for (int bit = 0; bit + stride + 1 < windowBits; ++bit) SetBit(Inside, bit);
@@ -243,7 +292,7 @@ void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t p
 
 CellSet SearchTables::PlacementCells(std::int32_t anchor, int via) const {
     CellSet cells;
-    for (const std::int32_t offset : Placement(anchor, via).Offsets) cells = cells | CellSet::Single(CellIndex(anchor + offset));
+    for (const int offset : Placement(anchor, via).Offsets) cells = cells | CellSet::Single(CellIndex(anchor + offset));
     return cells;
 }
 

@@ -29,29 +29,28 @@ struct WalkNode {
     std::uint32_t Unused = 0;
 };
 
-// The children a search would make below the node: the same cuts as the
-// search but for the dead-end cache; coverings are no nodes.
-template <int Words>
-int Children(const SearchTables& tables, const WalkNode& node, std::array<WalkNode, 64>& children) {
+// The children a search would make below the node: those that pass the
+// tests a node makes of its placements; coverings are no nodes.
+template <int Words, int Groups>
+int Children(const SearchTables& tables, const WalkNode& node, search_detail::NodeTries& tries,
+             std::array<WalkNode, 64>& children) {
+    const std::uint64_t fitting = SearchTables::Candidates<Words>(tables.TablesAt(node.Cell), node.Window, node.Unused);
+    search_detail::JudgePlacements<Words, Groups>(tables, node.Cell, node.Window, node.Unused, fitting, tries);
     int count = 0;
-    for (std::uint64_t candidates = tables.Candidates<Words>(node.Cell, node.Window, node.Unused); candidates != 0;
-         candidates &= candidates - 1) {
-        const CandidatePlacement& placement = tables.Placement(node.Cell, std::countr_zero(candidates));
-        SearchWindow placed = node.Window;
-        for (int i = 0; i < Words; ++i) placed[static_cast<std::size_t>(i)] |= placement.Cells[static_cast<std::size_t>(i)];
-        WalkNode child{node.Cell, placed, node.Unused & placement.Keep};
-        if (!search_detail::AdvanceToFreeCell<Words>(tables, child.Cell, child.Window)) continue;
-        if (tables.Candidates<Words>(child.Cell, child.Window, child.Unused) == 0) continue;
-        if (tables.PrunesDeadRegions && search_detail::HasDeadRegion<Words>(tables, node.Cell, placed)) continue;
+    for (std::uint64_t open = tries.Open; open != 0; open &= open - 1) {
+        const CandidatePlacement& placement = tables.Placement(node.Cell, std::countr_zero(open));
+        WalkNode child{node.Cell, search_detail::Covered<Words>(node.Window, placement), node.Unused & placement.Keep};
+        search_detail::AdvanceToFreeCell<Words>(tables, child.Cell, child.Window);
         children[static_cast<std::size_t>(count++)] = child;
     }
     return count;
 }
 
-template <int Words>
+template <int Words, int Groups>
 double Estimate(const SearchTables& tables, int walks, std::uint64_t seed) {
     WalkRandom random(seed);
     std::array<WalkNode, 64> children{};
+    search_detail::NodeTries tries;
     double sum = 0.0;
     for (int walk = 0; walk < walks; ++walk) {
         WalkNode node{0, tables.Outside[0], tables.Pieces};
@@ -59,7 +58,7 @@ double Estimate(const SearchTables& tables, int walks, std::uint64_t seed) {
         if (search_detail::AdvanceToFreeCell<Words>(tables, node.Cell, node.Window)) {
             double weight = 1.0;
             for (;;) {
-                const int count = Children<Words>(tables, node, children);
+                const int count = Children<Words, Groups>(tables, node, tries, children);
                 weight *= count;
                 nodes += weight;
                 if (count == 0) break;
@@ -74,10 +73,11 @@ double Estimate(const SearchTables& tables, int walks, std::uint64_t seed) {
 }  // namespace
 
 double EstimatedSearchNodes(const SearchTables& tables, int walks, std::uint64_t seed) {
+    const bool two = tables.GroupCount == 2;
     switch (tables.WindowWords) {
-        case 1: return Estimate<1>(tables, walks, seed);
-        case 2: return Estimate<2>(tables, walks, seed);
-        default: return Estimate<3>(tables, walks, seed);
+        case 1: return two ? Estimate<1, 2>(tables, walks, seed) : Estimate<1, 4>(tables, walks, seed);
+        case 2: return two ? Estimate<2, 2>(tables, walks, seed) : Estimate<2, 4>(tables, walks, seed);
+        default: return two ? Estimate<3, 2>(tables, walks, seed) : Estimate<3, 4>(tables, walks, seed);
     }
 }
 
