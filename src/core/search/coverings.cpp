@@ -25,7 +25,7 @@ namespace {
 // Threads share out the subtrees of the search tree at the shallowest depth
 // that gives this many for each of them: enough that no one subtree keeps a
 // thread busy long after the others have finished.
-constexpr int TasksPerThread = 2000;
+constexpr int TasksPerThread = 256;
 
 // Tells a covering that is the least of its images under the board's
 // symmetries (comparing the pieces on the cells in search order): each set

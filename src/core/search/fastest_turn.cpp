@@ -39,14 +39,15 @@ FastestTurn FastestTurnOf(const std::vector<GridPosition>& cells, PieceSet piece
             continue;
         auto tables = std::make_unique<SearchTables>();
         tables->Build(moved, pieces, TransformedOrientations(orientations, transform));
-        const double cost = CostOf(*tables, FirstWalks, 1);
-        candidates.push_back({transform, std::move(moved), std::move(tables), cost});
+        candidates.push_back({transform, std::move(moved), std::move(tables), 0.0});
     }
+    if (candidates.size() == 1) return {candidates.front().Transform, std::move(candidates.front().Tables)};
+    for (Candidate& c : candidates) c.Cost = CostOf(*c.Tables, FirstWalks, 1);
     double best = candidates.front().Cost;
     for (const Candidate& c : candidates) best = std::min(best, c.Cost);
     Candidate* chosen = nullptr;
     for (Candidate& c : candidates) {
-        if (candidates.size() > 1 && c.Cost <= best * WithinReach)
+        if (c.Cost <= best * WithinReach)
             c.Cost = (c.Cost * FirstWalks + CostOf(*c.Tables, MoreWalks, 2) * MoreWalks) / (FirstWalks + MoreWalks);
         if (chosen == nullptr || c.Cost < chosen->Cost) chosen = &c;
     }

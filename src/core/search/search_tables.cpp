@@ -238,11 +238,18 @@ void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t p
             std::array<std::uint64_t, ClassTables::MaxPlacements> keyBits{};
             for (int via = 0; via < t.Count; ++via)
                 keyBits[static_cast<std::size_t>(via)] = Key<MaxWindowWords>(key, t.Placements[static_cast<std::size_t>(via)].Cells);
-            for (std::size_t bits = 0; bits < (std::size_t{1} << (low.Length + high.Length)); ++bits) {
-                std::uint64_t fitting = 0;
-                for (int via = 0; via < t.Count; ++via)
-                    if ((keyBits[static_cast<std::size_t>(via)] & bits) == 0) fitting |= 1ull << via;
-                t.Fitting[c][bits] = fitting;
+            // A placement fits a key when it fits each covered bit alone.
+            t.Fitting[c][0] = t.Count == 64 ? ~0ull : (1ull << t.Count) - 1;
+            for (std::size_t bits = 1; bits < (std::size_t{1} << (low.Length + high.Length)); ++bits) {
+                const std::uint64_t lowest = bits & (~bits + 1);
+                if (bits == lowest) {
+                    std::uint64_t fitting = 0;
+                    for (int via = 0; via < t.Count; ++via)
+                        if ((keyBits[static_cast<std::size_t>(via)] & bits) == 0) fitting |= 1ull << via;
+                    t.Fitting[c][bits] = fitting;
+                } else {
+                    t.Fitting[c][bits] = t.Fitting[c][bits & (bits - 1)] & t.Fitting[c][lowest];
+                }
             }
         }
         while (t.ChunkCount < ClassTables::MinChunks) t.Fitting[static_cast<std::size_t>(t.ChunkCount++)][0] = ~0ull;
