@@ -78,14 +78,14 @@ void Ordered(benchmark::State& state, int arg) {
         }
 }
 
-// Every covering's text in search order, as list writes it.
+// Every covering's text in search order, as list writes them all.
 void List(benchmark::State& state, int arg, int threads) {
     std::string text;
     for (auto _ : state)
         for (const int b : BoardsOf(arg)) {
             const BoardDefinition& board = boards[static_cast<std::size_t>(b)];
             text.clear();
-            const std::int64_t listed = ForEachCovering(board, [&](const Covering& covering) {
+            const std::int64_t listed = ForAllCoverings(board, [&](const Covering& covering) {
                 text += CoveringText(board, covering);
                 text += '\n';
                 return true;

@@ -12,6 +12,7 @@
 #include "catalogue/orbit_reduction.h"
 #include "search/coverings.h"
 #include "search/search_engine.h"
+#include "search/sorted_coverings.h"
 
 namespace tessalune {
 namespace {
@@ -129,6 +130,39 @@ TEST(CountsOfTheirOwnWay, FindWhatTheOrderedSearchFinds) {
         EXPECT_EQ(CountCoverings(board, 2), ordered);
         EXPECT_EQ(CountDistinctCoverings(board, 2), distinct);
     }
+}
+
+// Every covering found as a count searches and sorted into search order:
+// the same as the ordered search gives, on one thread and on two; nothing
+// for a board with too many to hold or one without six cells a piece.
+TEST(SortedCoverings, ComeInTheOrderedSearchsOrder) {
+    std::vector<BoardDefinition> boards = {BuiltInBoards()[1], BuiltInBoards()[2], BuiltInBoards()[4]};
+    for (const char* file : {"hexagon-54.board", "zigzag-4x18.board"})
+        boards.push_back(BoardFromFile(ReadBoardFile(std::string(TESSALUNE_BENCH_BOARDS) + "/" + file)));
+    for (const BoardDefinition& board : boards) {
+        SCOPED_TRACE(board.Name);
+        std::vector<std::string> ordered;
+        ForEachCovering(board, [&](const Covering& c) {
+            ordered.push_back(CoveringText(board, c));
+            return true;
+        });
+        for (const int threads : {1, 2}) {
+            std::vector<std::string> sorted;
+            const std::int64_t passed = ForAllCoverings(board, [&](const Covering& c) {
+                sorted.push_back(CoveringText(board, c));
+                return true;
+            }, nullptr, threads);
+            EXPECT_EQ(sorted, ordered) << threads << " threads";
+            EXPECT_EQ(passed, static_cast<std::int64_t>(ordered.size()));
+            ASSERT_TRUE(SortedCoverings(board, threads, ordered.size()).has_value());
+            EXPECT_FALSE(SortedCoverings(board, threads, ordered.size() - 1).has_value());
+        }
+    }
+    int seen = 0;
+    EXPECT_EQ(ForAllCoverings(BuiltInBoards()[1], [&](const Covering&) { return ++seen < 4; }), 4);
+    BoardDefinition fewerPieces = BuiltInBoards()[1];
+    fewerPieces.Pieces &= ~1u;
+    EXPECT_FALSE(SortedCoverings(fewerPieces, 1, MostSortedCoverings).has_value());
 }
 
 }  // namespace

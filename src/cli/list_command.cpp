@@ -24,14 +24,20 @@ void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> lim
     std::int64_t listed = 0;
     if (!limit || *limit > 0) {
         ProgressDisplay display(progress, board.Name);
-        ForEachCovering(board, [&](const Covering& covering) {
+        const auto write = [&](const Covering& covering) {
             if (form == CoveringForm::Drawing)
                 WriteDrawing(board, covering, out);
             else
                 out << CoveringText(board, covering) << '\n';
             ++listed;
             return out.good() && (!limit || listed < *limit);
-        }, display.Gauge(), threads);
+        };
+        // All of them: found the fastest way and sorted. A few: the ordered
+        // search stops at the last one wanted.
+        if (limit)
+            ForEachCovering(board, write, display.Gauge(), threads);
+        else
+            ForAllCoverings(board, write, display.Gauge(), threads);
     }
     out << ListedLine(listed) << '\n';
 }

@@ -89,4 +89,8 @@ OrientationCounts SearchedOrientations(const BoardDefinition& board) {
 
 int CellCount(const BoardDefinition& board) { return static_cast<int>(board.Cells.size()); }
 
+bool CoversWithEveryPiece(const BoardDefinition& board) {
+    return CellCount(board) == PieceCells * PieceCountOf(board.Pieces);
+}
+
 }  // namespace tessalune

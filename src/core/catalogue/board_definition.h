@@ -55,4 +55,10 @@ OrientationCounts SearchedOrientations(const BoardDefinition& board);
 
 int CellCount(const BoardDefinition& board);
 
+// Whether the board has six cells for each of its pieces: then every
+// covering covers every cell with every piece, the coverings of the board
+// turned are those of the board turned alike, and the board's symmetries map
+// coverings onto coverings.
+bool CoversWithEveryPiece(const BoardDefinition& board);
+
 }  // namespace tessalune

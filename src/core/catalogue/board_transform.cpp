@@ -29,7 +29,11 @@ std::vector<BoardTransform> AllBoardTransforms() {
     return all;
 }
 
-std::vector<GridPosition> TransformedCells(const std::vector<GridPosition>& cells, const BoardTransform& transform) {
+namespace {
+
+// The cells' images, moved along the grid so that the first strip is 0 and
+// the leftmost triangle lies at X 0 or 1, in the cells' order.
+std::vector<GridPosition> MovedImages(const std::vector<GridPosition>& cells, const BoardTransform& transform) {
     std::vector<GridPosition> moved;
     moved.reserve(cells.size());
     for (const GridPosition& cell : cells) moved.push_back(Transformed(cell, transform.Turns, transform.Reflect));
@@ -42,8 +46,32 @@ std::vector<GridPosition> TransformedCells(const std::vector<GridPosition>& cell
     for (const GridPosition& p : moved) leftmost = std::min(leftmost, p.X);
     const int shift = leftmost - (leftmost % 2 + 2) % 2;  // even: the kinds stay
     for (GridPosition& p : moved) p.X -= shift;
+    return moved;
+}
+
+}  // namespace
+
+std::vector<GridPosition> TransformedCells(const std::vector<GridPosition>& cells, const BoardTransform& transform) {
+    std::vector<GridPosition> moved = MovedImages(cells, transform);
     std::sort(moved.begin(), moved.end(), SearchOrderLess);
     return moved;
+}
+
+std::vector<int> TransformedIndices(const std::vector<GridPosition>& cells, const BoardTransform& transform) {
+    const std::vector<GridPosition> moved = MovedImages(cells, transform);
+    std::vector<GridPosition> sorted = moved;
+    std::sort(sorted.begin(), sorted.end(), SearchOrderLess);
+    std::vector<int> indices;
+    indices.reserve(moved.size());
+    for (const GridPosition& p : moved)
+        indices.push_back(static_cast<int>(std::lower_bound(sorted.begin(), sorted.end(), p, SearchOrderLess) - sorted.begin()));
+    return indices;
+}
+
+BoardTransform Inverse(const BoardTransform& transform) {
+    // A reflection followed by a turn is its own inverse.
+    if (transform.Reflect) return transform;
+    return {(6 - transform.Turns % 6) % 6, false};
 }
 
 namespace {

@@ -27,6 +27,12 @@ std::vector<BoardTransform> AllBoardTransforms();
 // first strip is 0 and the leftmost triangle lies at X 0 or 1.
 std::vector<GridPosition> TransformedCells(const std::vector<GridPosition>& cells, const BoardTransform& transform);
 
+// Where each cell's image lies in TransformedCells(cells, transform): its index there.
+std::vector<int> TransformedIndices(const std::vector<GridPosition>& cells, const BoardTransform& transform);
+
+// The transform that undoes the given one.
+BoardTransform Inverse(const BoardTransform& transform);
+
 // The orientation of the piece whose shape is that of the given orientation
 // transformed.
 int TransformedOrientation(int piece, int orient, const BoardTransform& transform);

@@ -16,6 +16,7 @@
 #include "search/progress.h"
 #include "search/search_engine.h"
 #include "search/search_tables.h"
+#include "search/sorted_coverings.h"
 #include "search/task_split.h"
 
 namespace tessalune {
@@ -147,13 +148,6 @@ std::int64_t CountOnThreads(const SearchTables& tables, int threads, const std::
     return total;
 }
 
-// Whether every covering of the board covers every cell with every piece:
-// then the coverings of a turned board are those of the board turned, and
-// the board's symmetries map coverings onto coverings.
-bool CoversWithEveryPiece(const BoardDefinition& board) {
-    return CellCount(board) == PieceCells * PieceCountOf(board.Pieces);
-}
-
 // The coverings with the given orientations, counted on whichever turn of
 // the board is searched fastest; with the orientations reduced by the
 // board's symmetries where they allow it (see orbit_reduction.h), and then
@@ -218,6 +212,18 @@ std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<b
     CollectingObserver observer(work->Tables, work->Path, found, gauge);
     RunSearch(work->Tables, work->Path, work->DeadEndCache, observer);
     return observer.Coverings();
+}
+
+std::int64_t ForAllCoverings(const BoardDefinition& board, const std::function<bool(const Covering&)>& found,
+                             ProgressGauge* gauge, int threads) {
+    const std::optional<std::vector<Covering>> sorted = SortedCoverings(board, threads, MostSortedCoverings, gauge);
+    if (!sorted) return ForEachCovering(board, found, gauge, threads);
+    std::int64_t passed = 0;
+    for (const Covering& covering : *sorted) {
+        ++passed;
+        if (!found(covering)) break;
+    }
+    return passed;
 }
 
 }  // namespace tessalune

@@ -3,6 +3,7 @@
 // Direct calls for every covering of a board: in search order one by one, or
 // counted on several threads.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -43,6 +44,17 @@ int UncoverablePart(const BoardDefinition& board);
 // subtrees of the search are searched ahead on that many threads and their
 // coverings passed on in order, all from the calling thread.
 std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<bool(const Covering&)>& found,
+                             ProgressGauge* gauge = nullptr, int threads = 1);
+
+// The most coverings ForAllCoverings holds to sort them (about 14 MB).
+constexpr std::size_t MostSortedCoverings = std::size_t{1} << 18;
+
+// Calls found with every covering of the board in search order, exactly as
+// ForEachCovering does, for a caller that wants them all: where the board has
+// six cells for each piece and at most MostSortedCoverings coverings, they
+// are found the way a count searches and sorted into search order before the
+// first is passed on; otherwise the ordered search finds them.
+std::int64_t ForAllCoverings(const BoardDefinition& board, const std::function<bool(const Covering&)>& found,
                              ProgressGauge* gauge = nullptr, int threads = 1);
 
 }  // namespace tessalune

@@ -1,0 +1,151 @@
+#include "search/sorted_coverings.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <system_error>
+#include <thread>
+
+#include "catalogue/board_transform.h"
+#include "search/fastest_turn.h"
+#include "search/task_split.h"
+
+namespace tessalune {
+
+namespace {
+
+// Tasks for each thread, as a count takes them.
+constexpr int TasksPerThread = 256;
+
+// What turns a covering of the turned board back into one of the board.
+struct TurnBack {
+    std::vector<int> Original;  // the board's cell of each cell of the turned board
+    BoardTransform Back;
+};
+
+// Keeps every covering of the turned board as a covering of the board, its
+// placements in search order; stops the search when too many are kept.
+class KeepingObserver {
+public:
+    KeepingObserver(const SearchTables& tables, const SearchPath& path, const TurnBack& back,
+                    std::atomic<std::size_t>& kept, std::size_t most, std::vector<Covering>& coverings,
+                    ProgressGauge* gauge)
+        : tables_(tables), path_(path), back_(back), kept_(kept), most_(most), coverings_(coverings),
+          gauge_(gauge, path) {}
+
+    static bool Descends(int) { return true; }
+    static bool Placed(int, int, int) { return false; }
+    bool Covering(int depth, int anchor, int via) {
+        if (kept_.fetch_add(1, std::memory_order_relaxed) >= most_) return true;
+        tessalune::Covering covering;
+        covering.Count = depth;
+        for (int d = 1; d < depth; ++d)
+            covering.Placements[static_cast<std::size_t>(d - 1)] =
+                PlacementAt(path_[static_cast<std::size_t>(d - 1)].Cell, path_[static_cast<std::size_t>(d)].Via);
+        covering.Placements[static_cast<std::size_t>(depth - 1)] = PlacementAt(anchor, via);
+        std::sort(covering.Placements.begin(), covering.Placements.begin() + depth,
+                  [](const Placement& a, const Placement& b) { return a.Anchor < b.Anchor; });
+        coverings_.push_back(covering);
+        return false;
+    }
+    bool CoveringAtRoot() {
+        if (kept_.fetch_add(1, std::memory_order_relaxed) >= most_) return true;
+        coverings_.push_back(tessalune::Covering{});
+        return false;
+    }
+    bool Removed(int depth) {
+        gauge_.Removed(depth);
+        return false;
+    }
+    static void Exhausted() {}
+
+private:
+    // The placement on the board: its anchor is its first cell there.
+    Placement PlacementAt(std::int32_t anchor, int via) const {
+        const CandidatePlacement& p = tables_.Placement(anchor, via);
+        int first = MaxSearchCells;
+        tables_.PlacementCells(anchor, via).ForEach(
+            [&](int cell) { first = std::min(first, back_.Original[static_cast<std::size_t>(cell)]); });
+        return {static_cast<std::int16_t>(first), static_cast<std::int8_t>(p.Piece),
+                static_cast<std::int8_t>(TransformedOrientation(p.Piece, p.Orient, back_.Back))};
+    }
+
+    const SearchTables& tables_;
+    const SearchPath& path_;
+    const TurnBack& back_;
+    std::atomic<std::size_t>& kept_;
+    std::size_t most_;
+    std::vector<tessalune::Covering>& coverings_;
+    GaugeKeeper gauge_;
+};
+
+// Search order: at the first placement where two coverings differ, both lie
+// on the same cell (the first one free), and the search tries pieces by
+// number and each piece's orientations by number.
+bool SearchOrderBefore(const Covering& a, const Covering& b) {
+    for (int i = 0; i < a.Count && i < b.Count; ++i) {
+        const Placement& p = a.Placements[static_cast<std::size_t>(i)];
+        const Placement& q = b.Placements[static_cast<std::size_t>(i)];
+        if (p.Piece != q.Piece) return p.Piece < q.Piece;
+        if (p.Orient != q.Orient) return p.Orient < q.Orient;
+    }
+    return a.Count < b.Count;
+}
+
+}  // namespace
+
+std::optional<std::vector<Covering>> SortedCoverings(const BoardDefinition& board, int threads, std::size_t most,
+                                                     ProgressGauge* gauge) {
+    if (!CoversWithEveryPiece(board)) return std::nullopt;
+    const FastestTurn turn = FastestTurnOf(board.Cells, board.Pieces, SetsOfCounts(SearchedOrientations(board)));
+    TurnBack back{std::vector<int>(board.Cells.size()), Inverse(turn.Transform)};
+    const std::vector<int> images = TransformedIndices(board.Cells, turn.Transform);
+    for (std::size_t i = 0; i < images.size(); ++i) back.Original[static_cast<std::size_t>(images[i])] = static_cast<int>(i);
+
+    const SearchTables& tables = *turn.Tables;
+    const int workers = std::clamp(threads, 1, 64);
+    const std::vector<SearchTask> tasks =
+        workers == 1 ? std::vector<SearchTask>{} : SplitIntoTasks(tables, TasksPerThread * workers);
+    std::atomic<std::size_t> nextTask{0};
+    std::atomic<std::size_t> kept{0};
+    std::vector<std::vector<Covering>> found(static_cast<std::size_t>(workers));
+    auto work = [&](std::size_t worker) {
+        struct Nodes {
+            SearchPath Path;
+            DeadEnds DeadEndCache;
+        };
+        const auto nodes = std::make_unique<Nodes>();
+        KeepingObserver observer(tables, nodes->Path, back, kept, most, found[worker], workers == 1 ? gauge : nullptr);
+        if (workers == 1) {
+            RunSearch(tables, nodes->Path, nodes->DeadEndCache, observer);
+            return;
+        }
+        for (std::size_t i = nextTask++; i < tasks.size() && kept.load() <= most; i = nextTask++) {
+            if (gauge != nullptr) gauge->Raise(tasks[i].ShareBefore);
+            RunTask(tables, tasks[i], nodes->Path, nodes->DeadEndCache, observer);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int i = 1; i < workers; ++i) {
+        try {
+            pool.emplace_back(work, static_cast<std::size_t>(i));
+        } catch (const std::system_error&) {
+            break;  // the tasks are handed out as they go
+        }
+    }
+    work(0);
+    for (std::thread& t : pool) t.join();
+    if (kept.load() > most) return std::nullopt;
+
+    std::vector<Covering> coverings;
+    coverings.reserve(kept.load());
+    for (std::vector<Covering>& part : found) {
+        coverings.insert(coverings.end(), part.begin(), part.end());
+        part = {};
+    }
+    std::sort(coverings.begin(), coverings.end(), SearchOrderBefore);
+    if (gauge != nullptr) gauge->Set(1.0);
+    return coverings;
+}
+
+}  // namespace tessalune
