@@ -1,6 +1,9 @@
 #include "search/fastest_turn.h"
 
 #include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
 
 #include "search/tree_estimate.h"
 
@@ -27,9 +30,30 @@ double CostOf(const SearchTables& tables, int walks, std::uint64_t seed) {
     return EstimatedSearchNodes(tables, walks, seed) * tables.WindowWords;
 }
 
+// Calls work with each index below count, on up to the given number of
+// threads (the calling thread one of them).
+template <class Work>
+void OnThreads(std::size_t count, int threads, Work work) {
+    std::atomic<std::size_t> next{0};
+    auto take = [&] {
+        for (std::size_t i = next++; i < count; i = next++) work(i);
+    };
+    std::vector<std::thread> pool;
+    for (int i = 1; i < threads && static_cast<std::size_t>(i) < count; ++i) {
+        try {
+            pool.emplace_back(take);
+        } catch (const std::system_error&) {
+            break;  // the calling thread does the rest
+        }
+    }
+    take();
+    for (std::thread& t : pool) t.join();
+}
+
 }  // namespace
 
-FastestTurn FastestTurnOf(const std::vector<GridPosition>& cells, PieceSet pieces, const OrientationSets& orientations) {
+FastestTurn FastestTurnOf(const std::vector<GridPosition>& cells, PieceSet pieces, const OrientationSets& orientations,
+                          int threads) {
     std::vector<Candidate> candidates;
     for (const BoardTransform& transform : AllBoardTransforms()) {
         std::vector<GridPosition> moved = TransformedCells(cells, transform);
@@ -37,20 +61,26 @@ FastestTurn FastestTurnOf(const std::vector<GridPosition>& cells, PieceSet piece
         // with the orientations mapped along, costs about the same.
         if (std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.Cells == moved; }))
             continue;
-        auto tables = std::make_unique<SearchTables>();
-        tables->Build(moved, pieces, TransformedOrientations(orientations, transform));
-        candidates.push_back({transform, std::move(moved), std::move(tables), 0.0});
+        candidates.push_back({transform, std::move(moved), nullptr, 0.0});
     }
-    if (candidates.size() == 1) return {candidates.front().Transform, std::move(candidates.front().Tables)};
-    for (Candidate& c : candidates) c.Cost = CostOf(*c.Tables, FirstWalks, 1);
+    const bool estimate = candidates.size() > 1;
+    OnThreads(candidates.size(), threads, [&](std::size_t i) {
+        Candidate& c = candidates[i];
+        c.Tables = std::make_unique<SearchTables>();
+        c.Tables->Build(c.Cells, pieces, TransformedOrientations(orientations, c.Transform));
+        if (estimate) c.Cost = CostOf(*c.Tables, FirstWalks, 1);
+    });
+    if (!estimate) return {candidates.front().Transform, std::move(candidates.front().Tables)};
     double best = candidates.front().Cost;
     for (const Candidate& c : candidates) best = std::min(best, c.Cost);
-    Candidate* chosen = nullptr;
-    for (Candidate& c : candidates) {
+    OnThreads(candidates.size(), threads, [&](std::size_t i) {
+        Candidate& c = candidates[i];
         if (c.Cost <= best * WithinReach)
             c.Cost = (c.Cost * FirstWalks + CostOf(*c.Tables, MoreWalks, 2) * MoreWalks) / (FirstWalks + MoreWalks);
-        if (chosen == nullptr || c.Cost < chosen->Cost) chosen = &c;
-    }
+    });
+    Candidate* chosen = &candidates.front();
+    for (Candidate& c : candidates)
+        if (c.Cost < chosen->Cost) chosen = &c;
     return {chosen->Transform, std::move(chosen->Tables)};
 }
 

@@ -22,7 +22,9 @@ struct FastestTurn {
 // piece's orientations) whose search is estimated cheapest, with its tables.
 // Only for boards whose every covering covers every cell: the coverings of
 // each turn are then those of the board, turned. Throws std::length_error as
-// SearchTables::Build does.
-FastestTurn FastestTurnOf(const std::vector<GridPosition>& cells, PieceSet pieces, const OrientationSets& orientations);
+// SearchTables::Build does. The turns are estimated on up to the given
+// number of threads.
+FastestTurn FastestTurnOf(const std::vector<GridPosition>& cells, PieceSet pieces, const OrientationSets& orientations,
+                          int threads = 1);
 
 }  // namespace tessalune

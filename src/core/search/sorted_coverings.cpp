@@ -97,7 +97,7 @@ bool SearchOrderBefore(const Covering& a, const Covering& b) {
 std::optional<std::vector<Covering>> SortedCoverings(const BoardDefinition& board, int threads, std::size_t most,
                                                      ProgressGauge* gauge) {
     if (!CoversWithEveryPiece(board)) return std::nullopt;
-    const FastestTurn turn = FastestTurnOf(board.Cells, board.Pieces, SetsOfCounts(SearchedOrientations(board)));
+    const FastestTurn turn = FastestTurnOf(board.Cells, board.Pieces, SetsOfCounts(SearchedOrientations(board)), threads);
     TurnBack back{std::vector<int>(board.Cells.size()), Inverse(turn.Transform)};
     const std::vector<int> images = TransformedIndices(board.Cells, turn.Transform);
     for (std::size_t i = 0; i < images.size(); ++i) back.Original[static_cast<std::size_t>(images[i])] = static_cast<int>(i);
