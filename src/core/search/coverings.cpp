@@ -157,7 +157,7 @@ std::int64_t CountOnThreads(const SearchTables& tables, int threads, const std::
 std::int64_t CountWithOrientations(const BoardDefinition& board, const OrientationSets& orientations, bool distinct,
                                    int threads, ProgressGauge* gauge) {
     const OrbitReduction reduction = ReducedBySymmetries(Symmetries(board.Cells), board.Pieces, orientations);
-    const FastestTurn turn = FastestTurnOf(board.Cells, board.Pieces, reduction.Orientations);
+    const FastestTurn turn = FastestTurnOf(board.Cells, board.Pieces, reduction.Orientations, threads);
     const std::int64_t found = CountOnThreads(*turn.Tables, threads, nullptr, gauge);
     return distinct ? found : found * reduction.Symmetries;
 }
