@@ -144,8 +144,8 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
     list->add_option("BOARD", board, boardHelp)->type_name("");
     list->add_option("--limit", line.Limit, "stop after N coverings")->type_name("N");
     list->add_option("--threads", line.Threads,
-                     "search on N threads, the coverings still in search order (default: one per\n"
-                     "processor; at most " + std::to_string(MaxCountThreads) + ")")
+                     "search on N threads, in search order still (default: one per processor; at most " +
+                         std::to_string(MaxCountThreads) + ")")
         ->type_name("N");
     list->add_flag("--drawing", line.Drawing, "print each covering in the board's shape, a blank line after each");
     list->add_flag("--quiet", line.Quiet, "show no progress on standard error");
