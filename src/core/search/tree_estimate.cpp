@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 
 namespace tessalune {
 
@@ -51,7 +52,7 @@ double Estimate(const SearchTables& tables, int walks, std::uint64_t seed) {
     WalkRandom random(seed);
     std::array<WalkNode, 64> children{};
     search_detail::NodeTries tries;
-    double sum = 0.0;
+    double logSum = 0.0;
     for (int walk = 0; walk < walks; ++walk) {
         WalkNode node{0, tables.Outside[0], tables.Pieces};
         double nodes = 1.0;
@@ -65,9 +66,9 @@ double Estimate(const SearchTables& tables, int walks, std::uint64_t seed) {
                 node = children[static_cast<std::size_t>(random.Below(count))];
             }
         }
-        sum += nodes;
+        logSum += std::log(nodes);
     }
-    return walks > 0 ? sum / walks : 0.0;
+    return walks > 0 ? std::exp(logSum / walks) : 0.0;
 }
 
 }  // namespace
