@@ -11,6 +11,20 @@
 
 namespace tessalune {
 
+// The covering that a search reports with the placement (anchor, via) of
+// depth pieces: those on the path above it, then that one, each as
+// placementAt(anchor, via) gives it.
+template <class PlacementAt>
+Covering CoveringOnPath(const SearchPath& path, int depth, int anchor, int via, const PlacementAt& placementAt) {
+    Covering covering;
+    covering.Count = depth;
+    for (int d = 1; d < depth; ++d)
+        covering.Placements[static_cast<std::size_t>(d - 1)] =
+            placementAt(path[static_cast<std::size_t>(d - 1)].Cell, path[static_cast<std::size_t>(d)].Via);
+    covering.Placements[static_cast<std::size_t>(depth - 1)] = placementAt(anchor, via);
+    return covering;
+}
+
 // Found: a callable bool(const Covering&), true to go on.
 template <class Found>
 class CollectingObserver {
@@ -23,14 +37,9 @@ public:
     static bool Descends(int) { return true; }
     static bool Placed(int, int, int) { return false; }
     bool Covering(int depth, int anchor, int via) {
-        tessalune::Covering covering;
-        covering.Count = depth;
-        for (int d = 1; d < depth; ++d)
-            covering.Placements[static_cast<std::size_t>(d - 1)] =
-                PlacementAt(path_[static_cast<std::size_t>(d - 1)].Cell, path_[static_cast<std::size_t>(d)].Via);
-        covering.Placements[static_cast<std::size_t>(depth - 1)] = PlacementAt(anchor, via);
         ++coverings_;
-        return !found_(covering);
+        return !found_(CoveringOnPath(path_, depth, anchor, via,
+                                      [this](std::int32_t a, int v) { return PlacementAt(a, v); }));
     }
     bool CoveringAtRoot() {
         ++coverings_;

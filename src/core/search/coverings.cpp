@@ -4,7 +4,6 @@
 #include <atomic>
 #include <memory>
 #include <optional>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "search/search_tables.h"
 #include "search/sorted_coverings.h"
 #include "search/task_split.h"
+#include "search/worker_threads.h"
 
 namespace tessalune {
 
@@ -123,7 +123,7 @@ std::int64_t CountOnThreads(const SearchTables& tables, int threads, const std::
     const std::vector<SearchTask> tasks = SplitIntoTasks(tables, TasksPerThread * workers);
     std::atomic<std::size_t> nextTask{0};
     std::atomic<std::int64_t> total{0};
-    auto work = [&] {
+    RunOnWorkers(workers, [&](int) {
         const auto w = std::make_unique<Work>();
         std::optional<LeastImageTest> leastImage;
         if (symmetries != nullptr) leastImage.emplace(tables, *symmetries);
@@ -133,17 +133,7 @@ std::int64_t CountOnThreads(const SearchTables& tables, int threads, const std::
             RunTask(tables, tasks[i], w->Path, w->DeadEndCache, observer);
         }
         total += observer.Coverings();
-    };
-    std::vector<std::thread> pool;
-    for (int i = 1; i < workers; ++i) {
-        try {
-            pool.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // the tasks are handed out as they go, so fewer threads still count them all
-        }
-    }
-    work();
-    for (std::thread& t : pool) t.join();
+    });
     if (gauge != nullptr) gauge->Set(1.0);
     return total;
 }

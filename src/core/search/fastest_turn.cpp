@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <system_error>
-#include <thread>
 
 #include "search/tree_estimate.h"
+#include "search/worker_threads.h"
 
 namespace tessalune {
 
@@ -35,19 +34,9 @@ double CostOf(const SearchTables& tables, int walks, std::uint64_t seed) {
 template <class Work>
 void OnThreads(std::size_t count, int threads, Work work) {
     std::atomic<std::size_t> next{0};
-    auto take = [&] {
+    RunOnWorkers(static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count)), [&](int) {
         for (std::size_t i = next++; i < count; i = next++) work(i);
-    };
-    std::vector<std::thread> pool;
-    for (int i = 1; i < threads && static_cast<std::size_t>(i) < count; ++i) {
-        try {
-            pool.emplace_back(take);
-        } catch (const std::system_error&) {
-            break;  // the calling thread does the rest
-        }
-    }
-    take();
-    for (std::thread& t : pool) t.join();
+    });
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
-#include <system_error>
-#include <thread>
 
 #include "catalogue/board_transform.h"
+#include "search/collecting_observer.h"
+#include "search/coverings.h"
 #include "search/fastest_turn.h"
 #include "search/task_split.h"
+#include "search/worker_threads.h"
 
 namespace tessalune {
 
@@ -37,12 +38,8 @@ public:
     static bool Placed(int, int, int) { return false; }
     bool Covering(int depth, int anchor, int via) {
         if (kept_.fetch_add(1, std::memory_order_relaxed) >= most_) return true;
-        tessalune::Covering covering;
-        covering.Count = depth;
-        for (int d = 1; d < depth; ++d)
-            covering.Placements[static_cast<std::size_t>(d - 1)] =
-                PlacementAt(path_[static_cast<std::size_t>(d - 1)].Cell, path_[static_cast<std::size_t>(d)].Via);
-        covering.Placements[static_cast<std::size_t>(depth - 1)] = PlacementAt(anchor, via);
+        tessalune::Covering covering =
+            CoveringOnPath(path_, depth, anchor, via, [this](std::int32_t a, int v) { return PlacementAt(a, v); });
         std::sort(covering.Placements.begin(), covering.Placements.begin() + depth,
                   [](const Placement& a, const Placement& b) { return a.Anchor < b.Anchor; });
         coverings_.push_back(covering);
@@ -103,19 +100,20 @@ std::optional<std::vector<Covering>> SortedCoverings(const BoardDefinition& boar
     for (std::size_t i = 0; i < images.size(); ++i) back.Original[static_cast<std::size_t>(images[i])] = static_cast<int>(i);
 
     const SearchTables& tables = *turn.Tables;
-    const int workers = std::clamp(threads, 1, 64);
+    const int workers = std::clamp(threads, 1, MaxCountThreads);
     const std::vector<SearchTask> tasks =
         workers == 1 ? std::vector<SearchTask>{} : SplitIntoTasks(tables, TasksPerThread * workers);
     std::atomic<std::size_t> nextTask{0};
     std::atomic<std::size_t> kept{0};
     std::vector<std::vector<Covering>> found(static_cast<std::size_t>(workers));
-    auto work = [&](std::size_t worker) {
+    RunOnWorkers(workers, [&](int worker) {
         struct Nodes {
             SearchPath Path;
             DeadEnds DeadEndCache;
         };
         const auto nodes = std::make_unique<Nodes>();
-        KeepingObserver observer(tables, nodes->Path, back, kept, most, found[worker], workers == 1 ? gauge : nullptr);
+        KeepingObserver observer(tables, nodes->Path, back, kept, most, found[static_cast<std::size_t>(worker)],
+                                 workers == 1 ? gauge : nullptr);
         if (workers == 1) {
             RunSearch(tables, nodes->Path, nodes->DeadEndCache, observer);
             return;
@@ -124,17 +122,7 @@ std::optional<std::vector<Covering>> SortedCoverings(const BoardDefinition& boar
             if (gauge != nullptr) gauge->Raise(tasks[i].ShareBefore);
             RunTask(tables, tasks[i], nodes->Path, nodes->DeadEndCache, observer);
         }
-    };
-    std::vector<std::thread> pool;
-    for (int i = 1; i < workers; ++i) {
-        try {
-            pool.emplace_back(work, static_cast<std::size_t>(i));
-        } catch (const std::system_error&) {
-            break;  // the tasks are handed out as they go
-        }
-    }
-    work(0);
-    for (std::thread& t : pool) t.join();
+    });
     if (kept.load() > most) return std::nullopt;
 
     std::vector<Covering> coverings;
