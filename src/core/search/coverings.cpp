@@ -138,15 +138,12 @@ std::int64_t CountOnThreads(const SearchTables& tables, int threads, const std::
     return total;
 }
 
-// The coverings with the given orientations, counted on whichever turn of
-// the board is searched fastest; with the orientations reduced by the
-// board's symmetries where they allow it (see orbit_reduction.h), and then
-// multiplied back unless only the distinct ones are wanted. Other boards
-// (where the search may leave the last cell free, and which cell is last
-// depends on the turn) are searched as they are.
-std::int64_t CountWithOrientations(const BoardDefinition& board, const OrientationSets& orientations, bool distinct,
-                                   int threads, ProgressGauge* gauge) {
-    const OrbitReduction reduction = ReducedBySymmetries(Symmetries(board.Cells), board.Pieces, orientations);
+// The coverings with the reduction's orientations, counted on whichever turn
+// of the board is searched fastest: for a board with six cells for each
+// piece only (on others the search may leave the last cell free, and which
+// cell is last depends on the turn).
+std::int64_t CountReduced(const BoardDefinition& board, const OrbitReduction& reduction, bool distinct, int threads,
+                          ProgressGauge* gauge) {
     const FastestTurn turn = FastestTurnOf(board.Cells, board.Pieces, reduction.Orientations, threads);
     const std::int64_t found = CountOnThreads(*turn.Tables, threads, nullptr, gauge);
     return distinct ? found : found * reduction.Symmetries;
@@ -159,7 +156,11 @@ int DefaultThreadCount() { return std::max(1, static_cast<int>(std::thread::hard
 std::int64_t CountCoverings(const BoardDefinition& board, int threads, ProgressGauge* gauge) {
     if (KnownUncoverable(board)) return 0;
     const OrientationSets orientations = SetsOfCounts(SearchedOrientations(board));
-    if (CoversWithEveryPiece(board)) return CountWithOrientations(board, orientations, false, threads, gauge);
+    // Reduced by the board's symmetries where they allow it (see
+    // orbit_reduction.h), and multiplied back.
+    if (CoversWithEveryPiece(board))
+        return CountReduced(board, ReducedBySymmetries(Symmetries(board.Cells), board.Pieces, orientations), false,
+                            threads, gauge);
     const auto tables = std::make_unique<SearchTables>();
     tables->Build(board.Cells, board.Pieces, orientations);
     return CountOnThreads(*tables, threads, nullptr, gauge);
@@ -172,15 +173,16 @@ std::int64_t CountDistinctCoverings(const BoardDefinition& board, int threads, P
     // Every symmetry keeps the set of all orientations: when a piece turns
     // with each of them, no covering maps onto itself and the reduced count
     // is that of the distinct coverings.
-    if (CoversWithEveryPiece(board) &&
-        (symmetries.size() == 1 ||
-         ReducedBySymmetries(symmetries, board.Pieces, every).Symmetries == static_cast<int>(symmetries.size())))
-        return CountWithOrientations(board, every, true, threads, gauge);
-    SearchTables tables;
-    tables.Build(board.Cells, board.Pieces, Pieces().OrientCount);
+    if (CoversWithEveryPiece(board)) {
+        const OrbitReduction reduction = ReducedBySymmetries(symmetries, board.Pieces, every);
+        if (reduction.Symmetries == static_cast<int>(symmetries.size()))
+            return CountReduced(board, reduction, true, threads, gauge);
+    }
+    const auto tables = std::make_unique<SearchTables>();
+    tables->Build(board.Cells, board.Pieces, every);
     // The identity maps every covering onto itself.
     const std::vector<BoardSymmetry> others(symmetries.begin() + 1, symmetries.end());
-    return CountOnThreads(tables, threads, &others, gauge);
+    return CountOnThreads(*tables, threads, &others, gauge);
 }
 
 int UncoverablePart(const BoardDefinition& board) {
