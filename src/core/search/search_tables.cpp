@@ -1,6 +1,7 @@
 #include "search/search_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -69,6 +70,18 @@ ChunkKey KeyOf(const Stretch& low, const Stretch& high) {
 
 void SetBit(SearchWindow& window, int bit) {
     window[static_cast<std::size_t>(bit >> 6)] |= 1ull << (bit & 63);
+}
+
+// The given number of words of bits from bit start on.
+SearchWindow WindowOfBits(const std::vector<std::uint64_t>& bits, std::size_t start, int words) {
+    SearchWindow window{};
+    const std::size_t first = start / 64;
+    const auto shift = static_cast<unsigned>(start % 64);
+    for (std::size_t w = 0; w < static_cast<std::size_t>(words); ++w) {
+        window[w] = bits[first + w] >> shift;
+        if (shift != 0) window[w] |= bits[first + w + 1] << (64 - shift);
+    }
+    return window;
 }
 
 }  // namespace
@@ -275,24 +288,42 @@ void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t p
         ClassAt[number] = &Classes[static_cast<std::size_t>(kind)];
         classOf[number] = static_cast<std::int8_t>(kind);
     }
+    // Seen from each number, the window is a stretch of the bits of the
+    // whole board: those of no cell, and those of each group's cells.
+    const std::size_t bitWords = IndexOf.size() / 64 + static_cast<std::size_t>(WindowWords) + 2;
+    std::vector<std::uint64_t> noCell(bitWords, 0);
+    std::array<std::vector<std::uint64_t>, 4> groupCells;
+    for (std::vector<std::uint64_t>& bits : groupCells) bits.assign(bitWords, 0);
+    for (std::size_t n = 0; n < IndexOf.size(); ++n) {
+        const std::int8_t kind = classOf[n];
+        std::vector<std::uint64_t>& bits =
+            kind < 0 ? noCell : groupCells[static_cast<std::size_t>(groupOf[static_cast<std::size_t>(kind)])];
+        bits[n / 64] |= 1ull << (n % 64);
+    }
+    // A cell's edge to a neighbour counts only where the neighbour lies in
+    // the window too.
+    std::array<std::array<SearchWindow, 3>, 4> neighbourInWindow{};
+    for (int g = 0; g < GroupCount; ++g)
+        for (int e = 0; e < 3; ++e)
+            for (int bit = 0; bit < windowBits; ++bit) {
+                const int neighbour = bit + Groups[static_cast<std::size_t>(g)].Offsets[static_cast<std::size_t>(e)];
+                if (neighbour >= 0 && neighbour < windowBits)
+                    SetBit(neighbourInWindow[static_cast<std::size_t>(g)][static_cast<std::size_t>(e)], bit);
+            }
     Outside.assign(size, SearchWindow{});
     const auto edgeCellStride = static_cast<std::size_t>(12 * WindowWords);
     EdgeCellWords.assign(size * edgeCellStride, 0);
-    for (std::size_t start = 0; start < size; ++start)
-        for (int bit = 0; bit < windowBits; ++bit) {
-            const std::int8_t kind = classOf[start + static_cast<std::size_t>(bit)];
-            if (kind < 0) {
-                SetBit(Outside[start], bit);
-                continue;
-            }
-            const int g = groupOf[static_cast<std::size_t>(kind)];
-            for (int e = 0; e < 3; ++e) {
-                const int neighbour = bit + Groups[static_cast<std::size_t>(g)].Offsets[static_cast<std::size_t>(e)];
-                if (neighbour < 0 || neighbour >= windowBits) continue;
-                const std::size_t word = start * edgeCellStride + static_cast<std::size_t>((3 * g + e) * WindowWords + bit / 64);
-                EdgeCellWords[word] |= 1ull << (bit & 63);
-            }
+    for (std::size_t start = 0; start < size; ++start) {
+        Outside[start] = WindowOfBits(noCell, start, WindowWords);
+        for (int g = 0; g < GroupCount; ++g) {
+            const SearchWindow inGroup = WindowOfBits(groupCells[static_cast<std::size_t>(g)], start, WindowWords);
+            for (int e = 0; e < 3; ++e)
+                for (int w = 0; w < WindowWords; ++w)
+                    EdgeCellWords[start * edgeCellStride + static_cast<std::size_t>((3 * g + e) * WindowWords + w)] =
+                        inGroup[static_cast<std::size_t>(w)] &
+                        neighbourInWindow[static_cast<std::size_t>(g)][static_cast<std::size_t>(e)][static_cast<std::size_t>(w)];
         }
+    }
     Inside = SearchWindow{};
     for (int bit = 0; bit + stride + 1 < windowBits; ++bit) SetBit(Inside, bit);
 }
