@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "search/tree_estimate.h"
 #include "search/worker_threads.h"
@@ -15,6 +16,8 @@ namespace {
 // that differ by half, few enough to cost a millisecond or two a board.
 constexpr int FirstWalks = 48;
 constexpr int MoreWalks = 112;
+constexpr int MoreWalkRuns = 7;
+static_assert(MoreWalks % MoreWalkRuns == 0);
 constexpr double WithinReach = 2.0;
 
 struct Candidate {
@@ -62,11 +65,27 @@ FastestTurn FastestTurnOf(const std::vector<GridPosition>& cells, PieceSet piece
     if (!estimate) return {candidates.front().Transform, std::move(candidates.front().Tables)};
     double best = candidates.front().Cost;
     for (const Candidate& c : candidates) best = std::min(best, c.Cost);
-    OnThreads(candidates.size(), threads, [&](std::size_t i) {
-        Candidate& c = candidates[i];
+    // The further walks in runs of their own, so that threads share them out
+    // also when only one turn is within reach; each run's seed is fixed, so
+    // the choice does not depend on the number of threads.
+    struct Run {
+        Candidate* Turn;
+        int Seed;
+        double LogCost = 0.0;
+    };
+    std::vector<Run> runs;
+    for (Candidate& c : candidates)
         if (c.Cost <= best * WithinReach)
-            c.Cost = (c.Cost * FirstWalks + CostOf(*c.Tables, MoreWalks, 2) * MoreWalks) / (FirstWalks + MoreWalks);
+            for (int r = 0; r < MoreWalkRuns; ++r) runs.push_back({&c, 2 + r});
+    OnThreads(runs.size(), threads, [&](std::size_t i) {
+        runs[i].LogCost = std::log(CostOf(*runs[i].Turn->Tables, MoreWalks / MoreWalkRuns, static_cast<std::uint64_t>(runs[i].Seed)));
     });
+    for (std::size_t first = 0; first < runs.size(); first += MoreWalkRuns) {
+        double logSum = 0.0;
+        for (int r = 0; r < MoreWalkRuns; ++r) logSum += runs[first + static_cast<std::size_t>(r)].LogCost;
+        Candidate& c = *runs[first].Turn;
+        c.Cost = (c.Cost * FirstWalks + std::exp(logSum / MoreWalkRuns) * MoreWalks) / (FirstWalks + MoreWalks);
+    }
     Candidate* chosen = &candidates.front();
     for (Candidate& c : candidates)
         if (c.Cost < chosen->Cost) chosen = &c;
