@@ -52,6 +52,16 @@ concept SearchObserver = requires(T& observer, int depth, int anchor, int via) {
     observer.Exhausted();
 };
 
+// An observer that shares the work with other threads: asked at each node
+// made whether another thread waits for work, and if so handed placements
+// still to try on a node of the path (see HandOver below), which the search
+// then leaves to it.
+template <class T>
+concept WorkSharingObserver = SearchObserver<T> && requires(T& observer, int depth, std::uint64_t vias) {
+    { observer.WorkWanted() } -> std::convertible_to<bool>;
+    observer.HandOver(depth, vias);
+};
+
 // One node of the search tree: the board with some pieces placed. The search
 // keeps the nodes of the current path; the observer reads the placements from
 // them (placement d sits on Nodes[d - 1].Cell and is Nodes[d].Via there).
@@ -203,16 +213,45 @@ bool HasCovering(const SearchTables& tables, std::int32_t cell, const SearchWind
 // skipped goes into it right away, as it would after its search.
 constexpr int CoveringFirstDepth = DeadEnds::LastDepth;
 
+// The Found of a node part of whose subtree went to another thread: no
+// number of coverings, so the node never counts as searched without one.
+constexpr std::int64_t PartlyHandedOver = -1;
+
+// Hands the later half of the placements still to try on the shallowest
+// node that has some to the observer (on the node being searched, only when
+// it keeps at least one). The nodes from the root down to it lose part of
+// their subtrees, so none of them may go into the dead-end cache.
+template <WorkSharingObserver Observer>
+void HandOver(SearchPath& nodes, std::array<NodeTries, PieceCount + 1>& tries, int root, int depth, Observer& observer) {
+    for (int d = root; d <= depth; ++d) {
+        NodeTries& at = tries[static_cast<std::size_t>(d)];
+        std::uint64_t pending = at.Open | at.Coverings;
+        const int count = std::popcount(pending);
+        if (count < (d < depth ? 1 : 2)) continue;
+        for (int keep = count / 2; keep > 0; --keep) pending &= pending - 1;
+        at.Open &= ~pending;
+        at.Coverings &= ~pending;
+        nodes[static_cast<std::size_t>(d)].Candidates &= ~pending;
+        for (int e = root; e <= d; ++e) nodes[static_cast<std::size_t>(e)].Found = PartlyHandedOver;
+        observer.HandOver(d, pending);
+        return;
+    }
+}
+
 // Searches below the node at the root depth of the path (the nodes above it
-// hold the placements that led there), with the cache of dead ends as it is.
+// hold the placements that led there), with the cache of dead ends as it is;
+// at the root only the given placements.
 template <int Words, int Groups, SearchObserver Observer>
-void RunBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds& deadEnds, Observer& observer) {
+void RunBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds& deadEnds, Observer& observer,
+              std::uint64_t rootVias = ~0ull) {
     const SearchNode& start = nodes[static_cast<std::size_t>(root)];
     std::int32_t cell = start.Cell;
     SearchWindow window = start.Window;
     std::uint32_t unused = start.Unused;
     std::array<NodeTries, PieceCount + 1> tries;  // of the nodes on the path
     JudgePlacements<Words, Groups>(tables, cell, window, unused, start.Initial, tries[static_cast<std::size_t>(root)]);
+    tries[static_cast<std::size_t>(root)].Open &= rootVias;
+    tries[static_cast<std::size_t>(root)].Coverings &= rootVias;
     int depth = root;
     std::int64_t found = 0;
 
@@ -282,6 +321,9 @@ void RunBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds&
         unused = nextUnused;
         JudgePlacements<Words, Groups>(tables, cell, window, unused, child.Initial, tries[static_cast<std::size_t>(depth)]);
         if (observer.Placed(depth, anchor, via)) return;
+        if constexpr (WorkSharingObserver<Observer>) {
+            if (observer.WorkWanted()) HandOver(nodes, tries, root, depth, observer);
+        }
     }
 }
 
@@ -329,19 +371,20 @@ void RunSearch(const SearchTables& tables, SearchPath& nodes, DeadEnds& deadEnds
 
 // Searches only below the node at depth root of the path, whose fields and
 // those of the nodes above it (Cell, and Via from depth 1) are set as a
-// search of the same tables set them; Exhausted when that subtree is. The
-// cache of dead ends is kept: its states are dead in any search of the
-// tables.
+// search of the same tables set them, and at the root only the given
+// placements; Exhausted when that is done. The cache of dead ends is kept:
+// its states are dead in any search of the tables.
 template <SearchObserver Observer>
-void RunSearchBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds& deadEnds, Observer& observer) {
+void RunSearchBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds& deadEnds, Observer& observer,
+                    std::uint64_t rootVias = ~0ull) {
     const bool two = tables.GroupCount == 2;
     switch (tables.WindowWords) {
-        case 1: two ? search_detail::RunBelow<1, 2>(tables, nodes, root, deadEnds, observer)
-                    : search_detail::RunBelow<1, 4>(tables, nodes, root, deadEnds, observer); break;
-        case 2: two ? search_detail::RunBelow<2, 2>(tables, nodes, root, deadEnds, observer)
-                    : search_detail::RunBelow<2, 4>(tables, nodes, root, deadEnds, observer); break;
-        default: two ? search_detail::RunBelow<3, 2>(tables, nodes, root, deadEnds, observer)
-                     : search_detail::RunBelow<3, 4>(tables, nodes, root, deadEnds, observer); break;
+        case 1: two ? search_detail::RunBelow<1, 2>(tables, nodes, root, deadEnds, observer, rootVias)
+                    : search_detail::RunBelow<1, 4>(tables, nodes, root, deadEnds, observer, rootVias); break;
+        case 2: two ? search_detail::RunBelow<2, 2>(tables, nodes, root, deadEnds, observer, rootVias)
+                    : search_detail::RunBelow<2, 4>(tables, nodes, root, deadEnds, observer, rootVias); break;
+        default: two ? search_detail::RunBelow<3, 2>(tables, nodes, root, deadEnds, observer, rootVias)
+                     : search_detail::RunBelow<3, 4>(tables, nodes, root, deadEnds, observer, rootVias); break;
     }
 }
 

@@ -1,0 +1,122 @@
+#include "search/work_sharing.h"
+
+#include <bit>
+
+namespace tessalune {
+
+namespace {
+
+std::uint64_t Below(int via) { return via >= 64 ? ~0ull : (1ull << via) - 1; }
+
+}  // namespace
+
+WorkUnit WholeSearch() {
+    WorkUnit unit;
+    unit.Whole = true;
+    unit.Vias = ~0ull;
+    return unit;
+}
+
+int SetPathOfUnit(const WorkUnit& unit, SearchPath& path) {
+    const int depth = unit.Depth;
+    for (int d = 1; d <= depth; ++d) {
+        path[static_cast<std::size_t>(d - 1)].Cell = unit.Anchors[static_cast<std::size_t>(d - 1)];
+        path[static_cast<std::size_t>(d)].Via = unit.Path[static_cast<std::size_t>(d)];
+    }
+    SearchNode& node = path[static_cast<std::size_t>(depth)];
+    node.Window = unit.Window;
+    node.Initial = unit.Initial;
+    node.Candidates = unit.Initial & unit.Vias;
+    node.Cell = unit.Cell;
+    node.Unused = unit.Unused;
+    return depth;
+}
+
+void UnitProgress::Start(const WorkUnit& unit) {
+    begin_ = unit.Begin;
+    size_ = unit.Size;
+    end_ = unit.Begin + unit.Size;
+    root_ = unit.Depth;
+    rootVias_ = unit.Vias;
+}
+
+double UnitProgress::Before(const SearchPath& path, int depth, int via) const {
+    double done = begin_;
+    double share = size_;
+    for (int d = root_; d <= depth; ++d) {
+        const SearchNode& node = path[static_cast<std::size_t>(d)];
+        const std::uint64_t placements = d == root_ ? node.Initial & rootVias_ : node.Initial;
+        const int total = std::popcount(placements);
+        if (total == 0) break;
+        const int current = d < depth ? path[static_cast<std::size_t>(d + 1)].Via : via;
+        done += share * std::popcount(placements & Below(current)) / total;
+        share /= total;
+    }
+    return done;
+}
+
+WorkUnit UnitProgress::HandOver(const SearchPath& path, int depth, std::uint64_t vias) {
+    WorkUnit unit;
+    const SearchNode& node = path[static_cast<std::size_t>(depth)];
+    unit.Window = node.Window;
+    unit.Initial = node.Initial;
+    unit.Vias = vias;
+    unit.Cell = node.Cell;
+    unit.Unused = node.Unused;
+    for (int d = 1; d <= depth; ++d) {
+        unit.Anchors[static_cast<std::size_t>(d - 1)] = path[static_cast<std::size_t>(d - 1)].Cell;
+        unit.Path[static_cast<std::size_t>(d)] = static_cast<std::int8_t>(path[static_cast<std::size_t>(d)].Via);
+    }
+    unit.Depth = depth;
+    unit.Begin = Before(path, depth, std::countr_zero(vias));
+    unit.Size = end_ - unit.Begin;
+    end_ = unit.Begin;
+    return unit;
+}
+
+WorkPool::WorkPool(int threads) : threads_(threads), done_(std::make_unique<DoneShare[]>(static_cast<std::size_t>(threads))) {}
+
+void WorkPool::UpdateWanted() {
+    wanted_.store(waiting_ > static_cast<int>(units_.size()), std::memory_order_relaxed);
+}
+
+void WorkPool::Offer(const WorkUnit& unit) {
+    {
+        const std::lock_guard lock(mutex_);
+        units_.push_back(unit);
+        UpdateWanted();
+    }
+    offered_.notify_one();
+}
+
+std::optional<WorkUnit> WorkPool::Take() {
+    std::unique_lock lock(mutex_);
+    ++waiting_;
+    if (units_.empty() && waiting_ == threads_) {
+        finished_ = true;
+        UpdateWanted();
+        lock.unlock();
+        offered_.notify_all();
+        return std::nullopt;
+    }
+    UpdateWanted();
+    offered_.wait(lock, [&] { return finished_ || !units_.empty(); });
+    if (units_.empty()) return std::nullopt;
+    WorkUnit unit = units_.back();
+    units_.pop_back();
+    --waiting_;
+    UpdateWanted();
+    return unit;
+}
+
+void WorkPool::SetDone(int thread, double share) {
+    done_[static_cast<std::size_t>(thread)].Share.store(share, std::memory_order_relaxed);
+}
+
+double WorkPool::Done() const {
+    double sum = 0.0;
+    for (int t = 0; t < threads_; ++t) sum += done_[static_cast<std::size_t>(t)].Share.load(std::memory_order_relaxed);
+    return sum;
+}
+
+}  // namespace tessalune

@@ -1,0 +1,105 @@
+#pragma once
+
+// Threads that share one search by handing each other parts of it: a thread
+// with nothing to do waits, and a busy thread that sees it waiting hands over
+// the later half of what it has still to try on the shallowest node that has
+// something (see HandOver in search_engine.h). Each thread so searches a few
+// long runs of neighbouring subtrees, which its own dead-end cache serves
+// well, and no thread idles while another has work that can be split.
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "search/search_engine.h"
+
+namespace tessalune {
+
+// A part of the search: the placements Vias on the node at Depth, or the
+// whole search. Begin and Size place it in the whole search as a share of it
+// (each node's placements taken as equal shares of the node's share), for
+// progress.
+struct WorkUnit {
+    bool Whole = false;
+    SearchWindow Window{};  // of the node, as in SearchNode
+    std::uint64_t Initial = 0;
+    std::uint64_t Vias = 0;
+    std::int32_t Cell = 0;
+    std::uint32_t Unused = 0;
+    // Placement k (1 to Depth) lies on Anchors[k - 1] and is Path[k] there.
+    std::array<std::int32_t, PieceCount> Anchors{};
+    std::array<std::int8_t, PieceCount + 1> Path{};
+    int Depth = 0;
+    double Begin = 0.0;
+    double Size = 1.0;
+};
+
+// The whole search, for the first thread.
+WorkUnit WholeSearch();
+
+// Sets the path as the search has it at the unit's node (not for the whole
+// search). Returns the node's depth.
+int SetPathOfUnit(const WorkUnit& unit, SearchPath& path);
+
+// Where a thread is in its unit, as a share of the whole search; and the
+// unit cut short where the thread hands over the rest of it.
+class UnitProgress {
+public:
+    void Start(const WorkUnit& unit);
+    // The share of the whole search before the placement via on the node at
+    // depth of the path, the nodes above it on their current placements.
+    double Before(const SearchPath& path, int depth, int via) const;
+    // The rest of the unit from the placements vias on the node at depth on,
+    // which the thread hands over; the unit now ends where they begin.
+    WorkUnit HandOver(const SearchPath& path, int depth, std::uint64_t vias);
+    double Begin() const { return begin_; }
+    double End() const { return end_; }
+
+private:
+    double begin_ = 0.0;
+    double size_ = 1.0;
+    double end_ = 1.0;
+    int root_ = 0;
+    std::uint64_t rootVias_ = ~0ull;
+};
+
+// The units offered by busy threads and the threads waiting for one; the
+// share of the search each thread has done, for progress.
+class WorkPool {
+public:
+    explicit WorkPool(int threads);
+
+    // Is a thread waiting with no unit offered to it? Read at every node, so
+    // kept apart from what changes with each unit.
+    bool Wanted() const { return wanted_.load(std::memory_order_relaxed); }
+    void Offer(const WorkUnit& unit);
+    // The next unit for a thread that has none, waiting for one to be offered;
+    // none when every thread waits: the search is done.
+    std::optional<WorkUnit> Take();
+
+    void SetDone(int thread, double share);
+    // The share of the whole search done, summed over the threads.
+    double Done() const;
+
+private:
+    void UpdateWanted();
+
+    alignas(64) std::atomic<bool> wanted_{false};
+    alignas(64) std::mutex mutex_;
+    std::condition_variable offered_;
+    std::vector<WorkUnit> units_;
+    int threads_;
+    int waiting_ = 0;
+    bool finished_ = false;
+    struct alignas(64) DoneShare {
+        std::atomic<double> Share{0.0};
+    };
+    std::unique_ptr<DoneShare[]> done_;
+};
+
+}  // namespace tessalune

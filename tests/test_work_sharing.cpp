@@ -1,0 +1,123 @@
+// A search shared out in parts: every covering found once, and the parts'
+// shares of the search fitting together without gap or overlap.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "catalogue/board_definition.h"
+#include "catalogue/board_list.h"
+#include "search/coverings.h"
+#include "search/progress.h"
+#include "search/search_engine.h"
+#include "search/work_sharing.h"
+
+namespace tessalune {
+namespace {
+
+// Hands work over at every period-th node into a queue that the test then
+// searches part by part, one after another.
+class HandingOverObserver {
+public:
+    HandingOverObserver(const SearchPath& path, std::deque<WorkUnit>& queue, int period)
+        : path_(path), queue_(queue), period_(period) {}
+
+    std::int64_t Coverings() const { return coverings_; }
+    int HandOvers() const { return handOvers_; }
+    void Start(const WorkUnit& unit) { progress_.Start(unit); }
+    std::pair<double, double> Span() const { return {progress_.Begin(), progress_.End()}; }
+
+    static bool Descends(int) { return true; }
+    static bool Placed(int, int, int) { return false; }
+    bool Covering(int, int, int) {
+        ++coverings_;
+        return false;
+    }
+    bool CoveringAtRoot() {
+        ++coverings_;
+        return false;
+    }
+    static bool Removed(int) { return false; }
+    static void Exhausted() {}
+
+    bool WorkWanted() { return ++nodes_ % period_ == 0; }
+    void HandOver(int depth, std::uint64_t vias) {
+        ++handOvers_;
+        queue_.push_back(progress_.HandOver(path_, depth, vias));
+    }
+
+private:
+    const SearchPath& path_;
+    std::deque<WorkUnit>& queue_;
+    int period_;
+    UnitProgress progress_;
+    long nodes_ = 0;
+    int handOvers_ = 0;
+    std::int64_t coverings_ = 0;
+};
+
+TEST(WorkSharing, PartsHandedOverFindEveryCoveringOnceAndTileTheSearch) {
+    struct Case {
+        int board;
+        int period;  // hand over at every period-th node: often enough to cut deep into the tree
+    };
+    for (const Case c : {Case{4, 1}, Case{4, 5}, Case{4, 1000}, Case{5, 3}, Case{5, 200}}) {
+        SCOPED_TRACE(testing::Message() << "board " << c.board << ", period " << c.period);
+        const BoardDefinition& board = BuiltInBoards()[static_cast<std::size_t>(c.board)];
+        struct Work {
+            SearchTables Tables;
+            SearchPath Path{};
+            DeadEnds DeadEndCache;  // one for all parts: a state dead in one part is dead in every other
+        };
+        const auto work = std::make_unique<Work>();
+        work->Tables.Build(board.Cells, board.Pieces, SetsOfCounts(SearchedOrientations(board)));
+        std::deque<WorkUnit> queue{WholeSearch()};
+        HandingOverObserver observer(work->Path, queue, c.period);
+        std::vector<std::pair<double, double>> spans;
+        while (!queue.empty()) {
+            const WorkUnit unit = queue.front();
+            queue.pop_front();
+            observer.Start(unit);
+            if (unit.Whole)
+                RunSearch(work->Tables, work->Path, work->DeadEndCache, observer);
+            else
+                RunSearchBelow(work->Tables, work->Path, SetPathOfUnit(unit, work->Path), work->DeadEndCache, observer,
+                               unit.Vias);
+            spans.push_back(observer.Span());
+        }
+        EXPECT_EQ(observer.Coverings(), CountCoverings(board, 1));
+        EXPECT_GT(observer.HandOvers(), 10);
+        std::sort(spans.begin(), spans.end());
+        double end = 0.0;
+        for (const auto& [first, last] : spans) {
+            EXPECT_NEAR(first, end, 1e-9);
+            EXPECT_LE(first, last);
+            end = last;
+        }
+        EXPECT_NEAR(end, 1.0, 1e-9);
+    }
+}
+
+// Shared by threads: the same counts on any number of them, with the gauge
+// at 1 at the end.
+TEST(WorkSharing, CountsOnThreadsAgree) {
+    for (const int b : {1, 4, 5}) {
+        const BoardDefinition& board = BuiltInBoards()[static_cast<std::size_t>(b)];
+        const std::int64_t one = CountCoverings(board, 1);
+        const std::int64_t distinct = CountDistinctCoverings(board, 1);
+        for (const int threads : {2, 3, 8}) {
+            SCOPED_TRACE(testing::Message() << board.Name << " on " << threads << " threads");
+            ProgressGauge gauge;
+            EXPECT_EQ(CountCoverings(board, threads, &gauge), one);
+            EXPECT_EQ(gauge.Share(), 1.0);
+            EXPECT_EQ(CountDistinctCoverings(board, threads), distinct);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tessalune
