@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "catalogue/board_list.h"
@@ -163,6 +164,27 @@ TEST(SortedCoverings, ComeInTheOrderedSearchsOrder) {
     BoardDefinition fewerPieces = BuiltInBoards()[1];
     fewerPieces.Pieces &= ~1u;
     EXPECT_FALSE(SortedCoverings(fewerPieces, 1, MostSortedCoverings).has_value());
+}
+
+// Two parts far apart: some turns of the board have strips too long to
+// search, others do not; counts and lists take one of those. Moved further
+// apart, no turn can be searched: the count says so, on any thread.
+TEST(CountsOfTheirOwnWay, LeaveOutTurnsWithStripsTooLongToSearch) {
+    std::string text = "tessalune board 1\nname: Far apart\npieces: A B F H\nboard:\n..XXX\n.XXXXX\n.XX..X\n..X\n";
+    for (int line = 4; line < 44; ++line) text += ".\n";
+    const std::string far(57, '.');
+    text += far + "..XX\n" + far + "...XX\n" + far + "XX.XX\n" + far + "XXXX\n";
+    const BoardDefinition board = FileBoard(text);
+    for (const int threads : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        EXPECT_EQ(CountCoverings(board, threads), 1);
+        EXPECT_EQ(CountDistinctCoverings(board, threads), 1);
+        EXPECT_EQ(ForAllCoverings(board, [](const Covering&) { return true; }, nullptr, threads), 1);
+    }
+    BoardDefinition further = board;
+    for (GridPosition& cell : further.Cells)
+        if (cell.Line > 4) cell = {cell.Line + 400, cell.X + 800};
+    for (const int threads : {1, 2}) EXPECT_THROW(CountCoverings(further, threads), std::length_error);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
+#include <limits>
+#include <stdexcept>
 
 #include "search/tree_estimate.h"
 #include "search/worker_threads.h"
@@ -23,8 +26,9 @@ constexpr double WithinReach = 2.0;
 struct Candidate {
     BoardTransform Transform;
     std::vector<GridPosition> Cells;
-    std::unique_ptr<SearchTables> Tables;
-    double Cost = 0.0;
+    std::unique_ptr<SearchTables> Tables;  // none when the turn's strips are too long to search
+    std::exception_ptr Failure;            // then why
+    double Cost = std::numeric_limits<double>::infinity();
 };
 
 // A longer window costs about as much more at each step.
@@ -32,15 +36,93 @@ double CostOf(const SearchTables& tables, int walks, std::uint64_t seed) {
     return EstimatedSearchNodes(tables, walks, seed) * tables.WindowWords;
 }
 
-// Calls work with each index below count, on up to the given number of
-// threads (the calling thread one of them).
-template <class Work>
-void OnThreads(std::size_t count, int threads, Work work) {
-    std::atomic<std::size_t> next{0};
-    RunOnWorkers(static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count)), [&](int) {
-        for (std::size_t i = next++; i < count; i = next++) work(i);
-    });
-}
+// The further walks of a turn within reach of the best, in runs of their
+// own so that threads share them out also when only one turn is within
+// reach; each run's seed is fixed, so the choice does not depend on the
+// number of threads.
+struct WalkRun {
+    Candidate* Turn;
+    int Seed;
+    double LogCost = 0.0;
+};
+
+// The estimate of every turn on the threads, in one go: first the tables of
+// each turn, then its first walks (a thread that takes them up while another
+// still builds the tables waits), then, once the last first look is in, the
+// further walks of the turns within reach.
+class TurnEstimates {
+public:
+    TurnEstimates(std::vector<Candidate>& candidates, PieceSet pieces, const OrientationSets& orientations)
+        : candidates_(candidates),
+          pieces_(pieces),
+          orientations_(orientations),
+          built_(std::make_unique<std::atomic<bool>[]>(candidates.size())),
+          firstLooksLeft_(candidates.size()) {}
+
+    void Run(int threads) {
+        const std::size_t steps = 2 * candidates_.size();
+        RunOnWorkers(static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), steps)),
+                     [&](int) {
+                         for (std::size_t i = nextStep_++; i < steps; i = nextStep_++) {
+                             if (i < candidates_.size())
+                                 Build(i);
+                             else
+                                 FirstLook(i - candidates_.size());
+                         }
+                         runsReady_.wait(false, std::memory_order_acquire);
+                         for (std::size_t i = nextRun_++; i < runs_.size(); i = nextRun_++) Walk(runs_[i]);
+                     });
+        for (std::size_t first = 0; first < runs_.size(); first += MoreWalkRuns) {
+            double logSum = 0.0;
+            for (int r = 0; r < MoreWalkRuns; ++r) logSum += runs_[first + static_cast<std::size_t>(r)].LogCost;
+            Candidate& c = *runs_[first].Turn;
+            c.Cost = (c.Cost * FirstWalks + std::exp(logSum / MoreWalkRuns) * MoreWalks) / (FirstWalks + MoreWalks);
+        }
+    }
+
+private:
+    void Build(std::size_t i) {
+        Candidate& c = candidates_[i];
+        try {
+            auto tables = std::make_unique<SearchTables>();
+            tables->Build(c.Cells, pieces_, TransformedOrientations(orientations_, c.Transform));
+            c.Tables = std::move(tables);
+        } catch (const std::length_error&) {
+            // Left out: another turn may have shorter strips.
+            c.Failure = std::current_exception();
+        }
+        built_[i].store(true, std::memory_order_release);
+        built_[i].notify_all();
+    }
+
+    void FirstLook(std::size_t i) {
+        built_[i].wait(false, std::memory_order_acquire);
+        Candidate& c = candidates_[i];
+        if (c.Tables) c.Cost = CostOf(*c.Tables, FirstWalks, 1);
+        if (--firstLooksLeft_ > 0) return;
+        double best = std::numeric_limits<double>::infinity();
+        for (const Candidate& other : candidates_) best = std::min(best, other.Cost);
+        for (Candidate& other : candidates_)
+            if (other.Tables && other.Cost <= best * WithinReach)
+                for (int r = 0; r < MoreWalkRuns; ++r) runs_.push_back({&other, 2 + r});
+        runsReady_.store(true, std::memory_order_release);
+        runsReady_.notify_all();
+    }
+
+    static void Walk(WalkRun& run) {
+        run.LogCost = std::log(CostOf(*run.Turn->Tables, MoreWalks / MoreWalkRuns, static_cast<std::uint64_t>(run.Seed)));
+    }
+
+    std::vector<Candidate>& candidates_;
+    PieceSet pieces_;
+    const OrientationSets& orientations_;
+    std::unique_ptr<std::atomic<bool>[]> built_;
+    std::atomic<std::size_t> nextStep_{0};
+    std::atomic<std::size_t> firstLooksLeft_;
+    std::vector<WalkRun> runs_;
+    std::atomic<bool> runsReady_{false};
+    std::atomic<std::size_t> nextRun_{0};
+};
 
 }  // namespace
 
@@ -53,42 +135,19 @@ FastestTurn FastestTurnOf(const std::vector<GridPosition>& cells, PieceSet piece
         // with the orientations mapped along, costs about the same.
         if (std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.Cells == moved; }))
             continue;
-        candidates.push_back({transform, std::move(moved), nullptr, 0.0});
+        candidates.push_back({transform, std::move(moved), nullptr, {}});
     }
-    const bool estimate = candidates.size() > 1;
-    OnThreads(candidates.size(), threads, [&](std::size_t i) {
-        Candidate& c = candidates[i];
-        c.Tables = std::make_unique<SearchTables>();
-        c.Tables->Build(c.Cells, pieces, TransformedOrientations(orientations, c.Transform));
-        if (estimate) c.Cost = CostOf(*c.Tables, FirstWalks, 1);
-    });
-    if (!estimate) return {candidates.front().Transform, std::move(candidates.front().Tables)};
-    double best = candidates.front().Cost;
-    for (const Candidate& c : candidates) best = std::min(best, c.Cost);
-    // The further walks in runs of their own, so that threads share them out
-    // also when only one turn is within reach; each run's seed is fixed, so
-    // the choice does not depend on the number of threads.
-    struct Run {
-        Candidate* Turn;
-        int Seed;
-        double LogCost = 0.0;
-    };
-    std::vector<Run> runs;
-    for (Candidate& c : candidates)
-        if (c.Cost <= best * WithinReach)
-            for (int r = 0; r < MoreWalkRuns; ++r) runs.push_back({&c, 2 + r});
-    OnThreads(runs.size(), threads, [&](std::size_t i) {
-        runs[i].LogCost = std::log(CostOf(*runs[i].Turn->Tables, MoreWalks / MoreWalkRuns, static_cast<std::uint64_t>(runs[i].Seed)));
-    });
-    for (std::size_t first = 0; first < runs.size(); first += MoreWalkRuns) {
-        double logSum = 0.0;
-        for (int r = 0; r < MoreWalkRuns; ++r) logSum += runs[first + static_cast<std::size_t>(r)].LogCost;
-        Candidate& c = *runs[first].Turn;
-        c.Cost = (c.Cost * FirstWalks + std::exp(logSum / MoreWalkRuns) * MoreWalks) / (FirstWalks + MoreWalks);
+    if (candidates.size() == 1) {
+        auto tables = std::make_unique<SearchTables>();
+        tables->Build(candidates.front().Cells, pieces, orientations);
+        return {candidates.front().Transform, std::move(tables)};
     }
+    TurnEstimates(candidates, pieces, orientations).Run(threads);
     Candidate* chosen = &candidates.front();
     for (Candidate& c : candidates)
-        if (c.Cost < chosen->Cost) chosen = &c;
+        if (c.Tables && (!chosen->Tables || c.Cost < chosen->Cost)) chosen = &c;
+    // No turn fits the search: the board as it is tells why.
+    if (!chosen->Tables) std::rethrow_exception(candidates.front().Failure);
     return {chosen->Transform, std::move(chosen->Tables)};
 }
 
