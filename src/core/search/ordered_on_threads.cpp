@@ -24,12 +24,12 @@ constexpr std::size_t TasksAhead = 4096;
 
 class OrderedSearch {
 public:
-    OrderedSearch(const SearchTables& tables, std::vector<SearchTask> tasks)
-        : tables_(tables), tasks_(std::move(tasks)), results_(tasks_.size()) {}
+    OrderedSearch(const SearchTables& tables, std::vector<SearchTask> tasks, int threads)
+        : tables_(tables), tasks_(std::move(tasks)), results_(tasks_.size()), threads_(threads) {}
 
     // Searches tasks until there are none left or the search is stopped.
     void Work() {
-        Searcher searcher(*this);
+        Searcher searcher(*this, threads_);
         for (;;) {
             std::size_t task = 0;
             {
@@ -45,7 +45,7 @@ public:
     // Passes the coverings on in order, from the calling thread, which
     // searches tasks itself while the next one's coverings are not ready.
     std::int64_t PassOn(const std::function<bool(const Covering&)>& found, ProgressGauge* gauge) {
-        Searcher searcher(*this);
+        Searcher searcher(*this, threads_);
         std::int64_t passed = 0;
         for (std::size_t task = 0; task < tasks_.size(); ++task) {
             std::vector<Covering> coverings;
@@ -64,7 +64,8 @@ public:
                 }
                 taskDone_.wait(lock, [&] { return results_[task].Done; });
             }
-            taskWanted_.notify_all();
+            // One more task within reach: for one waiting thread.
+            taskWanted_.notify_one();
             if (gauge != nullptr) gauge->Raise(tasks_[task].ShareBefore);
             for (const Covering& covering : coverings) {
                 ++passed;
@@ -87,7 +88,7 @@ private:
     // One thread's nodes and its coverings of the task it searches.
     class Searcher {
     public:
-        explicit Searcher(OrderedSearch& search) : search_(search), nodes_(std::make_unique<Nodes>()) {}
+        Searcher(OrderedSearch& search, int threads) : search_(search), nodes_(std::make_unique<Nodes>(threads)) {}
 
         void Search(std::size_t task) {
             found_.clear();
@@ -102,11 +103,12 @@ private:
                 search_.results_[task].Coverings = found_;
                 search_.results_[task].Done = true;
             }
-            search_.taskDone_.notify_all();
+            search_.taskDone_.notify_one();  // only the calling thread waits for tasks done
         }
 
     private:
         struct Nodes {
+            explicit Nodes(int threads) : DeadEndCache(threads) {}
             SearchPath Path;
             DeadEnds DeadEndCache;
         };
@@ -129,6 +131,7 @@ private:
     std::mutex mutex_;
     std::condition_variable taskWanted_;
     std::condition_variable taskDone_;
+    const int threads_;
     std::size_t next_ = 0;    // the next task to search
     std::size_t passed_ = 0;  // the tasks whose coverings have been passed on
     std::atomic<bool> stopped_{false};
@@ -138,7 +141,7 @@ private:
 
 std::int64_t ForEachCoveringOnThreads(const SearchTables& tables, int threads,
                                       const std::function<bool(const Covering&)>& found, ProgressGauge* gauge) {
-    OrderedSearch search(tables, SplitIntoTasks(tables, TasksPerThread * std::max(threads, 1)));
+    OrderedSearch search(tables, SplitIntoTasks(tables, TasksPerThread * std::max(threads, 1)), threads);
     std::vector<std::thread> pool;
     for (int i = 1; i < threads; ++i) {
         try {
