@@ -162,12 +162,13 @@ bool KnownUncoverable(const BoardDefinition& board) {
 std::int64_t CountOnThreads(const SearchTables& tables, int threads, const std::vector<BoardSymmetry>* symmetries,
                             ProgressGauge* gauge) {
     struct Work {
+        explicit Work(int threads) : DeadEndCache(threads) {}
         SearchPath Path{};
         DeadEnds DeadEndCache;
     };
     const int workers = std::clamp(threads, 1, MaxCountThreads);
     if (workers == 1) {
-        const auto w = std::make_unique<Work>();
+        const auto w = std::make_unique<Work>(1);
         std::optional<LeastImageTest> leastImage;
         if (symmetries != nullptr) leastImage.emplace(tables, *symmetries);
         CountingObserver observer(w->Path, leastImage ? &*leastImage : nullptr, gauge);
@@ -177,7 +178,7 @@ std::int64_t CountOnThreads(const SearchTables& tables, int threads, const std::
     WorkPool pool(workers);
     std::atomic<std::int64_t> total{0};
     RunOnWorkers(workers, [&](int thread) {
-        const auto w = std::make_unique<Work>();
+        const auto w = std::make_unique<Work>(workers);
         std::optional<LeastImageTest> leastImage;
         if (symmetries != nullptr) leastImage.emplace(tables, *symmetries);
         SharingCountObserver observer(w->Path, leastImage ? &*leastImage : nullptr, pool, thread, gauge);

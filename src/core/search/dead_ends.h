@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "search/search_tables.h"
 
@@ -20,25 +21,33 @@ namespace tessalune {
 
 class DeadEnds {
 public:
-    static constexpr int SlotBits = 15;  // at most 1 MiB: small enough to stay in the processor's cache
-
     // The search depths whose states are kept: deeper ones are cheaper to
     // search again than to look up, shallower ones rarely come back.
     static constexpr int FirstDepth = 6;
     static constexpr int LastDepth = 9;
     static constexpr bool KeepsDepth(int depth) { return depth >= FirstDepth && depth <= LastDepth; }
 
+    // A thread's cache holds at most 2^MostSlotBits states (2 MiB with the
+    // longest windows: it stays in the processor's own cache); the caches of
+    // threads searching at once take at most AllCachesBytes together.
+    static constexpr int MostSlotBits = 16;
+    static constexpr int LeastSlotBits = 10;
+    static constexpr std::size_t AllCachesBytes = std::size_t{16} << 20;
+
+    // An empty cache for one of the given number of threads.
+    explicit DeadEnds(int threads = 1) : slotBits_(SlotBitsFor(threads)), words_(std::make_unique<std::uint64_t[]>(SizeOf(slotBits_))) {}
+
     // Empties the cache for a search with windows of Words words (the words
     // after them are 0); the calls below take the same Words.
     template <int Words>
     void Clear() {
-        std::fill_n(words_.begin(), std::size_t{SlotWords<Words>} << SlotBits, 0);
+        std::fill_n(words_.get(), std::size_t{SlotWords<Words>} << slotBits_, 0);
     }
 
     template <int Words>
     bool Contains(std::int32_t cell, const SearchWindow& window, std::uint32_t unused) const {
         const std::uint64_t key = Key(cell, unused);
-        const std::uint64_t* slot = words_.data() + SlotAt<Words>(window, key);
+        const std::uint64_t* slot = words_.get() + SlotAt<Words>(window, key);
         bool same = slot[0] == key;
         for (std::size_t i = 0; i < Words; ++i) same = same && slot[i + 1] == window[i];
         return same;
@@ -47,7 +56,7 @@ public:
     template <int Words>
     void Add(std::int32_t cell, const SearchWindow& window, std::uint32_t unused) {
         const std::uint64_t key = Key(cell, unused);
-        std::uint64_t* slot = words_.data() + SlotAt<Words>(window, key);
+        std::uint64_t* slot = words_.get() + SlotAt<Words>(window, key);
         slot[0] = key;
         for (std::size_t i = 0; i < Words; ++i) slot[i + 1] = window[i];
     }
@@ -55,6 +64,14 @@ public:
 private:
     template <int Words>
     static constexpr std::size_t SlotWords = Words + 1;
+
+    static constexpr std::size_t SizeOf(int slotBits) { return std::size_t{SlotWords<MaxWindowWords>} << slotBits; }
+    static constexpr int SlotBitsFor(int threads) {
+        int bits = MostSlotBits;
+        while (bits > LeastSlotBits && SizeOf(bits) * sizeof(std::uint64_t) * static_cast<std::size_t>(std::max(threads, 1)) > AllCachesBytes)
+            --bits;
+        return bits;
+    }
 
     // The cell and the window (all before it is covered) with the unused
     // pieces are the whole state; the key is never 0 for a real state, its
@@ -67,7 +84,7 @@ private:
     // in (each step xors one in and multiplies); the words after the
     // window's are 0 and only multiply, which one multiplication does for all.
     template <int Words>
-    static std::size_t SlotAt(const SearchWindow& window, std::uint64_t key) {
+    std::size_t SlotAt(const SearchWindow& window, std::uint64_t key) const {
         constexpr std::uint64_t Mix = 0x9E3779B97F4A7C15ull;
         constexpr std::uint64_t MixRest = [] {
             std::uint64_t power = 1;
@@ -76,10 +93,13 @@ private:
         }();
         std::uint64_t mixed = key * 0xC2B2AE3D27D4EB4Full;
         for (std::size_t i = 0; i < Words; ++i) mixed = (mixed ^ window[i]) * Mix;
-        return static_cast<std::size_t>(mixed * MixRest >> (64 - SlotBits)) * SlotWords<Words>;
+        return static_cast<std::size_t>(mixed * MixRest >> (64 - slotBits_)) * SlotWords<Words>;
     }
 
-    std::array<std::uint64_t, std::size_t{MaxWindowWords + 1} << SlotBits> words_{};
+    int slotBits_;
+    std::unique_ptr<std::uint64_t[]> words_;
 };
+
+static_assert(DeadEnds::AllCachesBytes >= (std::size_t{MaxWindowWords + 1} << DeadEnds::MostSlotBits) * 8);
 
 }  // namespace tessalune

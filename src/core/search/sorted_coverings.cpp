@@ -108,10 +108,11 @@ std::optional<std::vector<Covering>> SortedCoverings(const BoardDefinition& boar
     std::vector<std::vector<Covering>> found(static_cast<std::size_t>(workers));
     RunOnWorkers(workers, [&](int worker) {
         struct Nodes {
+            explicit Nodes(int threads) : DeadEndCache(threads) {}
             SearchPath Path;
             DeadEnds DeadEndCache;
         };
-        const auto nodes = std::make_unique<Nodes>();
+        const auto nodes = std::make_unique<Nodes>(workers);
         KeepingObserver observer(tables, nodes->Path, back, kept, most, found[static_cast<std::size_t>(worker)],
                                  workers == 1 ? gauge : nullptr);
         if (workers == 1) {
