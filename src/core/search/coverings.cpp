@@ -15,9 +15,8 @@
 #include "search/progress.h"
 #include "search/search_engine.h"
 #include "search/search_tables.h"
+#include "search/shared_search.h"
 #include "search/sorted_coverings.h"
-#include "search/work_sharing.h"
-#include "search/worker_threads.h"
 
 namespace tessalune {
 
@@ -92,65 +91,6 @@ private:
     std::int64_t coverings_ = 0;
 };
 
-// Counts like CountingObserver as one of the threads that share a search,
-// and keeps the gauge at the share of the search they have done.
-class SharingCountObserver {
-public:
-    SharingCountObserver(const SearchPath& path, LeastImageTest* leastImage, WorkPool& pool, int thread,
-                         ProgressGauge* gauge)
-        : path_(path), leastImage_(leastImage), pool_(pool), thread_(thread), gauge_(gauge) {}
-
-    std::int64_t Coverings() const { return coverings_; }
-
-    void Start(const WorkUnit& unit) {
-        progress_.Start(unit);
-        root_ = unit.Depth;
-    }
-    // The unit is done: all of it up to where the thread handed over the rest.
-    void Finish() {
-        finished_ += progress_.End() - progress_.Begin();
-        ShowDone(finished_);
-    }
-
-    static bool Descends(int) { return true; }
-    static bool Placed(int, int, int) { return false; }
-    bool Covering(int depth, int anchor, int via) {
-        if (leastImage_ == nullptr || leastImage_->IsLeast(path_, depth, anchor, via)) ++coverings_;
-        return false;
-    }
-    bool CoveringAtRoot() {
-        ++coverings_;  // the empty board: its own only image
-        return false;
-    }
-    bool Removed(int depth) {
-        if (gauge_ != nullptr && depth < root_ + ProgressGauge::Depth)
-            ShowDone(finished_ + progress_.Before(path_, depth, path_[static_cast<std::size_t>(depth + 1)].Via + 1) -
-                     progress_.Begin());
-        return false;
-    }
-    static void Exhausted() {}
-
-    bool WorkWanted() const { return pool_.Wanted(); }
-    void HandOver(int depth, std::uint64_t vias) { pool_.Offer(progress_.HandOver(path_, depth, vias)); }
-
-private:
-    void ShowDone(double share) {
-        if (gauge_ == nullptr) return;
-        pool_.SetDone(thread_, share);
-        gauge_->Raise(pool_.Done());
-    }
-
-    const SearchPath& path_;
-    LeastImageTest* leastImage_;
-    WorkPool& pool_;
-    int thread_;
-    ProgressGauge* gauge_;
-    UnitProgress progress_;
-    int root_ = 0;
-    double finished_ = 0.0;
-    std::int64_t coverings_ = 0;
-};
-
 // A board whose coverings all cover every cell (those of a number of cells
 // that is a multiple of six) has none when a part of it cannot be covered.
 bool KnownUncoverable(const BoardDefinition& board) {
@@ -175,23 +115,16 @@ std::int64_t CountOnThreads(const SearchTables& tables, int threads, const std::
         RunSearch(tables, w->Path, w->DeadEndCache, observer);
         return observer.Coverings();
     }
-    WorkPool pool(workers);
     std::atomic<std::int64_t> total{0};
-    RunOnWorkers(workers, [&](int thread) {
-        const auto w = std::make_unique<Work>(workers);
-        std::optional<LeastImageTest> leastImage;
-        if (symmetries != nullptr) leastImage.emplace(tables, *symmetries);
-        SharingCountObserver observer(w->Path, leastImage ? &*leastImage : nullptr, pool, thread, gauge);
-        for (std::optional<WorkUnit> unit = thread == 0 ? WholeSearch() : pool.Take(); unit; unit = pool.Take()) {
-            observer.Start(*unit);
-            if (unit->Whole)
-                RunSearch(tables, w->Path, w->DeadEndCache, observer);
-            else
-                RunSearchBelow(tables, w->Path, SetPathOfUnit(*unit, w->Path), w->DeadEndCache, observer, unit->Vias);
-            observer.Finish();
-        }
-        total += observer.Coverings();
-    });
+    std::vector<std::optional<LeastImageTest>> leastImages(static_cast<std::size_t>(workers));
+    SearchSharingWork(
+        tables, workers, gauge,
+        [&](int thread, const SearchPath& path) {
+            std::optional<LeastImageTest>& leastImage = leastImages[static_cast<std::size_t>(thread)];
+            if (symmetries != nullptr) leastImage.emplace(tables, *symmetries);
+            return CountingObserver(path, leastImage ? &*leastImage : nullptr, nullptr);
+        },
+        [&](int, const CountingObserver& observer) { total += observer.Coverings(); });
     if (gauge != nullptr) gauge->Set(1.0);
     return total;
 }

@@ -8,15 +8,11 @@
 #include "search/collecting_observer.h"
 #include "search/coverings.h"
 #include "search/fastest_turn.h"
-#include "search/task_split.h"
-#include "search/worker_threads.h"
+#include "search/shared_search.h"
 
 namespace tessalune {
 
 namespace {
-
-// Tasks for each thread, as a count takes them.
-constexpr int TasksPerThread = 256;
 
 // What turns a covering of the turned board back into one of the board.
 struct TurnBack {
@@ -101,29 +97,24 @@ std::optional<std::vector<Covering>> SortedCoverings(const BoardDefinition& boar
 
     const SearchTables& tables = *turn.Tables;
     const int workers = std::clamp(threads, 1, MaxCountThreads);
-    const std::vector<SearchTask> tasks =
-        workers == 1 ? std::vector<SearchTask>{} : SplitIntoTasks(tables, TasksPerThread * workers);
-    std::atomic<std::size_t> nextTask{0};
     std::atomic<std::size_t> kept{0};
     std::vector<std::vector<Covering>> found(static_cast<std::size_t>(workers));
-    RunOnWorkers(workers, [&](int worker) {
+    if (workers == 1) {
         struct Nodes {
-            explicit Nodes(int threads) : DeadEndCache(threads) {}
             SearchPath Path;
             DeadEnds DeadEndCache;
         };
-        const auto nodes = std::make_unique<Nodes>(workers);
-        KeepingObserver observer(tables, nodes->Path, back, kept, most, found[static_cast<std::size_t>(worker)],
-                                 workers == 1 ? gauge : nullptr);
-        if (workers == 1) {
-            RunSearch(tables, nodes->Path, nodes->DeadEndCache, observer);
-            return;
-        }
-        for (std::size_t i = nextTask++; i < tasks.size() && kept.load() <= most; i = nextTask++) {
-            if (gauge != nullptr) gauge->Raise(tasks[i].ShareBefore);
-            RunTask(tables, tasks[i], nodes->Path, nodes->DeadEndCache, observer);
-        }
-    });
+        const auto nodes = std::make_unique<Nodes>();
+        KeepingObserver observer(tables, nodes->Path, back, kept, most, found.front(), gauge);
+        RunSearch(tables, nodes->Path, nodes->DeadEndCache, observer);
+    } else {
+        SearchSharingWork(
+            tables, workers, gauge,
+            [&](int thread, const SearchPath& path) {
+                return KeepingObserver(tables, path, back, kept, most, found[static_cast<std::size_t>(thread)], nullptr);
+            },
+            [](int, const KeepingObserver&) {});
+    }
     if (kept.load() > most) return std::nullopt;
 
     std::vector<Covering> coverings;

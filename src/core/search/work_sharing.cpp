@@ -77,20 +77,32 @@ WorkUnit UnitProgress::HandOver(const SearchPath& path, int depth, std::uint64_t
 WorkPool::WorkPool(int threads) : threads_(threads), done_(std::make_unique<DoneShare[]>(static_cast<std::size_t>(threads))) {}
 
 void WorkPool::UpdateWanted() {
-    wanted_.store(waiting_ > static_cast<int>(units_.size()), std::memory_order_relaxed);
+    wanted_.store(!finished_ && waiting_ > static_cast<int>(units_.size()), std::memory_order_relaxed);
 }
 
 void WorkPool::Offer(const WorkUnit& unit) {
     {
         const std::lock_guard lock(mutex_);
+        if (finished_) return;
         units_.push_back(unit);
         UpdateWanted();
     }
     offered_.notify_one();
 }
 
+void WorkPool::Stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        finished_ = true;
+        units_.clear();
+        UpdateWanted();
+    }
+    offered_.notify_all();
+}
+
 std::optional<WorkUnit> WorkPool::Take() {
     std::unique_lock lock(mutex_);
+    if (finished_) return std::nullopt;
     ++waiting_;
     if (units_.empty() && waiting_ == threads_) {
         finished_ = true;

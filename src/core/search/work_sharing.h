@@ -79,8 +79,10 @@ public:
     bool Wanted() const { return wanted_.load(std::memory_order_relaxed); }
     void Offer(const WorkUnit& unit);
     // The next unit for a thread that has none, waiting for one to be offered;
-    // none when every thread waits: the search is done.
+    // none when every thread waits (the search is done) or after Stop.
     std::optional<WorkUnit> Take();
+    // Ends the search: no unit is offered or taken any more.
+    void Stop();
 
     void SetDone(int thread, double share);
     // The share of the whole search done, summed over the threads.
