@@ -13,7 +13,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "search/search_tables.h"
 
@@ -34,15 +36,24 @@ public:
     static constexpr int LeastSlotBits = 10;
     static constexpr std::size_t AllCachesBytes = std::size_t{16} << 20;
 
-    // An empty cache for one of the given number of threads.
-    explicit DeadEnds(int threads = 1) : slotBits_(SlotBitsFor(threads)), words_(std::make_unique<std::uint64_t[]>(SizeOf(slotBits_))) {}
+    // An empty cache for one of the given number of threads. Its memory comes
+    // zeroed from the system, which maps in only the pages a search touches.
+    explicit DeadEnds(int threads = 1)
+        : slotBits_(SlotBitsFor(threads)),
+          words_(static_cast<std::uint64_t*>(std::calloc(SizeOf(slotBits_), sizeof(std::uint64_t)))) {
+        if (!words_) throw std::bad_alloc();
+    }
 
     // Empties the cache for a search with windows of Words words (the words
     // after them are 0); the calls below take the same Words.
     template <int Words>
     void Clear() {
+        if (!used_) return;
         std::fill_n(words_.get(), std::size_t{SlotWords<Words>} << slotBits_, 0);
+        used_ = false;
     }
+    // Tells the cache that a search uses it, so that Clear has states to remove.
+    void MarkUsed() { used_ = true; }
 
     template <int Words>
     bool Contains(std::int32_t cell, const SearchWindow& window, std::uint32_t unused) const {
@@ -96,8 +107,12 @@ private:
         return static_cast<std::size_t>(mixed * MixRest >> (64 - slotBits_)) * SlotWords<Words>;
     }
 
+    struct Free {
+        void operator()(std::uint64_t* words) const { std::free(words); }
+    };
     int slotBits_;
-    std::unique_ptr<std::uint64_t[]> words_;
+    std::unique_ptr<std::uint64_t[], Free> words_;
+    bool used_ = false;
 };
 
 static_assert(DeadEnds::AllCachesBytes >= (std::size_t{MaxWindowWords + 1} << DeadEnds::MostSlotBits) * 8);

@@ -248,6 +248,7 @@ void RunBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds&
     std::int32_t cell = start.Cell;
     SearchWindow window = start.Window;
     std::uint32_t unused = start.Unused;
+    deadEnds.MarkUsed();
     std::array<NodeTries, PieceCount + 1> tries;  // of the nodes on the path
     JudgePlacements<Words, Groups>(tables, cell, window, unused, start.Initial, tries[static_cast<std::size_t>(root)]);
     tries[static_cast<std::size_t>(root)].Open &= rootVias;
