@@ -21,9 +21,10 @@ struct FastestTurn {
 // The turn of the board (its cells in search order, its pieces and each
 // piece's orientations) whose search is estimated cheapest, with its tables.
 // Only for boards whose every covering covers every cell: the coverings of
-// each turn are then those of the board, turned. Throws std::length_error as
-// SearchTables::Build does. The turns are estimated on up to the given
-// number of threads.
+// each turn are then those of the board, turned. A turn whose strips are too
+// long to search is left out; when every turn is, throws std::length_error
+// as SearchTables::Build does for the board as it is. The turns are
+// estimated on up to the given number of threads.
 FastestTurn FastestTurnOf(const std::vector<GridPosition>& cells, PieceSet pieces, const OrientationSets& orientations,
                           int threads = 1);
 
