@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -100,6 +103,35 @@ TEST(WorkSharing, PartsHandedOverFindEveryCoveringOnceAndTileTheSearch) {
         }
         EXPECT_NEAR(end, 1.0, 1e-9);
     }
+}
+
+// The search is over when every thread that takes part waits for work: a
+// thread that never starts holds up nothing, one that joins gets what is
+// offered.
+TEST(WorkSharing, PoolEndsWhenEveryThreadThatJoinedWaits) {
+    WorkPool alone(4);  // room for four threads, of which only the first takes part
+    EXPECT_FALSE(alone.Take().has_value());
+
+    WorkPool pool(2);
+    std::optional<WorkUnit> taken;
+    std::atomic<bool> tookOne{false};
+    std::optional<WorkUnit> afterwards;
+    std::thread second([&] {
+        pool.Join();
+        taken = pool.Take();
+        tookOne = true;
+        afterwards = pool.Take();
+    });
+    while (!pool.Wanted()) std::this_thread::yield();
+    WorkUnit unit;
+    unit.Depth = 3;
+    pool.Offer(unit);
+    while (!tookOne) std::this_thread::yield();
+    EXPECT_FALSE(pool.Take().has_value());
+    second.join();
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(taken->Depth, 3);
+    EXPECT_FALSE(afterwards.has_value());
 }
 
 // Shared by threads: the same counts on any number of them, with the gauge

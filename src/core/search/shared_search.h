@@ -90,6 +90,7 @@ void SearchSharingWork(const SearchTables& tables, int workers, ProgressGauge* g
     };
     WorkPool pool(workers);
     RunOnWorkers(workers, [&](int thread) {
+        if (thread != 0) pool.Join();
         const auto nodes = std::make_unique<Nodes>(workers);
         auto inner = makeInner(thread, nodes->Path);
         SharingObserver observer(inner, nodes->Path, pool, thread, gauge);

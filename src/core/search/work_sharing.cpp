@@ -76,6 +76,11 @@ WorkUnit UnitProgress::HandOver(const SearchPath& path, int depth, std::uint64_t
 
 WorkPool::WorkPool(int threads) : threads_(threads), done_(std::make_unique<DoneShare[]>(static_cast<std::size_t>(threads))) {}
 
+void WorkPool::Join() {
+    const std::lock_guard lock(mutex_);
+    ++joined_;
+}
+
 void WorkPool::UpdateWanted() {
     wanted_.store(!finished_ && waiting_ > static_cast<int>(units_.size()), std::memory_order_relaxed);
 }
@@ -104,7 +109,7 @@ std::optional<WorkUnit> WorkPool::Take() {
     std::unique_lock lock(mutex_);
     if (finished_) return std::nullopt;
     ++waiting_;
-    if (units_.empty() && waiting_ == threads_) {
+    if (units_.empty() && waiting_ == joined_) {
         finished_ = true;
         UpdateWanted();
         lock.unlock();

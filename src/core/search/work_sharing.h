@@ -69,10 +69,16 @@ private:
 };
 
 // The units offered by busy threads and the threads waiting for one; the
-// share of the search each thread has done, for progress.
+// share of the search each thread has done, for progress. The thread that
+// makes the pool takes part from the start, with the whole search; the
+// others (up to threads in all) join when they start, so that one that
+// never starts holds up nothing.
 class WorkPool {
 public:
     explicit WorkPool(int threads);
+
+    // A thread (not the first) that takes part from now on.
+    void Join();
 
     // Is a thread waiting with no unit offered to it? Read at every node, so
     // kept apart from what changes with each unit.
@@ -96,6 +102,7 @@ private:
     std::condition_variable offered_;
     std::vector<WorkUnit> units_;
     int threads_;
+    int joined_ = 1;
     int waiting_ = 0;
     bool finished_ = false;
     struct alignas(64) DoneShare {
