@@ -79,8 +79,8 @@ private:
     static constexpr std::size_t SizeOf(int slotBits) { return std::size_t{SlotWords<MaxWindowWords>} << slotBits; }
     static constexpr int SlotBitsFor(int threads) {
         int bits = MostSlotBits;
-        while (bits > LeastSlotBits && SizeOf(bits) * sizeof(std::uint64_t) * static_cast<std::size_t>(std::max(threads, 1)) > AllCachesBytes)
-            --bits;
+        const auto caches = static_cast<std::size_t>(std::max(threads, 1));
+        while (bits > LeastSlotBits && SizeOf(bits) * sizeof(std::uint64_t) * caches > AllCachesBytes) --bits;
         return bits;
     }
 

@@ -110,7 +110,8 @@ private:
     }
 
     static void Walk(WalkRun& run) {
-        run.LogCost = std::log(CostOf(*run.Turn->Tables, MoreWalks / MoreWalkRuns, static_cast<std::uint64_t>(run.Seed)));
+        const auto seed = static_cast<std::uint64_t>(run.Seed);
+        run.LogCost = std::log(CostOf(*run.Turn->Tables, MoreWalks / MoreWalkRuns, seed));
     }
 
     std::vector<Candidate>& candidates_;

@@ -222,7 +222,8 @@ constexpr std::int64_t PartlyHandedOver = -1;
 // it keeps at least one). The nodes from the root down to it lose part of
 // their subtrees, so none of them may go into the dead-end cache.
 template <WorkSharingObserver Observer>
-void HandOver(SearchPath& nodes, std::array<NodeTries, PieceCount + 1>& tries, int root, int depth, Observer& observer) {
+void HandOver(SearchPath& nodes, std::array<NodeTries, PieceCount + 1>& tries, int root, int depth,
+              Observer& observer) {
     for (int d = root; d <= depth; ++d) {
         NodeTries& at = tries[static_cast<std::size_t>(d)];
         std::uint64_t pending = at.Open | at.Coverings;

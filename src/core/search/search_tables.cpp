@@ -317,11 +317,13 @@ void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t p
         Outside[start] = WindowOfBits(noCell, start, WindowWords);
         for (int g = 0; g < GroupCount; ++g) {
             const SearchWindow inGroup = WindowOfBits(groupCells[static_cast<std::size_t>(g)], start, WindowWords);
-            for (int e = 0; e < 3; ++e)
+            for (int e = 0; e < 3; ++e) {
+                const SearchWindow& inWindow =
+                    neighbourInWindow[static_cast<std::size_t>(g)][static_cast<std::size_t>(e)];
                 for (int w = 0; w < WindowWords; ++w)
                     EdgeCellWords[start * edgeCellStride + static_cast<std::size_t>((3 * g + e) * WindowWords + w)] =
-                        inGroup[static_cast<std::size_t>(w)] &
-                        neighbourInWindow[static_cast<std::size_t>(g)][static_cast<std::size_t>(e)][static_cast<std::size_t>(w)];
+                        inGroup[static_cast<std::size_t>(w)] & inWindow[static_cast<std::size_t>(w)];
+            }
         }
     }
     Inside = SearchWindow{};

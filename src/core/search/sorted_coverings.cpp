@@ -111,7 +111,8 @@ std::optional<std::vector<Covering>> SortedCoverings(const BoardDefinition& boar
         SearchSharingWork(
             tables, workers, gauge,
             [&](int thread, const SearchPath& path) {
-                return KeepingObserver(tables, path, back, kept, most, found[static_cast<std::size_t>(thread)], nullptr);
+                std::vector<Covering>& mine = found[static_cast<std::size_t>(thread)];
+                return KeepingObserver(tables, path, back, kept, most, mine, nullptr);
             },
             [](int, const KeepingObserver&) {});
     }

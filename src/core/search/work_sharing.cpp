@@ -74,7 +74,8 @@ WorkUnit UnitProgress::HandOver(const SearchPath& path, int depth, std::uint64_t
     return unit;
 }
 
-WorkPool::WorkPool(int threads) : threads_(threads), done_(std::make_unique<DoneShare[]>(static_cast<std::size_t>(threads))) {}
+WorkPool::WorkPool(int threads)
+    : threads_(threads), done_(std::make_unique<DoneShare[]>(static_cast<std::size_t>(threads))) {}
 
 void WorkPool::Join() {
     const std::lock_guard lock(mutex_);
