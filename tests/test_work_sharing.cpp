@@ -8,6 +8,8 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "search/coverings.h"
 #include "search/progress.h"
 #include "search/search_engine.h"
+#include "search/shared_search.h"
 #include "search/work_sharing.h"
 
 namespace tessalune {
@@ -132,6 +135,32 @@ TEST(WorkSharing, PoolEndsWhenEveryThreadThatJoinedWaits) {
     ASSERT_TRUE(taken.has_value());
     EXPECT_EQ(taken->Depth, 3);
     EXPECT_FALSE(afterwards.has_value());
+}
+
+// An exception from one thread's search stops the others and comes out of
+// the shared search, whichever thread it came from.
+TEST(WorkSharing, AnExceptionOnAnyThreadStopsTheSearchAndComesOut) {
+    const BoardDefinition& board = BuiltInBoards()[5];
+    const auto tables = std::make_unique<SearchTables>();
+    tables->Build(board.Cells, board.Pieces, SetsOfCounts(SearchedOrientations(board)));
+    struct Throwing {
+        std::atomic<int>& seen;
+        int at;
+        bool Covering(int, int, int) {
+            if (++seen == at) throw std::runtime_error("covering " + std::to_string(at));
+            return false;
+        }
+        bool CoveringAtRoot() { return Covering(0, 0, 0); }
+    };
+    for (const int threads : {2, 3})
+        for (const int at : {1, 300, 700}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads, covering " << at);
+            std::atomic<int> seen{0};
+            EXPECT_THROW(SearchSharingWork(
+                             *tables, threads, nullptr, [&](int, const SearchPath&) { return Throwing{seen, at}; },
+                             [](int, const Throwing&) {}),
+                         std::runtime_error);
+        }
 }
 
 // Shared by threads: the same counts on any number of them, with the gauge

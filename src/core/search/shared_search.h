@@ -4,7 +4,9 @@
 // sorted afterwards) on several threads that share out the work as in
 // work_sharing.h.
 
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "search/dead_ends.h"
@@ -37,7 +39,7 @@ public:
     bool Stopped() const { return stopped_; }
 
     static bool Descends(int) { return true; }
-    static bool Placed(int, int, int) { return false; }
+    bool Placed(int, int, int) const { return pool_.Stopped(); }
     bool Covering(int depth, int anchor, int via) {
         stopped_ = inner_.Covering(depth, anchor, via);
         return stopped_;
@@ -79,7 +81,8 @@ private:
 // work: makeInner(thread, path) makes each thread's observer of coverings
 // (reading the placements from the thread's path), and finished(thread,
 // inner) gets it back when the search is over. When an inner observer ends
-// the search, the others are left to end theirs at their next covering.
+// the search, or a thread's search throws, the other threads leave theirs at
+// the next node; the first exception is thrown again from here.
 template <class MakeInner, class Finished>
 void SearchSharingWork(const SearchTables& tables, int workers, ProgressGauge* gauge, MakeInner makeInner,
                        Finished finished) {
@@ -89,23 +92,34 @@ void SearchSharingWork(const SearchTables& tables, int workers, ProgressGauge* g
         DeadEnds DeadEndCache;
     };
     WorkPool pool(workers);
+    std::mutex failureMutex;
+    std::exception_ptr failure;
     RunOnWorkers(workers, [&](int thread) {
-        if (thread != 0) pool.Join();
-        const auto nodes = std::make_unique<Nodes>(workers);
-        auto inner = makeInner(thread, nodes->Path);
-        SharingObserver observer(inner, nodes->Path, pool, thread, gauge);
-        for (std::optional<WorkUnit> unit = thread == 0 ? WholeSearch() : pool.Take(); unit; unit = pool.Take()) {
-            observer.Start(*unit);
-            if (unit->Whole)
-                RunSearch(tables, nodes->Path, nodes->DeadEndCache, observer);
-            else
-                RunSearchBelow(tables, nodes->Path, SetPathOfUnit(*unit, nodes->Path), nodes->DeadEndCache, observer,
-                               unit->Vias);
-            observer.Finish();
-            if (observer.Stopped()) pool.Stop();
+        try {
+            if (thread != 0) pool.Join();
+            const auto nodes = std::make_unique<Nodes>(workers);
+            auto inner = makeInner(thread, nodes->Path);
+            SharingObserver observer(inner, nodes->Path, pool, thread, gauge);
+            for (std::optional<WorkUnit> unit = thread == 0 ? WholeSearch() : pool.Take(); unit; unit = pool.Take()) {
+                observer.Start(*unit);
+                if (unit->Whole)
+                    RunSearch(tables, nodes->Path, nodes->DeadEndCache, observer);
+                else
+                    RunSearchBelow(tables, nodes->Path, SetPathOfUnit(*unit, nodes->Path), nodes->DeadEndCache,
+                                   observer, unit->Vias);
+                observer.Finish();
+                if (observer.Stopped()) pool.Stop();
+            }
+            finished(thread, inner);
+        } catch (...) {
+            {
+                const std::lock_guard lock(failureMutex);
+                if (!failure) failure = std::current_exception();
+            }
+            pool.Stop();
         }
-        finished(thread, inner);
     });
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace tessalune

@@ -103,6 +103,7 @@ void WorkPool::Stop() {
         units_.clear();
         UpdateWanted();
     }
+    stopped_.store(true, std::memory_order_relaxed);
     offered_.notify_all();
 }
 

@@ -80,14 +80,17 @@ public:
     // A thread (not the first) that takes part from now on.
     void Join();
 
-    // Is a thread waiting with no unit offered to it? Read at every node, so
-    // kept apart from what changes with each unit.
+    // Is a thread waiting with no unit offered to it? Has the search been
+    // stopped? Read at every node, so kept apart from what changes with each
+    // unit.
     bool Wanted() const { return wanted_.load(std::memory_order_relaxed); }
+    bool Stopped() const { return stopped_.load(std::memory_order_relaxed); }
     void Offer(const WorkUnit& unit);
     // The next unit for a thread that has none, waiting for one to be offered;
     // none when every thread waits (the search is done) or after Stop.
     std::optional<WorkUnit> Take();
-    // Ends the search: no unit is offered or taken any more.
+    // Ends the search: no unit is offered or taken any more, and Stopped
+    // tells the threads to leave theirs.
     void Stop();
 
     void SetDone(int thread, double share);
@@ -98,6 +101,7 @@ private:
     void UpdateWanted();
 
     alignas(64) std::atomic<bool> wanted_{false};
+    std::atomic<bool> stopped_{false};
     alignas(64) std::mutex mutex_;
     std::condition_variable offered_;
     std::vector<WorkUnit> units_;
