@@ -92,7 +92,7 @@ TEST(WorkSharing, PartsHandedOverFindEveryCoveringOnceAndTileTheSearch) {
                 RunSearch(work->Tables, work->Path, work->DeadEndCache, observer);
             else
                 RunSearchBelow(work->Tables, work->Path, SetPathOfUnit(unit, work->Path), work->DeadEndCache, observer,
-                               unit.Vias);
+                               unit.RootVias);
             spans.push_back(observer.Span());
         }
         EXPECT_EQ(observer.Coverings(), CountCoverings(board, 1));
@@ -127,13 +127,13 @@ TEST(WorkSharing, PoolEndsWhenEveryThreadThatJoinedWaits) {
     });
     while (!pool.Wanted()) std::this_thread::yield();
     WorkUnit unit;
-    unit.Depth = 3;
+    unit.Node.Depth = 3;
     pool.Offer(unit);
     while (!tookOne) std::this_thread::yield();
     EXPECT_FALSE(pool.Take().has_value());
     second.join();
     ASSERT_TRUE(taken.has_value());
-    EXPECT_EQ(taken->Depth, 3);
+    EXPECT_EQ(taken->Node.Depth, 3);
     EXPECT_FALSE(afterwards.has_value());
 }
 

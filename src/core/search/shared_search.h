@@ -28,7 +28,7 @@ public:
 
     void Start(const WorkUnit& unit) {
         progress_.Start(unit);
-        root_ = unit.Depth;
+        root_ = unit.Node.Depth;
     }
     // The unit is done: all of it up to where the thread handed over the rest.
     void Finish() {
@@ -106,7 +106,7 @@ void SearchSharingWork(const SearchTables& tables, int workers, ProgressGauge* g
                     RunSearch(tables, nodes->Path, nodes->DeadEndCache, observer);
                 else
                     RunSearchBelow(tables, nodes->Path, SetPathOfUnit(*unit, nodes->Path), nodes->DeadEndCache,
-                                   observer, unit->Vias);
+                                   observer, unit->RootVias);
                 observer.Finish();
                 if (observer.Stopped()) pool.Stop();
             }

@@ -33,22 +33,19 @@ public:
     bool Descends(int depth) const { return depth <= cut_; }
     bool Placed(int depth, int, int) {
         if (depth != cut_) return false;
-        const SearchNode& node = path_[static_cast<std::size_t>(depth)];
-        SearchTask task = Prefix(depth);
-        task.Window = node.Window;
-        task.Initial = node.Initial;
-        task.Cell = node.Cell;
-        task.Unused = node.Unused;
+        SearchTask task;
+        task.Node = NodeOnPathAt(path_, depth);
         task.ShareBefore = ShareBeforeNode(path_, depth);
         tasks_.push_back(task);
         return false;
     }
     bool Covering(int depth, int anchor, int via) {
         if (depth > cut_) return false;  // below the cut: the task of its node finds it
-        SearchTask task = Prefix(depth - 1);
-        task.Anchors[static_cast<std::size_t>(depth - 1)] = anchor;
-        task.Vias[static_cast<std::size_t>(depth)] = static_cast<std::int8_t>(via);
-        task.Depth = static_cast<std::int8_t>(depth);
+        SearchTask task;
+        task.Node = NodeOnPathAt(path_, depth - 1);
+        task.Node.Anchors[static_cast<std::size_t>(depth - 1)] = anchor;
+        task.Node.Vias[static_cast<std::size_t>(depth)] = static_cast<std::int8_t>(via);
+        task.Node.Depth = static_cast<std::int8_t>(depth);
         task.IsCovering = true;
         task.ShareBefore = tasks_.empty() ? 0.0 : tasks_.back().ShareBefore;
         tasks_.push_back(task);
@@ -64,17 +61,6 @@ public:
     static void Exhausted() {}
 
 private:
-    // A task with the placements of the path down to depth.
-    SearchTask Prefix(int depth) const {
-        SearchTask task;
-        for (int d = 1; d <= depth; ++d) {
-            task.Anchors[static_cast<std::size_t>(d - 1)] = path_[static_cast<std::size_t>(d - 1)].Cell;
-            task.Vias[static_cast<std::size_t>(d)] = static_cast<std::int8_t>(path_[static_cast<std::size_t>(d)].Via);
-        }
-        task.Depth = static_cast<std::int8_t>(depth);
-        return task;
-    }
-
     const SearchPath& path_;
     int cut_;
     std::vector<SearchTask>& tasks_;
@@ -99,20 +85,7 @@ std::vector<SearchTask> SplitIntoTasks(const SearchTables& tables, int atLeast) 
 }
 
 int SetPathOfTask(const SearchTask& task, SearchPath& path) {
-    const int depth = task.Depth;
-    for (int d = 1; d <= depth; ++d) {
-        path[static_cast<std::size_t>(d - 1)].Cell = task.Anchors[static_cast<std::size_t>(d - 1)];
-        path[static_cast<std::size_t>(d)].Via = task.Vias[static_cast<std::size_t>(d)];
-    }
-    if (!task.IsCovering) {
-        SearchNode& node = path[static_cast<std::size_t>(depth)];
-        node.Window = task.Window;
-        node.Initial = task.Initial;
-        node.Candidates = task.Initial;
-        node.Cell = task.Cell;
-        node.Unused = task.Unused;
-    }
-    return depth;
+    return task.IsCovering ? SetPlacementsOf(task.Node, path) : SetPathTo(task.Node, path, task.Node.Initial);
 }
 
 }  // namespace tessalune

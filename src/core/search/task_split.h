@@ -5,11 +5,10 @@
 // with that many pieces placed) and the placements that led to it, or a
 // covering found above the cut.
 
-#include <array>
-#include <cstdint>
 #include <vector>
 
 #include "search/dead_ends.h"
+#include "search/node_on_path.h"
 #include "search/search_engine.h"
 
 namespace tessalune {
@@ -20,15 +19,8 @@ constexpr int MaxSplitDepth = 5;
 static_assert(MaxSplitDepth < DeadEnds::FirstDepth);
 
 struct SearchTask {
-    SearchWindow Window{};     // of the node at the cut, as in SearchNode
-    std::uint64_t Initial = 0;
-    std::int32_t Cell = 0;
-    std::uint32_t Unused = 0;
-    // Placement k (1 to Depth) lies on Anchors[k - 1] and is Vias[k] there.
-    std::array<std::int32_t, MaxSplitDepth> Anchors{};
-    std::array<std::int8_t, MaxSplitDepth + 1> Vias{};
-    std::int8_t Depth = 0;
-    bool IsCovering = false;  // a covering of Depth pieces, found above the cut
+    NodeOnPath Node;          // at the cut; for a covering, Depth and the placements only
+    bool IsCovering = false;  // a covering of Node.Depth pieces, found above the cut
     double ShareBefore = 0.0;  // of the whole search, what lies before the task
 };
 
@@ -54,7 +46,8 @@ void RunTask(const SearchTables& tables, const SearchTask& task, SearchPath& pat
     else if (depth == 0)
         observer.CoveringAtRoot();
     else
-        observer.Covering(depth, task.Anchors[static_cast<std::size_t>(depth - 1)], task.Vias[static_cast<std::size_t>(depth)]);
+        observer.Covering(depth, task.Node.Anchors[static_cast<std::size_t>(depth - 1)],
+                          task.Node.Vias[static_cast<std::size_t>(depth)]);
 }
 
 }  // namespace tessalune

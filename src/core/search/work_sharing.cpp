@@ -13,31 +13,20 @@ std::uint64_t Below(int via) { return via >= 64 ? ~0ull : (1ull << via) - 1; }
 WorkUnit WholeSearch() {
     WorkUnit unit;
     unit.Whole = true;
-    unit.Vias = ~0ull;
+    unit.RootVias = ~0ull;
     return unit;
 }
 
 int SetPathOfUnit(const WorkUnit& unit, SearchPath& path) {
-    const int depth = unit.Depth;
-    for (int d = 1; d <= depth; ++d) {
-        path[static_cast<std::size_t>(d - 1)].Cell = unit.Anchors[static_cast<std::size_t>(d - 1)];
-        path[static_cast<std::size_t>(d)].Via = unit.Path[static_cast<std::size_t>(d)];
-    }
-    SearchNode& node = path[static_cast<std::size_t>(depth)];
-    node.Window = unit.Window;
-    node.Initial = unit.Initial;
-    node.Candidates = unit.Initial & unit.Vias;
-    node.Cell = unit.Cell;
-    node.Unused = unit.Unused;
-    return depth;
+    return SetPathTo(unit.Node, path, unit.Node.Initial & unit.RootVias);
 }
 
 void UnitProgress::Start(const WorkUnit& unit) {
     begin_ = unit.Begin;
     size_ = unit.Size;
     end_ = unit.Begin + unit.Size;
-    root_ = unit.Depth;
-    rootVias_ = unit.Vias;
+    root_ = unit.Node.Depth;
+    rootVias_ = unit.RootVias;
 }
 
 double UnitProgress::Before(const SearchPath& path, int depth, int via) const {
@@ -57,17 +46,8 @@ double UnitProgress::Before(const SearchPath& path, int depth, int via) const {
 
 WorkUnit UnitProgress::HandOver(const SearchPath& path, int depth, std::uint64_t vias) {
     WorkUnit unit;
-    const SearchNode& node = path[static_cast<std::size_t>(depth)];
-    unit.Window = node.Window;
-    unit.Initial = node.Initial;
-    unit.Vias = vias;
-    unit.Cell = node.Cell;
-    unit.Unused = node.Unused;
-    for (int d = 1; d <= depth; ++d) {
-        unit.Anchors[static_cast<std::size_t>(d - 1)] = path[static_cast<std::size_t>(d - 1)].Cell;
-        unit.Path[static_cast<std::size_t>(d)] = static_cast<std::int8_t>(path[static_cast<std::size_t>(d)].Via);
-    }
-    unit.Depth = depth;
+    unit.Node = NodeOnPathAt(path, depth);
+    unit.RootVias = vias;
     unit.Begin = Before(path, depth, std::countr_zero(vias));
     unit.Size = end_ - unit.Begin;
     end_ = unit.Begin;

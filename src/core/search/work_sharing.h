@@ -7,7 +7,6 @@
 // long runs of neighbouring subtrees, which its own dead-end cache serves
 // well, and no thread idles while another has work that can be split.
 
-#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -16,25 +15,19 @@
 #include <optional>
 #include <vector>
 
+#include "search/node_on_path.h"
 #include "search/search_engine.h"
 
 namespace tessalune {
 
-// A part of the search: the placements Vias on the node at Depth, or the
-// whole search. Begin and Size place it in the whole search as a share of it
-// (each node's placements taken as equal shares of the node's share), for
+// A part of the search: the placements RootVias on the node, or the whole
+// search. Begin and Size place it in the whole search as a share of it (each
+// node's placements taken as equal shares of the node's share), for
 // progress.
 struct WorkUnit {
     bool Whole = false;
-    SearchWindow Window{};  // of the node, as in SearchNode
-    std::uint64_t Initial = 0;
-    std::uint64_t Vias = 0;
-    std::int32_t Cell = 0;
-    std::uint32_t Unused = 0;
-    // Placement k (1 to Depth) lies on Anchors[k - 1] and is Path[k] there.
-    std::array<std::int32_t, PieceCount> Anchors{};
-    std::array<std::int8_t, PieceCount + 1> Path{};
-    int Depth = 0;
+    NodeOnPath Node;
+    std::uint64_t RootVias = 0;
     double Begin = 0.0;
     double Size = 1.0;
 };
