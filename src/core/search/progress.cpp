@@ -18,6 +18,9 @@ constexpr int BitCount(std::uint64_t bits) {
 
 static_assert(BitCount(0) == 0 && BitCount(~0ull) == 64 && BitCount(0x8000000000000001ull) == 2);
 
+// The bits below bit via.
+constexpr std::uint64_t Below(int via) { return via >= 64 ? ~0ull : (1ull << via) - 1; }
+
 }  // namespace
 
 double SearchProgress(const SearchPath& path, int depth) {
@@ -34,6 +37,21 @@ double SearchProgress(const SearchPath& path, int depth) {
         share /= total;
     }
     return done < 0.0 ? 0.0 : done > 1.0 ? 1.0 : done;
+}
+
+double ShareBefore(const SearchPath& path, int root, std::uint64_t rootVias, int depth, int via) {
+    double done = 0.0;
+    double share = 1.0;
+    for (int d = root; d <= depth; ++d) {
+        const SearchNode& node = path[static_cast<std::size_t>(d)];
+        const std::uint64_t placements = d == root ? node.Initial & rootVias : node.Initial;
+        const int total = BitCount(placements);
+        if (total == 0) break;
+        const int current = d < depth ? path[static_cast<std::size_t>(d + 1)].Via : via;
+        done += share * BitCount(placements & Below(current)) / total;
+        share /= total;
+    }
+    return done;
 }
 
 }  // namespace tessalune

@@ -16,6 +16,11 @@ namespace tessalune {
 // are on their current placements.
 double SearchProgress(const SearchPath& path, int depth);
 
+// The share of the subtree below the path's node at root that lies before
+// placement via on the node at depth, the nodes between on their current
+// placements; at the root only the placements rootVias count.
+double ShareBefore(const SearchPath& path, int root, std::uint64_t rootVias, int depth, int via);
+
 // The share of a search done, written by the search and read by a display
 // in another thread.
 class ProgressGauge {

@@ -26,30 +26,27 @@ public:
     SharingObserver(Inner& inner, const SearchPath& path, WorkPool& pool, int thread, ProgressGauge* gauge)
         : inner_(inner), path_(path), pool_(pool), thread_(thread), gauge_(gauge) {}
 
-    void Start(const WorkUnit& unit) {
-        progress_.Start(unit);
-        root_ = unit.Node.Depth;
-    }
+    void Start(const WorkUnit& unit) { progress_.Start(unit); }
     // The unit is done: all of it up to where the thread handed over the rest.
     void Finish() {
         finished_ += progress_.End() - progress_.Begin();
         ShowDone(finished_);
     }
     // The inner observer ended the search.
-    bool Stopped() const { return stopped_; }
+    bool InnerEnded() const { return innerEnded_; }
 
     static bool Descends(int) { return true; }
     bool Placed(int, int, int) const { return pool_.Stopped(); }
     bool Covering(int depth, int anchor, int via) {
-        stopped_ = inner_.Covering(depth, anchor, via);
-        return stopped_;
+        innerEnded_ = inner_.Covering(depth, anchor, via);
+        return innerEnded_;
     }
     bool CoveringAtRoot() {
-        stopped_ = inner_.CoveringAtRoot();
-        return stopped_;
+        innerEnded_ = inner_.CoveringAtRoot();
+        return innerEnded_;
     }
     bool Removed(int depth) {
-        if (gauge_ != nullptr && depth < root_ + ProgressGauge::Depth)
+        if (gauge_ != nullptr && depth < progress_.Root() + ProgressGauge::Depth)
             ShowDone(finished_ + progress_.Before(path_, depth, path_[static_cast<std::size_t>(depth + 1)].Via + 1) -
                      progress_.Begin());
         return false;
@@ -72,9 +69,8 @@ private:
     int thread_;
     ProgressGauge* gauge_;
     UnitProgress progress_;
-    int root_ = 0;
     double finished_ = 0.0;
-    bool stopped_ = false;
+    bool innerEnded_ = false;
 };
 
 // Searches the tables on the given number of threads, which share out the
@@ -108,7 +104,7 @@ void SearchSharingWork(const SearchTables& tables, int workers, ProgressGauge* g
                     RunSearchBelow(tables, nodes->Path, SetPathOfUnit(*unit, nodes->Path), nodes->DeadEndCache,
                                    observer, unit->RootVias);
                 observer.Finish();
-                if (observer.Stopped()) pool.Stop();
+                if (observer.InnerEnded()) pool.Stop();
             }
             finished(thread, inner);
         } catch (...) {

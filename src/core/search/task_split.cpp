@@ -1,27 +1,12 @@
 #include "search/task_split.h"
 
-#include <bit>
 #include <memory>
+
+#include "search/progress.h"
 
 namespace tessalune {
 
 namespace {
-
-// The share of the search before the node just placed at depth: the nodes
-// above it have saved the placements still to try, beside the current one.
-double ShareBeforeNode(const SearchPath& path, int depth) {
-    double done = 0.0;
-    double share = 1.0;
-    for (int d = 0; d < depth; ++d) {
-        const SearchNode& node = path[static_cast<std::size_t>(d)];
-        const int total = std::popcount(node.Initial);
-        if (total == 0) break;
-        const int finished = total - std::popcount(node.Candidates) - 1;
-        done += share * finished / total;
-        share /= total;
-    }
-    return done;
-}
 
 // Walks the tree down to the cut and keeps its nodes there and the coverings
 // above it.
@@ -35,7 +20,8 @@ public:
         if (depth != cut_) return false;
         SearchTask task;
         task.Node = NodeOnPathAt(path_, depth);
-        task.ShareBefore = ShareBeforeNode(path_, depth);
+        // The nodes above it are on their current placements.
+        task.ShareBefore = ShareBefore(path_, 0, ~0ull, depth - 1, path_[static_cast<std::size_t>(depth)].Via);
         tasks_.push_back(task);
         return false;
     }

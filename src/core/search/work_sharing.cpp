@@ -2,13 +2,9 @@
 
 #include <bit>
 
+#include "search/progress.h"
+
 namespace tessalune {
-
-namespace {
-
-std::uint64_t Below(int via) { return via >= 64 ? ~0ull : (1ull << via) - 1; }
-
-}  // namespace
 
 WorkUnit WholeSearch() {
     WorkUnit unit;
@@ -30,18 +26,7 @@ void UnitProgress::Start(const WorkUnit& unit) {
 }
 
 double UnitProgress::Before(const SearchPath& path, int depth, int via) const {
-    double done = begin_;
-    double share = size_;
-    for (int d = root_; d <= depth; ++d) {
-        const SearchNode& node = path[static_cast<std::size_t>(d)];
-        const std::uint64_t placements = d == root_ ? node.Initial & rootVias_ : node.Initial;
-        const int total = std::popcount(placements);
-        if (total == 0) break;
-        const int current = d < depth ? path[static_cast<std::size_t>(d + 1)].Via : via;
-        done += share * std::popcount(placements & Below(current)) / total;
-        share /= total;
-    }
-    return done;
+    return begin_ + size_ * ShareBefore(path, root_, rootVias_, depth, via);
 }
 
 WorkUnit UnitProgress::HandOver(const SearchPath& path, int depth, std::uint64_t vias) {
