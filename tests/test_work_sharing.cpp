@@ -113,9 +113,13 @@ TEST(WorkSharing, PartsHandedOverFindEveryCoveringOnceAndTileTheSearch) {
 // offered.
 TEST(WorkSharing, PoolEndsWhenEveryThreadThatJoinedWaits) {
     WorkPool alone(4);  // room for four threads, of which only the first takes part
+    const std::optional<WorkUnit> whole = alone.Take();
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_TRUE(whole->Whole);
     EXPECT_FALSE(alone.Take().has_value());
 
     WorkPool pool(2);
+    ASSERT_TRUE(pool.Take().has_value());  // the whole search, before the second thread starts
     std::optional<WorkUnit> taken;
     std::atomic<bool> tookOne{false};
     std::optional<WorkUnit> afterwards;
@@ -135,6 +139,38 @@ TEST(WorkSharing, PoolEndsWhenEveryThreadThatJoinedWaits) {
     ASSERT_TRUE(taken.has_value());
     EXPECT_EQ(taken->Node.Depth, 3);
     EXPECT_FALSE(afterwards.has_value());
+}
+
+// Jobs are started one by one before any thread waits for a unit; a job is
+// done with its last unit, and none is done once the pool is stopped.
+TEST(WorkSharing, PoolStartsEachJobAndTellsWhenItIsDone) {
+    WorkPool pool(2, 3);
+    for (int job = 0; job < 2; ++job) {
+        const std::optional<WorkUnit> unit = pool.Take();
+        ASSERT_TRUE(unit.has_value());
+        EXPECT_EQ(unit->Job, job);
+        EXPECT_TRUE(unit->Whole);
+    }
+    WorkUnit part;
+    part.Job = 1;
+    part.Size = 0.25;
+    pool.Offer(part);
+    EXPECT_TRUE(pool.Finish(0, 0, 1.0));
+    EXPECT_FALSE(pool.Finish(0, 1, 0.75));  // its handed-over part is still to come
+    EXPECT_DOUBLE_EQ(pool.Done(1), 0.75);
+    const std::optional<WorkUnit> third = pool.Take();
+    ASSERT_TRUE(third.has_value());
+    EXPECT_EQ(third->Job, 2);
+    const std::optional<WorkUnit> handed = pool.Take();
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_EQ(handed->Job, 1);
+    EXPECT_FALSE(handed->Whole);
+    pool.SetDone(1, 1, 0.125);
+    EXPECT_DOUBLE_EQ(pool.Done(1), 0.875);
+    EXPECT_TRUE(pool.Finish(1, 1, 0.25));
+    pool.Stop();
+    EXPECT_FALSE(pool.Finish(0, 2, 1.0));  // cut short: not done
+    EXPECT_FALSE(pool.Take().has_value());
 }
 
 // An exception from one thread's search stops the others and comes out of

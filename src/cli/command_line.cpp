@@ -136,8 +136,10 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
         "took; with --distinct it is \"NAME  N coverings, M distinct  T s\". A board\n"
         "with a part whose cells are no multiple of six is not searched: it has 0\n"
         "coverings, and the line ends in \"no covering is possible: a part of K cells\"\n"
-        "instead of the time. While a count runs, standard error shows how far it has\n"
-        "got and about how long it still takes, when it is a terminal.");
+        "instead of the time. On several threads, several boards are counted at once:\n"
+        "each line's time runs from its board's start to its end, and the total time\n"
+        "is that of the whole command. While a count runs, standard error shows how\n"
+        "far it has got and about how long it still takes, when it is a terminal.");
 
     CLI::App* list = AddCommand(app, "list", "print coverings in search order, one per line",
                                 "list BOARD [--limit N] [--drawing] [--threads N] [--quiet]");

@@ -1,12 +1,15 @@
 #include "count_command.h"
 
 #include <chrono>
+#include <exception>
+#include <memory>
 #include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "message_text.h"
+#include "search/board_counts.h"
 #include "search/coverings.h"
 
 namespace tessalune::cli {
@@ -38,30 +41,129 @@ std::string Counts(const BoardDefinition& board, std::int64_t coverings, std::op
     return Padded(board.Name, 22) + counted;
 }
 
+// The boards' lines, written in order as their counts come in from the
+// threads; and the progress of the first board whose line is still to come.
+class CountLines : public CountListener {
+public:
+    CountLines(const std::vector<BoardDefinition>& boards, bool distinct, std::ostream& out,
+               const ProgressOutput& progress)
+        : boards_(boards), distinct_(distinct), out_(out), display_(progress, "") {
+        lines_.resize(boards.size());
+        for (std::size_t b = 0; b < boards.size(); ++b) {
+            if (const int part = UncoverablePart(boards[b]); part != 0) {
+                lines_[b].Text = Counts(boards[b], 0, distinct ? std::optional<std::int64_t>(0) : std::nullopt) +
+                                 "no covering is possible: a part of " + cli::Counted(part, "cell");
+                lines_[b].Ready = true;
+                continue;
+            }
+            for (const bool kind : distinct ? std::vector<bool>{false, true} : std::vector<bool>{false}) {
+                jobs_.push_back({&boards[b], kind});
+                lineOfJob_.push_back(b);
+                ++lines_[b].JobsLeft;
+            }
+        }
+        gauges_ = std::make_unique<ProgressGauge[]>(jobs_.size());
+        jobStarts_.resize(jobs_.size());
+        countedJobs_.resize(jobs_.size());
+    }
+
+    const std::vector<CountJob>& Jobs() const { return jobs_; }
+
+    // Writes the lines that are ready; false when a line failed or out did.
+    bool WriteReady() {
+        if (!out_) return false;
+        for (; next_ < lines_.size() && lines_[next_].Ready; ++next_) {
+            Line& line = lines_[next_];
+            if (line.Failure) {
+                failure_ = line.Failure;
+                return false;
+            }
+            display_.Wipe();
+            out_ << line.Text << '\n' << std::flush;
+            if (!out_) return false;
+        }
+        FollowFirstStarted();
+        return true;
+    }
+
+    // The reason the first board that could not be searched gave, once the
+    // lines before it are written.
+    const std::exception_ptr& Failure() const { return failure_; }
+
+    void Started(int job) override {
+        const auto j = static_cast<std::size_t>(job);
+        jobStarts_[j] = std::chrono::steady_clock::now();
+        Line& line = lines_[lineOfJob_[j]];
+        if (!line.Begun) line.Start = jobStarts_[j];
+        line.Begun = true;
+        FollowFirstStarted();
+    }
+
+    ProgressGauge* Gauge(int job) override {
+        return display_.Shown() ? &gauges_[static_cast<std::size_t>(job)] : nullptr;
+    }
+
+    bool Counted(int job, std::int64_t coverings, const std::exception_ptr& failure) override {
+        const auto j = static_cast<std::size_t>(job);
+        const std::size_t b = lineOfJob_[j];
+        Line& line = lines_[b];
+        if (failure) line.Failure = failure;
+        (jobs_[j].Distinct ? line.Distinct : line.Coverings) = coverings;
+        if (--line.JobsLeft == 0) {
+            line.Text = Counts(boards_[b], line.Coverings, distinct_ ? std::optional(line.Distinct) : std::nullopt) +
+                        Seconds(std::chrono::steady_clock::now() - line.Start);
+            line.Ready = true;
+        }
+        countedJobs_[j] = true;
+        return WriteReady();
+    }
+
+private:
+    struct Line {
+        std::string Text;
+        bool Ready = false;
+        int JobsLeft = 0;
+        bool Begun = false;
+        std::chrono::steady_clock::time_point Start;
+        std::int64_t Coverings = 0;
+        std::int64_t Distinct = 0;
+        std::exception_ptr Failure;
+    };
+
+    // The display follows the first job that is started and not yet counted.
+    void FollowFirstStarted() {
+        for (std::size_t j = 0; j < jobs_.size(); ++j) {
+            if (countedJobs_[j]) continue;
+            if (jobStarts_[j] == std::chrono::steady_clock::time_point{}) return;
+            display_.Follow(jobs_[j].Board->Name + (jobs_[j].Distinct ? ", distinct" : ""), gauges_[j], jobStarts_[j]);
+            return;
+        }
+    }
+
+    const std::vector<BoardDefinition>& boards_;
+    bool distinct_;
+    std::ostream& out_;
+    std::vector<Line> lines_;
+    std::vector<CountJob> jobs_;
+    std::vector<std::size_t> lineOfJob_;
+    std::unique_ptr<ProgressGauge[]> gauges_;
+    std::vector<std::chrono::steady_clock::time_point> jobStarts_;
+    std::vector<bool> countedJobs_;
+    std::size_t next_ = 0;
+    std::exception_ptr failure_;
+    ProgressDisplay display_;
+};
+
 }  // namespace
 
 void CountBoards(const std::vector<BoardDefinition>& boards, int threads, bool distinct, std::ostream& out,
                  const ProgressOutput& progress) {
     const auto start = std::chrono::steady_clock::now();
-    for (const BoardDefinition& board : boards) {
-        if (const int part = UncoverablePart(board); part != 0) {
-            out << Counts(board, 0, distinct ? std::optional<std::int64_t>(0) : std::nullopt)
-                << "no covering is possible: a part of " << Counted(part, "cell") << '\n';
-        } else {
-            const auto boardStart = std::chrono::steady_clock::now();
-            std::int64_t count = 0;
-            {
-                ProgressDisplay display(progress, board.Name);
-                count = CountCoverings(board, threads, display.Gauge());
-            }
-            std::optional<std::int64_t> distinctCount;
-            if (distinct) {
-                ProgressDisplay display(progress, board.Name + ", distinct");
-                distinctCount = CountDistinctCoverings(board, threads, display.Gauge());
-            }
-            out << Counts(board, count, distinctCount) << Seconds(std::chrono::steady_clock::now() - boardStart) << '\n';
-        }
-        out << std::flush;
+    {
+        CountLines lines(boards, distinct, out, progress);
+        if (lines.WriteReady()) CountJobs(lines.Jobs(), threads, lines);
+        lines.WriteReady();
+        if (lines.Failure()) std::rethrow_exception(lines.Failure());
         if (!out) return;
     }
     if (boards.size() > 1) out << "total time " << Seconds(std::chrono::steady_clock::now() - start) << '\n';

@@ -30,14 +30,31 @@ ProgressDisplay::~ProgressDisplay() {
     }
     wake_.notify_one();
     thread_.join();
+    WipeLine();
+}
+
+void ProgressDisplay::Follow(std::string what, const ProgressGauge& gauge, std::chrono::steady_clock::time_point start) {
+    const std::lock_guard lock(mutex_);
+    what_ = std::move(what);
+    shownGauge_ = &gauge;
+    start_ = start;
+}
+
+void ProgressDisplay::Wipe() {
+    const std::lock_guard lock(mutex_);
+    WipeLine();
+}
+
+void ProgressDisplay::WipeLine() {
     if (shown_ > 0) err_ << '\r' << std::string(shown_, ' ') << '\r' << std::flush;
+    shown_ = 0;
 }
 
 void ProgressDisplay::Show() {
     std::unique_lock lock(mutex_);
     while (!wake_.wait_for(lock, settings_.Interval, [this] { return done_; })) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-        std::string line = ProgressLine(what_, gauge_.Share(), seconds);
+        std::string line = ProgressLine(what_, shownGauge_->Share(), seconds);
         const std::size_t length = line.size();
         if (length < shown_) line += std::string(shown_ - length, ' ');  // over what was there before
         err_ << '\r' << line << std::flush;

@@ -27,10 +27,11 @@ struct ProgressOutput {
     ProgressSettings Settings;
 };
 
-// Shows the progress of one search for as long as it lives, from a thread of
+// Shows the progress of a search for as long as it lives, from a thread of
 // its own, and clears its line when it goes.
 class ProgressDisplay {
 public:
+    // Shows what with the display's own gauge.
     ProgressDisplay(const ProgressOutput& output, std::string what);
     ~ProgressDisplay();
     ProgressDisplay(const ProgressDisplay&) = delete;
@@ -39,14 +40,24 @@ public:
     // The gauge for the search to keep up to date; none when nothing is shown,
     // so that the search does no work for it.
     ProgressGauge* Gauge() { return settings_.Show ? &gauge_ : nullptr; }
+    bool Shown() const { return settings_.Show; }
+
+    // From now on shows what with the given gauge (which outlives the display
+    // or the next call), timed from start.
+    void Follow(std::string what, const ProgressGauge& gauge, std::chrono::steady_clock::time_point start);
+    // Clears the line for a moment, so that what another thread writes to the
+    // same terminal is not written over it.
+    void Wipe();
 
 private:
     void Show();
+    void WipeLine();
 
     std::ostream& err_;
     ProgressSettings settings_;
     std::string what_;
     ProgressGauge gauge_;
+    const ProgressGauge* shownGauge_ = &gauge_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::size_t shown_ = 0;  // the length of the line on show
     std::mutex mutex_;

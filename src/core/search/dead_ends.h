@@ -44,16 +44,18 @@ public:
         if (!words_) throw std::bad_alloc();
     }
 
-    // Empties the cache for a search with windows of Words words (the words
-    // after them are 0); the calls below take the same Words.
-    template <int Words>
+    // Empties the cache: as far as searches since the last Clear reached.
     void Clear() {
-        if (!used_) return;
-        std::fill_n(words_.get(), std::size_t{SlotWords<Words>} << slotBits_, 0);
-        used_ = false;
+        if (usedWords_ == 0) return;
+        std::fill_n(words_.get(), static_cast<std::size_t>(usedWords_ + 1) << slotBits_, 0);
+        usedWords_ = 0;
     }
-    // Tells the cache that a search uses it, so that Clear has states to remove.
-    void MarkUsed() { used_ = true; }
+    // Tells the cache that a search with windows of Words words uses it, so
+    // that Clear knows how far its states reach.
+    template <int Words>
+    void MarkUsed() {
+        usedWords_ = std::max(usedWords_, Words);
+    }
 
     template <int Words>
     bool Contains(std::int32_t cell, const SearchWindow& window, std::uint32_t unused) const {
@@ -112,7 +114,7 @@ private:
     };
     int slotBits_;
     std::unique_ptr<std::uint64_t[], Free> words_;
-    bool used_ = false;
+    int usedWords_ = 0;
 };
 
 static_assert(DeadEnds::AllCachesBytes >= (std::size_t{MaxWindowWords + 1} << DeadEnds::MostSlotBits) * 8);

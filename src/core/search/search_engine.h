@@ -249,7 +249,7 @@ void RunBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds&
     std::int32_t cell = start.Cell;
     SearchWindow window = start.Window;
     std::uint32_t unused = start.Unused;
-    deadEnds.MarkUsed();
+    deadEnds.MarkUsed<Words>();
     std::array<NodeTries, PieceCount + 1> tries;  // of the nodes on the path
     JudgePlacements<Words, Groups>(tables, cell, window, unused, start.Initial, tries[static_cast<std::size_t>(root)]);
     tries[static_cast<std::size_t>(root)].Open &= rootVias;
@@ -344,7 +344,7 @@ bool SetRoot(const SearchTables& tables, SearchNode& root) {
 template <int Words, int Groups, SearchObserver Observer>
 void Run(const SearchTables& tables, SearchPath& nodes, DeadEnds& deadEnds, Observer& observer) {
     nodes.fill(SearchNode{});
-    deadEnds.Clear<Words>();
+    deadEnds.Clear();
     if (!SetRoot<Words>(tables, nodes[0])) {
         if (!observer.CoveringAtRoot()) observer.Exhausted();
         return;

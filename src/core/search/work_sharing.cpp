@@ -1,13 +1,15 @@
 #include "search/work_sharing.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "search/progress.h"
 
 namespace tessalune {
 
-WorkUnit WholeSearch() {
+WorkUnit WholeSearch(int job) {
     WorkUnit unit;
+    unit.Job = job;
     unit.Whole = true;
     unit.RootVias = ~0ull;
     return unit;
@@ -18,6 +20,7 @@ int SetPathOfUnit(const WorkUnit& unit, SearchPath& path) {
 }
 
 void UnitProgress::Start(const WorkUnit& unit) {
+    job_ = unit.Job;
     begin_ = unit.Begin;
     size_ = unit.Size;
     end_ = unit.Begin + unit.Size;
@@ -31,6 +34,7 @@ double UnitProgress::Before(const SearchPath& path, int depth, int via) const {
 
 WorkUnit UnitProgress::HandOver(const SearchPath& path, int depth, std::uint64_t vias) {
     WorkUnit unit;
+    unit.Job = job_;
     unit.Node = NodeOnPathAt(path, depth);
     unit.RootVias = vias;
     unit.Begin = Before(path, depth, std::countr_zero(vias));
@@ -39,8 +43,12 @@ WorkUnit UnitProgress::HandOver(const SearchPath& path, int depth, std::uint64_t
     return unit;
 }
 
-WorkPool::WorkPool(int threads)
-    : threads_(threads), done_(std::make_unique<DoneShare[]>(static_cast<std::size_t>(threads))) {}
+WorkPool::WorkPool(int threads, int jobs)
+    : threads_(threads),
+      unitsLeft_(static_cast<std::size_t>(jobs)),
+      threadDone_(std::make_unique<DoneShare[]>(static_cast<std::size_t>(threads))),
+      jobDone_(std::make_unique<std::atomic<double>[]>(static_cast<std::size_t>(jobs))),
+      jobs_(jobs) {}
 
 void WorkPool::Join() {
     const std::lock_guard lock(mutex_);
@@ -56,6 +64,7 @@ void WorkPool::Offer(const WorkUnit& unit) {
         const std::lock_guard lock(mutex_);
         if (finished_) return;
         units_.push_back(unit);
+        ++unitsLeft_[static_cast<std::size_t>(unit.Job)];
         UpdateWanted();
     }
     offered_.notify_one();
@@ -75,6 +84,11 @@ void WorkPool::Stop() {
 std::optional<WorkUnit> WorkPool::Take() {
     std::unique_lock lock(mutex_);
     if (finished_) return std::nullopt;
+    if (nextJob_ < jobs_) {
+        unitsLeft_[static_cast<std::size_t>(nextJob_)] = 1;
+        ++holding_;
+        return WholeSearch(nextJob_++);
+    }
     ++waiting_;
     if (units_.empty() && waiting_ == joined_) {
         finished_ = true;
@@ -89,17 +103,36 @@ std::optional<WorkUnit> WorkPool::Take() {
     WorkUnit unit = units_.back();
     units_.pop_back();
     --waiting_;
+    ++holding_;
     UpdateWanted();
     return unit;
 }
 
-void WorkPool::SetDone(int thread, double share) {
-    done_[static_cast<std::size_t>(thread)].Share.store(share, std::memory_order_relaxed);
+int WorkPool::IdleThreads() {
+    const std::lock_guard lock(mutex_);
+    return std::max(0, threads_ - holding_ - (jobs_ - nextJob_));
 }
 
-double WorkPool::Done() const {
-    double sum = 0.0;
-    for (int t = 0; t < threads_; ++t) sum += done_[static_cast<std::size_t>(t)].Share.load(std::memory_order_relaxed);
+bool WorkPool::Finish(int thread, int job, double size) {
+    threadDone_[static_cast<std::size_t>(thread)].Share.store({job, 0.0f}, std::memory_order_relaxed);
+    const std::lock_guard lock(mutex_);
+    --holding_;
+    std::atomic<double>& done = jobDone_[static_cast<std::size_t>(job)];
+    done.store(done.load(std::memory_order_relaxed) + size, std::memory_order_relaxed);
+    return --unitsLeft_[static_cast<std::size_t>(job)] == 0 && !finished_;
+}
+
+void WorkPool::SetDone(int thread, int job, double share) {
+    threadDone_[static_cast<std::size_t>(thread)].Share.store({job, static_cast<float>(share)},
+                                                              std::memory_order_relaxed);
+}
+
+double WorkPool::Done(int job) const {
+    double sum = jobDone_[static_cast<std::size_t>(job)].load(std::memory_order_relaxed);
+    for (int t = 0; t < threads_; ++t) {
+        const ThreadShare share = threadDone_[static_cast<std::size_t>(t)].Share.load(std::memory_order_relaxed);
+        if (share.Job == job) sum += share.Share;
+    }
     return sum;
 }
 

@@ -1,0 +1,132 @@
+#include "search/board_counts.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+
+#include "search/count_plan.h"
+#include "search/counting_observer.h"
+#include "search/coverings.h"
+#include "search/shared_search.h"
+
+namespace tessalune {
+
+namespace {
+
+// The plan, or the reason the board cannot be searched.
+CountPlan PlanOrFailure(const CountJob& job, int threads, std::exception_ptr& failure) {
+    try {
+        return PlanCount(*job.Board, job.Distinct, threads);
+    } catch (const std::length_error&) {
+        failure = std::current_exception();
+        return {};
+    }
+}
+
+void CountOneAfterAnother(const std::vector<CountJob>& jobs, CountListener& listener) {
+    struct Nodes {
+        SearchPath Path{};
+        DeadEnds DeadEndCache;
+    };
+    const auto nodes = std::make_unique<Nodes>();
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
+        const int job = static_cast<int>(j);
+        listener.Started(job);
+        ProgressGauge* gauge = listener.Gauge(job);
+        std::exception_ptr failure;
+        const CountPlan plan = PlanOrFailure(jobs[j], 1, failure);
+        std::int64_t coverings = 0;
+        if (plan.Tables) {
+            std::optional<LeastImageTest> leastImage;
+            if (!plan.LeastImageUnder.empty()) leastImage.emplace(*plan.Tables, plan.LeastImageUnder);
+            CountingObserver observer(nodes->Path, leastImage ? &*leastImage : nullptr, gauge);
+            RunSearch(*plan.Tables, nodes->Path, nodes->DeadEndCache, observer);
+            coverings = observer.Coverings() * plan.Multiplier;
+        }
+        if (gauge != nullptr) gauge->Set(1.0);
+        if (!listener.Counted(job, coverings, failure)) return;
+    }
+}
+
+// The jobs as the shared search takes them (see SearchJobsSharingWork).
+class SharedCounts {
+public:
+    SharedCounts(const std::vector<CountJob>& jobs, int workers, CountListener& listener)
+        : jobs_(jobs),
+          listener_(listener),
+          plans_(jobs.size()),
+          failures_(jobs.size()),
+          gauges_(jobs.size(), nullptr),
+          found_(std::make_unique<std::atomic<std::int64_t>[]>(jobs.size())),
+          leastImages_(static_cast<std::size_t>(workers)) {}
+
+    int Count() const { return static_cast<int>(jobs_.size()); }
+
+    const SearchTables* Start(int job, int helpers) {
+        const auto j = static_cast<std::size_t>(job);
+        {
+            const std::lock_guard lock(listenerMutex_);
+            if (stopped_) return nullptr;
+            listener_.Started(job);
+            gauges_[j] = listener_.Gauge(job);
+        }
+        plans_[j] = PlanOrFailure(jobs_[j], helpers + 1, failures_[j]);
+        return plans_[j].Tables.get();
+    }
+
+    ProgressGauge* Gauge(int job) const { return gauges_[static_cast<std::size_t>(job)]; }
+
+    CountingObserver Observer(int job, int thread, const SearchPath& path) {
+        const CountPlan& plan = plans_[static_cast<std::size_t>(job)];
+        if (plan.LeastImageUnder.empty()) return CountingObserver(path, nullptr, nullptr);
+        std::optional<LeastImageTest>& leastImage = leastImages_[static_cast<std::size_t>(thread)];
+        leastImage.emplace(*plan.Tables, plan.LeastImageUnder);
+        return CountingObserver(path, &*leastImage, nullptr);
+    }
+
+    void UnitDone(int job, int, const CountingObserver& observer) {
+        found_[static_cast<std::size_t>(job)].fetch_add(observer.Coverings(), std::memory_order_relaxed);
+    }
+
+    bool JobDone(int job) {
+        const auto j = static_cast<std::size_t>(job);
+        const std::int64_t coverings = found_[j].load(std::memory_order_relaxed) * plans_[j].Multiplier;
+        plans_[j] = {};
+        const std::lock_guard lock(listenerMutex_);
+        // Another job may have been done while the listener said stop.
+        if (stopped_) return false;
+        if (gauges_[j] != nullptr) gauges_[j]->Set(1.0);
+        stopped_ = !listener_.Counted(job, coverings, failures_[j]);
+        return !stopped_;
+    }
+
+private:
+    const std::vector<CountJob>& jobs_;
+    CountListener& listener_;
+    std::mutex listenerMutex_;
+    bool stopped_ = false;
+    // Each job's entries are written by the thread that starts it, before
+    // any other thread takes part in the job.
+    std::vector<CountPlan> plans_;
+    std::vector<std::exception_ptr> failures_;
+    std::vector<ProgressGauge*> gauges_;
+    std::unique_ptr<std::atomic<std::int64_t>[]> found_;
+    std::vector<std::optional<LeastImageTest>> leastImages_;  // each thread's
+};
+
+}  // namespace
+
+void CountJobs(const std::vector<CountJob>& jobs, int threads, CountListener& listener) {
+    const int workers = std::clamp(threads, 1, MaxCountThreads);
+    if (workers == 1) {
+        CountOneAfterAnother(jobs, listener);
+        return;
+    }
+    SharedCounts counts(jobs, workers, listener);
+    SearchJobsSharingWork(counts, workers);
+}
+
+}  // namespace tessalune

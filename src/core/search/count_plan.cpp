@@ -1,0 +1,71 @@
+#include "search/count_plan.h"
+
+#include "catalogue/orbit_reduction.h"
+#include "search/coverings.h"
+#include "search/fastest_turn.h"
+#include "search/search_engine.h"
+
+namespace tessalune {
+
+namespace {
+
+// A board whose coverings all cover every cell (those of a number of cells
+// that is a multiple of six) has none when a part of it cannot be covered.
+bool KnownUncoverable(const BoardDefinition& board) {
+    return CellCount(board) % PieceCells == 0 && UncoverablePart(board) != 0;
+}
+
+// The coverings with the reduction's orientations, counted on whichever turn
+// of the board is searched fastest: for a board with six cells for each
+// piece only (on others the search may leave the last cell free, and which
+// cell is last depends on the turn).
+CountPlan ReducedPlan(const BoardDefinition& board, const OrbitReduction& reduction, bool distinct, int threads) {
+    CountPlan plan;
+    plan.Tables = FastestTurnOf(board.Cells, board.Pieces, reduction.Orientations, threads).Tables;
+    if (!distinct) plan.Multiplier = reduction.Symmetries;
+    return plan;
+}
+
+CountPlan CountPlanOf(const BoardDefinition& board, const OrientationSets& orientations) {
+    CountPlan plan;
+    plan.Tables = std::make_unique<SearchTables>();
+    plan.Tables->Build(board.Cells, board.Pieces, orientations);
+    return plan;
+}
+
+}  // namespace
+
+int UncoverablePart(const BoardDefinition& board) {
+    for (const int size : PartSizes(board.Cells))
+        if (size % PieceCells != 0) return size;
+    return 0;
+}
+
+CountPlan PlanCount(const BoardDefinition& board, bool distinct, int threads) {
+    if (KnownUncoverable(board)) return {};
+    if (!distinct) {
+        const OrientationSets orientations = SetsOfCounts(SearchedOrientations(board));
+        // Reduced by the board's symmetries where they allow it (see
+        // orbit_reduction.h), and multiplied back.
+        if (CoversWithEveryPiece(board))
+            return ReducedPlan(board, ReducedBySymmetries(Symmetries(board.Cells), board.Pieces, orientations), false,
+                               threads);
+        return CountPlanOf(board, orientations);
+    }
+    const OrientationSets every = SetsOfCounts(Pieces().OrientCount);
+    std::vector<BoardSymmetry> symmetries = Symmetries(board.Cells);
+    // Every symmetry keeps the set of all orientations: when a piece turns
+    // with each of them, no covering maps onto itself and the reduced count
+    // is that of the distinct coverings.
+    if (CoversWithEveryPiece(board)) {
+        const OrbitReduction reduction = ReducedBySymmetries(symmetries, board.Pieces, every);
+        if (reduction.Symmetries == static_cast<int>(symmetries.size()))
+            return ReducedPlan(board, reduction, true, threads);
+    }
+    CountPlan plan = CountPlanOf(board, every);
+    // The identity maps every covering onto itself.
+    plan.LeastImageUnder.assign(symmetries.begin() + 1, symmetries.end());
+    return plan;
+}
+
+}  // namespace tessalune

@@ -1,0 +1,35 @@
+#pragma once
+
+// How a count searches a board: the tables it searches (those of a turn of
+// the board that is searched fastest, where it may choose one), which of the
+// coverings found it counts and what each one counts for.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "catalogue/board_definition.h"
+#include "catalogue/board_shape.h"
+#include "search/search_tables.h"
+
+namespace tessalune {
+
+struct CountPlan {
+    // None when the board is known to have no covering without a search.
+    std::unique_ptr<SearchTables> Tables;
+    // A covering found counts only when it is the least of its images under
+    // these symmetries (none: every covering counts).
+    std::vector<BoardSymmetry> LeastImageUnder;
+    // The coverings there are for each one counted.
+    std::int64_t Multiplier = 1;
+};
+
+// The plan for counting the coverings of the board (piece 10 in the board's
+// Syms orientations), or with distinct its distinct coverings (every
+// orientation of every piece, coverings that a symmetry of the board maps
+// onto one another counting once). The turns of the board are estimated on up
+// to the given number of threads. Throws std::length_error for a board with
+// more cells than a search handles.
+CountPlan PlanCount(const BoardDefinition& board, bool distinct, int threads);
+
+}  // namespace tessalune
