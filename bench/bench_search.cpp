@@ -5,7 +5,9 @@
 // order (as the command line's list writes it, into memory) on one and on two
 // threads, the count on one and on two threads, and the count on one thread
 // keeping a progress gauge up to date, side by side for
-// each board and for each group of boards in a row. At the end a table gives
+// each board and for each group of boards in a row; for each group also the
+// count of all its boards in one call on two threads, as the command line
+// counts several boards. At the end a table gives
 // each one's time and how many times faster than the baseline it is (the
 // best run of each, when repeated). Every run checks that it found the
 // baseline's number of coverings.
@@ -21,6 +23,7 @@
 
 #include "catalogue/board_list.h"
 #include "plain_pass_loop.h"
+#include "search/board_counts.h"
 #include "search/covering.h"
 #include "search/coverings.h"
 #include "search/progress.h"
@@ -102,7 +105,32 @@ void Count(benchmark::State& state, int arg, int threads, bool withProgress) {
             Check(state, b, CountCoverings(boards[static_cast<std::size_t>(b)], threads, withProgress ? &gauge : nullptr));
 }
 
-constexpr const char* Kinds[] = {"Plain", "Ordered", "List1", "List2", "Count1", "Count2", "Count1Progress"};
+// The group's boards counted in one call.
+void CountTogether(benchmark::State& state, int arg, int threads) {
+    class Checks : public CountListener {
+    public:
+        Checks(benchmark::State& state, const std::vector<int>& group) : state_(state), group_(group) {}
+        void Started(int) override {}
+        ProgressGauge* Gauge(int) override { return nullptr; }
+        bool Counted(int job, std::int64_t found, const std::exception_ptr& failure) override {
+            if (failure) std::rethrow_exception(failure);
+            Check(state_, group_[static_cast<std::size_t>(job)], found);
+            return true;
+        }
+
+    private:
+        benchmark::State& state_;
+        const std::vector<int>& group_;
+    };
+    const std::vector<int> group = BoardsOf(arg);
+    std::vector<CountJob> jobs;
+    for (const int b : group) jobs.push_back({&boards[static_cast<std::size_t>(b)], false});
+    Checks checks(state, group);
+    for (auto _ : state) CountJobs(jobs, threads, checks);
+}
+
+constexpr const char* Kinds[] = {"Plain",  "Ordered",        "List1",         "List2", "Count1",
+                                 "Count2", "Count1Progress", "Count2Together"};
 
 // The console output, followed by the table of times and ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -121,14 +149,14 @@ public:
 
     void Finalize() override {
         std::printf("\n%-20s %10s", "board", "plain");
-        for (const char* heading : {"ordered", "list 1", "list 2", "count 1", "count 2", "+progress"})
+        for (const char* heading : {"ordered", "list 1", "list 2", "count 1", "count 2", "+progress", "together"})
             std::printf(" %10s %6s", heading, "faster");
         std::printf("\n");
         for (int arg = 0; arg < static_cast<int>(boards.size()) + 2; ++arg) {
             const double plain = Best("Plain", arg);
             if (plain == 0) continue;  // not run (--benchmark_filter)
             std::printf("%-20s %7.1f ms", Label(arg).c_str(), plain);
-            for (const char* kind : {"Ordered", "List1", "List2", "Count1", "Count2", "Count1Progress"}) {
+            for (const char* kind : {"Ordered", "List1", "List2", "Count1", "Count2", "Count1Progress", "Count2Together"}) {
                 const double ms = Best(kind, arg);
                 if (ms == 0)
                     std::printf(" %10s %6s", "-", "-");
@@ -173,6 +201,10 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
         benchmark::RegisterBenchmark(name(Kinds[6]).c_str(), Count, arg, 1, true)->Unit(benchmark::kMillisecond);
+        if (arg >= static_cast<int>(boards.size()))
+            benchmark::RegisterBenchmark(name(Kinds[7]).c_str(), CountTogether, arg, 2)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
