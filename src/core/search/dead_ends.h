@@ -38,9 +38,16 @@ public:
 
     // An empty cache for one of the given number of threads. Its memory comes
     // zeroed from the system, which maps in only the pages a search touches.
+    // With other threads running, though, a page that a lookup read before
+    // anything was written to it is the system's shared zero page, and the
+    // first write to it then flushes that mapping on every processor: an
+    // interrupt to each, dearer than the search around it. So a cache for
+    // one of several threads is written through, as far as a search reaches,
+    // before the search uses it.
     explicit DeadEnds(int threads = 1)
         : slotBits_(SlotBitsFor(threads)),
-          words_(static_cast<std::uint64_t*>(std::calloc(SizeOf(slotBits_), sizeof(std::uint64_t)))) {
+          words_(static_cast<std::uint64_t*>(std::calloc(SizeOf(slotBits_), sizeof(std::uint64_t)))),
+          writeThrough_(threads > 1) {
         if (!words_) throw std::bad_alloc();
     }
 
@@ -55,6 +62,11 @@ public:
     template <int Words>
     void MarkUsed() {
         usedWords_ = std::max(usedWords_, Words);
+        const std::size_t reach = std::size_t{SlotWords<Words>} << slotBits_;
+        if (writeThrough_ && written_ < reach) {
+            std::fill(words_.get() + written_, words_.get() + reach, 0);
+            written_ = reach;
+        }
     }
 
     template <int Words>
@@ -115,6 +127,8 @@ private:
     int slotBits_;
     std::unique_ptr<std::uint64_t[], Free> words_;
     int usedWords_ = 0;
+    bool writeThrough_;
+    std::size_t written_ = 0;  // words written through from the start
 };
 
 static_assert(DeadEnds::AllCachesBytes >= (std::size_t{MaxWindowWords + 1} << DeadEnds::MostSlotBits) * 8);
