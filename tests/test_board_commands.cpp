@@ -290,14 +290,16 @@ TEST_F(BoardCommands, CountGivesDistinctCoveringsAndSkipsBoardsThatCannotBeCover
         std::vector<std::string> args;
         std::vector<std::string> lines;
     } cases[] = {
-        {{"count", "--distinct", "Diamond shape", "harmonica", hexagon, tiny, split},
+        // On threads, several boards are counted at once; the lines stay in order.
+        {{"count", "--distinct", "Diamond shape", "harmonica", hexagon, tiny, split, "--threads", "3"},
          {"Diamond shape  156 coverings, 156 distinct  T s", "harmonica  974 coverings, 749 distinct  T s",
           "Hexagon 24  12 coverings, 1 distinct  T s", "tiny  1 covering, 1 distinct  T s",
           "two parts  0 coverings, 0 distinct  no covering is possible: a part of 14 cells", "total time T s"}},
         // Without --distinct the names and counts stay in columns.
-        {{"count", hexagon, tiny, split, "--threads", "2"},
-         {"Hexagon 24                   12 coverings  T s", "tiny                          1 covering   T s",
-          "two parts                     0 coverings  no covering is possible: a part of 14 cells", "total time T s"}},
+        {{"count", hexagon, split, tiny, "--threads", "2"},
+         {"Hexagon 24                   12 coverings  T s",
+          "two parts                     0 coverings  no covering is possible: a part of 14 cells",
+          "tiny                          1 covering   T s", "total time T s"}},
         {{"count", split, "--distinct"}, {"two parts  0 coverings, 0 distinct  no covering is possible: a part of 14 cells"}},
         {{"count", unicode, longest},
          {"\xc3\xa9t\xc3\xa9" + std::string(19 + 8, ' ') + "1 covering   T s",  // three characters wide

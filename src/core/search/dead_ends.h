@@ -36,18 +36,17 @@ public:
     static constexpr int LeastSlotBits = 10;
     static constexpr std::size_t AllCachesBytes = std::size_t{16} << 20;
 
-    // An empty cache for one of the given number of threads. Its memory comes
-    // zeroed from the system, which maps in only the pages a search touches.
-    // With other threads running, though, a page that a lookup read before
-    // anything was written to it is the system's shared zero page, and the
-    // first write to it then flushes that mapping on every processor: an
-    // interrupt to each, dearer than the search around it. So a cache for
-    // one of several threads is written through, as far as a search reaches,
-    // before the search uses it.
+    // An empty cache for one of the given number of threads. Its memory is
+    // zeroed when a search starts to use it, as far as the search's windows
+    // reach (MarkUsed), so that a small search clears no more than it uses.
+    // Zeroing it before any lookup also keeps lookups from reading pages that
+    // were never written: the system maps those to its shared zero page, and
+    // the first write to one then flushes that mapping on every processor
+    // the process runs on, an interrupt to each that with threads costs more
+    // than the search around it.
     explicit DeadEnds(int threads = 1)
         : slotBits_(SlotBitsFor(threads)),
-          words_(static_cast<std::uint64_t*>(std::calloc(SizeOf(slotBits_), sizeof(std::uint64_t)))),
-          writeThrough_(threads > 1) {
+          words_(static_cast<std::uint64_t*>(std::malloc(SizeOf(slotBits_) * sizeof(std::uint64_t)))) {
         if (!words_) throw std::bad_alloc();
     }
 
@@ -58,14 +57,15 @@ public:
         usedWords_ = 0;
     }
     // Tells the cache that a search with windows of Words words uses it, so
-    // that Clear knows how far its states reach.
+    // that Clear knows how far its states reach; zeroes what it reaches the
+    // first time.
     template <int Words>
     void MarkUsed() {
         usedWords_ = std::max(usedWords_, Words);
         const std::size_t reach = std::size_t{SlotWords<Words>} << slotBits_;
-        if (writeThrough_ && written_ < reach) {
-            std::fill(words_.get() + written_, words_.get() + reach, 0);
-            written_ = reach;
+        if (zeroed_ < reach) {
+            std::fill(words_.get() + zeroed_, words_.get() + reach, 0);
+            zeroed_ = reach;
         }
     }
 
@@ -127,8 +127,7 @@ private:
     int slotBits_;
     std::unique_ptr<std::uint64_t[], Free> words_;
     int usedWords_ = 0;
-    bool writeThrough_;
-    std::size_t written_ = 0;  // words written through from the start
+    std::size_t zeroed_ = 0;  // words zeroed from the start
 };
 
 static_assert(DeadEnds::AllCachesBytes >= (std::size_t{MaxWindowWords + 1} << DeadEnds::MostSlotBits) * 8);
