@@ -94,8 +94,7 @@ public:
         const auto j = static_cast<std::size_t>(job);
         jobStarts_[j] = std::chrono::steady_clock::now();
         Line& line = lines_[lineOfJob_[j]];
-        if (!line.Begun) line.Start = jobStarts_[j];
-        line.Begun = true;
+        if (line.Start == std::chrono::steady_clock::time_point{}) line.Start = jobStarts_[j];
         FollowFirstStarted();
     }
 
@@ -123,8 +122,7 @@ private:
         std::string Text;
         bool Ready = false;
         int JobsLeft = 0;
-        bool Begun = false;
-        std::chrono::steady_clock::time_point Start;
+        std::chrono::steady_clock::time_point Start;  // of its first job; none before
         std::int64_t Coverings = 0;
         std::int64_t Distinct = 0;
         std::exception_ptr Failure;

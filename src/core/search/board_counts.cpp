@@ -26,6 +26,15 @@ CountPlan PlanOrFailure(const CountJob& job, int threads, std::exception_ptr& fa
     }
 }
 
+// The observer that counts the plan's coverings, with the least-image test
+// that the plan asks for kept in leastImage.
+CountingObserver CountingObserverOf(const CountPlan& plan, const SearchPath& path,
+                                    std::optional<LeastImageTest>& leastImage, ProgressGauge* gauge) {
+    if (plan.LeastImageUnder.empty()) return CountingObserver(path, nullptr, gauge);
+    leastImage.emplace(*plan.Tables, plan.LeastImageUnder);
+    return CountingObserver(path, &*leastImage, gauge);
+}
+
 void CountOneAfterAnother(const std::vector<CountJob>& jobs, CountListener& listener) {
     struct Nodes {
         SearchPath Path{};
@@ -41,8 +50,7 @@ void CountOneAfterAnother(const std::vector<CountJob>& jobs, CountListener& list
         std::int64_t coverings = 0;
         if (plan.Tables) {
             std::optional<LeastImageTest> leastImage;
-            if (!plan.LeastImageUnder.empty()) leastImage.emplace(*plan.Tables, plan.LeastImageUnder);
-            CountingObserver observer(nodes->Path, leastImage ? &*leastImage : nullptr, gauge);
+            CountingObserver observer = CountingObserverOf(plan, nodes->Path, leastImage, gauge);
             RunSearch(*plan.Tables, nodes->Path, nodes->DeadEndCache, observer);
             coverings = observer.Coverings() * plan.Multiplier;
         }
@@ -80,11 +88,8 @@ public:
     ProgressGauge* Gauge(int job) const { return gauges_[static_cast<std::size_t>(job)]; }
 
     CountingObserver Observer(int job, int thread, const SearchPath& path) {
-        const CountPlan& plan = plans_[static_cast<std::size_t>(job)];
-        if (plan.LeastImageUnder.empty()) return CountingObserver(path, nullptr, nullptr);
-        std::optional<LeastImageTest>& leastImage = leastImages_[static_cast<std::size_t>(thread)];
-        leastImage.emplace(*plan.Tables, plan.LeastImageUnder);
-        return CountingObserver(path, &*leastImage, nullptr);
+        return CountingObserverOf(plans_[static_cast<std::size_t>(job)], path,
+                                  leastImages_[static_cast<std::size_t>(thread)], nullptr);
     }
 
     void UnitDone(int job, int, const CountingObserver& observer) {

@@ -35,12 +35,6 @@ CountPlan CountPlanOf(const BoardDefinition& board, const OrientationSets& orien
 
 }  // namespace
 
-int UncoverablePart(const BoardDefinition& board) {
-    for (const int size : PartSizes(board.Cells))
-        if (size % PieceCells != 0) return size;
-    return 0;
-}
-
 CountPlan PlanCount(const BoardDefinition& board, bool distinct, int threads) {
     if (KnownUncoverable(board)) return {};
     if (!distinct) {

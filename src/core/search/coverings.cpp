@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "catalogue/board_shape.h"
 #include "search/board_counts.h"
 #include "search/collecting_observer.h"
 #include "search/ordered_on_threads.h"
@@ -50,6 +51,12 @@ std::int64_t CountCoverings(const BoardDefinition& board, int threads, ProgressG
 
 std::int64_t CountDistinctCoverings(const BoardDefinition& board, int threads, ProgressGauge* gauge) {
     return CountOne(board, true, threads, gauge);
+}
+
+int UncoverablePart(const BoardDefinition& board) {
+    for (const int size : PartSizes(board.Cells))
+        if (size % PieceCells != 0) return size;
+    return 0;
 }
 
 std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<bool(const Covering&)>& found,

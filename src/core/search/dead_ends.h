@@ -10,7 +10,6 @@
 // search's windows have (Words), so that short windows keep the cache small.
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -28,7 +28,7 @@ class SharingObserver {
 public:
     SharingObserver(Inner& inner, const SearchPath& path, WorkPool& pool, int thread, ProgressGauge* gauge,
                     const WorkUnit& unit)
-        : inner_(inner), path_(path), pool_(pool), thread_(thread), job_(unit.Job), gauge_(gauge) {
+        : inner_(inner), path_(path), pool_(pool), thread_(thread), gauge_(gauge) {
         progress_.Start(unit);
     }
 
@@ -50,10 +50,10 @@ public:
     }
     bool Removed(int depth) {
         if (gauge_ != nullptr && depth < progress_.Root() + ProgressGauge::Depth) {
-            pool_.SetDone(thread_, job_,
+            pool_.SetDone(thread_, progress_.Job(),
                           progress_.Before(path_, depth, path_[static_cast<std::size_t>(depth + 1)].Via + 1) -
                               progress_.Begin());
-            gauge_->Raise(pool_.Done(job_));
+            gauge_->Raise(pool_.Done(progress_.Job()));
         }
         return false;
     }
@@ -67,7 +67,6 @@ private:
     const SearchPath& path_;
     WorkPool& pool_;
     int thread_;
-    int job_;
     ProgressGauge* gauge_;
     UnitProgress progress_;
     bool innerEnded_ = false;

@@ -51,6 +51,7 @@ public:
     // The rest of the unit from the placements vias on the node at depth on,
     // which the thread hands over; the unit now ends where they begin.
     WorkUnit HandOver(const SearchPath& path, int depth, std::uint64_t vias);
+    int Job() const { return job_; }
     int Root() const { return root_; }  // the depth of the unit's node
     double Begin() const { return begin_; }
     double End() const { return end_; }
