@@ -12,28 +12,12 @@
 #include "catalogue/board_transform.h"
 #include "catalogue/orbit_reduction.h"
 #include "search/coverings.h"
+#include "search/counting_observer.h"
 #include "search/search_engine.h"
 #include "search/sorted_coverings.h"
 
 namespace tessalune {
 namespace {
-
-// Counts the coverings of a search and nothing else.
-struct CoveringCounter {
-    std::int64_t Coverings = 0;
-    static bool Descends(int) { return true; }
-    static bool Placed(int, int, int) { return false; }
-    bool Covering(int, int, int) {
-        ++Coverings;
-        return false;
-    }
-    bool CoveringAtRoot() {
-        ++Coverings;
-        return false;
-    }
-    static bool Removed(int) { return false; }
-    static void Exhausted() {}
-};
 
 std::int64_t SearchCount(const std::vector<GridPosition>& cells, PieceSet pieces, const OrientationSets& orientations) {
     struct Work {
@@ -43,9 +27,9 @@ std::int64_t SearchCount(const std::vector<GridPosition>& cells, PieceSet pieces
     };
     const auto work = std::make_unique<Work>();
     work->Tables.Build(cells, pieces, orientations);
-    CoveringCounter counter;
+    CountingObserver counter(work->Path, nullptr, nullptr);
     RunSearch(work->Tables, work->Path, work->DeadEndCache, counter);
-    return counter.Coverings;
+    return counter.Coverings();
 }
 
 BoardDefinition FileBoard(const std::string& text) { return BoardFromFile(ParseBoardFile(text)); }

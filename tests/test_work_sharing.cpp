@@ -16,6 +16,7 @@
 
 #include "catalogue/board_definition.h"
 #include "catalogue/board_list.h"
+#include "search/counting_observer.h"
 #include "search/coverings.h"
 #include "search/progress.h"
 #include "search/search_engine.h"
@@ -27,28 +28,14 @@ namespace {
 
 // Hands work over at every period-th node into a queue that the test then
 // searches part by part, one after another.
-class HandingOverObserver {
+class HandingOverObserver : public CountingObserver {
 public:
     HandingOverObserver(const SearchPath& path, std::deque<WorkUnit>& queue, int period)
-        : path_(path), queue_(queue), period_(period) {}
+        : CountingObserver(path, nullptr, nullptr), path_(path), queue_(queue), period_(period) {}
 
-    std::int64_t Coverings() const { return coverings_; }
     int HandOvers() const { return handOvers_; }
     void Start(const WorkUnit& unit) { progress_.Start(unit); }
     std::pair<double, double> Span() const { return {progress_.Begin(), progress_.End()}; }
-
-    static bool Descends(int) { return true; }
-    static bool Placed(int, int, int) { return false; }
-    bool Covering(int, int, int) {
-        ++coverings_;
-        return false;
-    }
-    bool CoveringAtRoot() {
-        ++coverings_;
-        return false;
-    }
-    static bool Removed(int) { return false; }
-    static void Exhausted() {}
 
     bool WorkWanted() { return ++nodes_ % period_ == 0; }
     void HandOver(int depth, std::uint64_t vias) {
@@ -63,7 +50,6 @@ private:
     UnitProgress progress_;
     long nodes_ = 0;
     int handOvers_ = 0;
-    std::int64_t coverings_ = 0;
 };
 
 TEST(WorkSharing, PartsHandedOverFindEveryCoveringOnceAndTileTheSearch) {
