@@ -131,12 +131,12 @@ TEST(BoardFile, LimitsThemselvesAreAllowed) {
     std::string name;
     for (int i = 0; i < MaxBoardNameLength; ++i) name += "\xC3\xA9";
     std::string drawing = "board:\n" + std::string(58, '.') + "XXXXXX\n";
-    for (int i = 0; i < MaxDrawingLines - 2; ++i) drawing += "\n";
+    for (int i = 0; i < Version1Limits.Lines - 2; ++i) drawing += "\n";
     drawing += "XXXXXX\n";
     const BoardFileContents c = ParseBoardFile(Header + "name: " + name + "\npieces: A B\n" + drawing);
     EXPECT_EQ(c.Name, name);
-    EXPECT_EQ(c.Drawing.size(), static_cast<std::size_t>(MaxDrawingLines));
-    EXPECT_EQ(c.Drawing.front().size(), static_cast<std::size_t>(MaxDrawingColumns));
+    EXPECT_EQ(c.Drawing.size(), static_cast<std::size_t>(Version1Limits.Lines));
+    EXPECT_EQ(c.Drawing.front().size(), static_cast<std::size_t>(Version1Limits.Columns));
 }
 
 // Reading from a path: a file that is not there or is a directory says so

@@ -24,7 +24,7 @@ BoardGrid::BoardGrid(QWidget* parent) : QWidget(parent) {
 }
 
 QSize BoardGrid::sizeHint() const {
-    const QPointF far = geometry_.Corner(MaxDrawingColumns + 1, MaxDrawingLines);
+    const QPointF far = geometry_.Corner(Version1Limits.Columns + 1, Version1Limits.Lines);
     return {static_cast<int>(std::ceil(far.x())) + editor_grid::Margin,
             static_cast<int>(std::ceil(far.y())) + editor_grid::Margin};
 }
@@ -50,11 +50,11 @@ void BoardGrid::paintEvent(QPaintEvent* event) {
     // The lines and columns that reach into the area.
     const double height = geometry_.StripHeight();
     const int firstLine = std::max(0, static_cast<int>((area.top() - geometry_.Origin.y()) / height) - 1);
-    const int lastLine = std::min(MaxDrawingLines - 1, static_cast<int>((area.bottom() - geometry_.Origin.y()) / height) + 1);
+    const int lastLine = std::min(Version1Limits.Lines - 1, static_cast<int>((area.bottom() - geometry_.Origin.y()) / height) + 1);
     const double halfSide = geometry_.Side / 2.0;
     const int firstColumn = std::max(0, static_cast<int>((area.left() - geometry_.Origin.x()) / halfSide) - 2);
     const int lastColumn =
-        std::min(MaxDrawingColumns - 1, static_cast<int>((area.right() - geometry_.Origin.x()) / halfSide) + 1);
+        std::min(Version1Limits.Columns - 1, static_cast<int>((area.right() - geometry_.Origin.x()) / halfSide) + 1);
 
     painter.setPen(QPen(ColourOf(editor_grid::LineColour), 1.0));
     for (int line = firstLine; line <= lastLine; ++line)

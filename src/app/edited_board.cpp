@@ -29,8 +29,8 @@ void Draw(EditedBoard& board, const std::vector<std::string>& drawing) {
 
 std::vector<GridPosition> EditedBoard::Cells() const {
     std::vector<GridPosition> cells;
-    for (int line = 0; line < MaxDrawingLines; ++line)
-        for (int x = 0; x < MaxDrawingColumns; ++x)
+    for (int line = 0; line < Version1Limits.Lines; ++line)
+        for (int x = 0; x < Version1Limits.Columns; ++x)
             if (cells_.test(Index({line, x}))) cells.push_back({line, x});
     return cells;
 }
@@ -100,7 +100,7 @@ std::string StatusText(const EditedBoard& board) {
     text += "; symmetries: " + std::to_string(Symmetries(shape.Cells).size());
     if (const int part = UncoverablePart(shape); part != 0)
         text += "; no covering is possible: a part of " + Counted(part, "cell");
-    if (cells > MaxBoardCells) text += "; more cells than a board file holds (" + std::to_string(MaxBoardCells) + ")";
+    if (cells > Version1Limits.Cells) text += "; more cells than a board file holds (" + std::to_string(Version1Limits.Cells) + ")";
     return text;
 }
 

@@ -18,12 +18,12 @@
 namespace tessalune {
 
 // A triangle of the grid is a GridPosition with Line the line of the
-// drawing (0 to MaxDrawingLines - 1) and X its column (0 to
-// MaxDrawingColumns - 1): up when Line + X is even, as in a board file.
+// drawing (0 to Version1Limits.Lines - 1) and X its column (0 to
+// Version1Limits.Columns - 1): up when Line + X is even, as in a board file.
 class EditedBoard {
 public:
     static bool OnGrid(const GridPosition& p) {
-        return p.Line >= 0 && p.Line < MaxDrawingLines && p.X >= 0 && p.X < MaxDrawingColumns;
+        return p.Line >= 0 && p.Line < Version1Limits.Lines && p.X >= 0 && p.X < Version1Limits.Columns;
     }
 
     bool Has(const GridPosition& p) const { return OnGrid(p) && cells_.test(Index(p)); }
@@ -43,10 +43,10 @@ public:
 
 private:
     static std::size_t Index(const GridPosition& p) {
-        return static_cast<std::size_t>(p.Line * MaxDrawingColumns + p.X);
+        return static_cast<std::size_t>(p.Line * Version1Limits.Columns + p.X);
     }
 
-    std::bitset<MaxDrawingLines * MaxDrawingColumns> cells_;
+    std::bitset<Version1Limits.Lines * Version1Limits.Columns> cells_;
 };
 
 // The board of a board file, drawn where the file draws it.

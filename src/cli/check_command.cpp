@@ -13,11 +13,14 @@ namespace tessalune::cli {
 
 void CheckBoard(const BoardDefinition& board, std::ostream& out) {
     const std::vector<int> parts = PartSizes(board.Cells);
-    out << "name: " << board.Name << '\n'
-        << "cells: " << CellCount(board) << '\n'
-        << "pieces: " << PieceLetters(board.Pieces) << '\n'
-        << "syms: " << (board.Syms == 0 ? "every orientation" : std::to_string(board.Syms)) << '\n'
-        << "symmetries: " << Symmetries(board.Cells).size() << '\n'
+    out << "name: " << board.Name << '\n' << "cells: " << CellCount(board) << '\n';
+    if (HasPieceKinds(board))
+        out << "pieces: " << PieceTotal(board.Kinds) << " (" << KindsText(board.Kinds) << ")\n"
+            << "mirror: " << (board.Mirror ? "yes" : "no") << '\n';
+    else
+        out << "pieces: " << PieceLetters(board.Pieces) << '\n'
+            << "syms: " << (board.Syms == 0 ? "every orientation" : std::to_string(board.Syms)) << '\n';
+    out << "symmetries: " << Symmetries(board.Cells).size() << '\n'
         << "parts: " << parts.size() << " (" << SizesText(parts) << " cells)\n";
     if (const int part = UncoverablePart(board); part != 0)
         out << "no covering is possible: a part of " << Counted(part, "cell") << '\n';

@@ -16,6 +16,7 @@
 #include "message_text.h"
 #include "number_argument.h"
 #include "output_file.h"
+#include "pieces_command.h"
 #include "search/coverings.h"
 #include "usage_error.h"
 
@@ -44,6 +45,9 @@ void Run(const CommandLine& line, std::ostream& out, std::ostream& err, Progress
         break;
     case CommandKind::Boards:
         ListBoards(out);
+        break;
+    case CommandKind::Pieces:
+        PrintPieces(line.PieceName, line.OneSided, out);
         break;
     case CommandKind::Count:
         Count(line, out, err, progress);

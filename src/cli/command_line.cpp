@@ -75,6 +75,7 @@ void RejectRepeatedOptions(const CLI::App& command) {
 
 struct Commands {
     CLI::App* Boards;
+    CLI::App* Pieces;
     CLI::App* Count;
     CLI::App* List;
     CLI::App* Draw;
@@ -102,7 +103,32 @@ const char* const BoardFileHelp =
     "After \"board:\" comes the drawing, one line per strip of the grid and one\n"
     "character per triangle: X a cell, . or a space none. The triangle in line i,\n"
     "column j points up when i + j is even. At most 64 columns (up to the last X),\n"
-    "48 lines, 72 cells and 64 KiB; there must be six cells for each piece.";
+    "48 lines, 72 cells and 64 KiB; there must be six cells for each piece.\n"
+    "\n"
+    "Version 2 (first line \"tessalune board 2\") takes any polyiamonds:\n"
+    "\n"
+    "  tessalune board 2\n"
+    "  name: Two sets\n"
+    "  pieces: tetriamonds x2, one-sided 5-2, hook\n"
+    "  mirror: no\n"
+    "  piece hook:\n"
+    "  XXX\n"
+    "  X.X\n"
+    "  board:\n"
+    "  ...\n"
+    "\n"
+    "pieces: items separated by spaces or commas, each a family (moniamonds,\n"
+    "diamonds, triamonds, tetriamonds, pentiamonds, hexiamonds, heptiamonds,\n"
+    "octiamonds: each piece of that size once), a piece by its name (\"tessalune-cli\n"
+    "pieces\" lists them) or a piece drawn in the file; \"one-sided\" before an item\n"
+    "gives pieces that are never turned over (a family's one-sided set adds each\n"
+    "mirror image, named with an m after it); \"xN\" after an item gives N copies\n"
+    "(1 to 64), which are interchangeable. Default: the twelve hexiamonds.\n"
+    "piece NAME: a piece drawn on the lines after it like the board, up to a blank\n"
+    "line or a line with a colon: 1 to 12 triangles joined edge to edge; NAME is 1\n"
+    "to 32 letters, digits, - or _. mirror: no turns no piece over (default yes).\n"
+    "At most 128 columns, 64 lines, 1024 cells and 256 pieces counting copies; the\n"
+    "cells must equal the pieces' triangles. syms is for version 1 only.";
 
 // The program's options and commands; what they take goes to line, and
 // the board of list, draw and export to board.
@@ -120,6 +146,17 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
                                   "), its exact name or a board file";
 
     CLI::App* boards = AddCommand(app, "boards", "list the built-in boards: index, cells, syms, name", "boards");
+
+    CLI::App* pieces = AddCommand(app, "pieces", "show the pieces of every family, or of one, with their names",
+                                  "pieces [FAMILY|PIECE] [--one-sided]");
+    pieces->add_option("FAMILY", line.PieceName,
+                       "a family (moniamonds to octiamonds) or a piece's name; none: every family")
+        ->type_name("");
+    pieces->add_flag("--one-sided", line.OneSided, "the family's one-sided set: each mirror image as a piece too");
+    pieces->footer(
+        "Each piece is its name and its drawing, as a board file draws cells (X a\n"
+        "triangle, . none; the triangle in line i, column j points up when i + j is\n"
+        "even), so that it can be pasted into a \"piece NAME:\" block.");
 
     CLI::App* count = AddCommand(app, "count", "count the coverings of each board (all built-in when none given)",
                                  "count [BOARD...] [--distinct] [--threads N] [--quiet]");
@@ -197,7 +234,7 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
         "\"tessalune-cli COMMAND --help\" tells more about a command. Exit status 2 means\n"
         "the arguments were wrong, a board file is broken, the covering does not exist\n"
         "or the output could not be written.");
-    return {boards, count, list, draw, exportCommand, check};
+    return {boards, pieces, count, list, draw, exportCommand, check};
 }
 
 // The file name that -o gives draw and export: it must be there and not be empty.
@@ -211,8 +248,8 @@ void RequireOutput(const CommandLine& line, const std::string& command, const st
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
-    CLI::App app("Covers boards of triangles with the twelve hexiamonds: six built-in boards of 72\n"
-                 "triangles and boards of your own from board files.",
+    CLI::App app("Covers boards of triangles with polyiamonds: six built-in boards of 72 triangles\n"
+                 "for the twelve hexiamonds, and boards and pieces of your own from board files.",
                  ProgramName);
     CommandLine line;
     std::string board;
@@ -252,6 +289,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
     if (command == commands.Boards) {
         line.Command = CommandKind::Boards;
+    } else if (command == commands.Pieces) {
+        line.Command = CommandKind::Pieces;
     } else if (command == commands.Count) {
         line.Command = CommandKind::Count;
     } else if (command == commands.List) {

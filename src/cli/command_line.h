@@ -9,12 +9,14 @@
 
 namespace tessalune::cli {
 
-enum class CommandKind { Boards, Count, List, Draw, Export, Check, ShowText };
+enum class CommandKind { Boards, Pieces, Count, List, Draw, Export, Check, ShowText };
 
 struct CommandLine {
     CommandKind Command = CommandKind::ShowText;
     std::vector<std::string> Boards;      // count: any number; list, draw, export: one
     std::string File;                     // check
+    std::string PieceName;                // pieces: a family or a piece; empty for all
+    bool OneSided = false;                // pieces --one-sided
     std::string CoveringNumber;           // draw
     std::optional<std::string> Limit;     // list --limit
     bool Drawing = false;                 // list --drawing

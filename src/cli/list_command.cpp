@@ -4,6 +4,8 @@
 
 #include "message_text.h"
 #include "search/coverings.h"
+#include "search/exact_cover/kind_coverings.h"
+#include "usage_error.h"
 
 namespace tessalune::cli {
 
@@ -17,10 +19,35 @@ void WriteDrawing(const BoardDefinition& board, const Covering& covering, std::o
     out << '\n';
 }
 
+// A board of piece kinds: each covering as the line KindCoveringText gives.
+void ListKindCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form,
+                       std::ostream& out, const ProgressOutput& progress) {
+    if (form == CoveringForm::Drawing)
+        throw UsageError("--drawing lists the coverings of version-1 boards only: a version-2 board's pieces "
+                         "have names of more than one letter");
+    std::int64_t listed = 0;
+    if (!limit || *limit > 0) {
+        ProgressDisplay display(progress, board.Name);
+        ForEachKindCovering(
+            board,
+            [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {
+                out << KindCoveringText(board, options, covering) << '\n';
+                ++listed;
+                return out.good() && (!limit || listed < *limit);
+            },
+            display.Gauge());
+    }
+    out << ListedLine(listed) << '\n';
+}
+
 }  // namespace
 
 void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form, int threads,
                    std::ostream& out, const ProgressOutput& progress) {
+    if (HasPieceKinds(board)) {
+        ListKindCoverings(board, limit, form, out, progress);
+        return;
+    }
     std::int64_t listed = 0;
     if (!limit || *limit > 0) {
         ProgressDisplay display(progress, board.Name);

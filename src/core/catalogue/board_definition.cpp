@@ -41,7 +41,10 @@ BoardDefinition BoardFromPattern(std::string name, int width, int syms, const st
 BoardDefinition BoardFromFile(const BoardFileContents& contents) {
     BoardDefinition board;
     board.Name = contents.Name;
+    board.Version = contents.Version;
     board.Pieces = contents.Pieces;
+    board.Kinds = contents.Kinds;
+    board.Mirror = contents.Mirror;
     board.Syms = contents.Syms.value_or(0);
     int first = -1;
     for (int line = 0; line < static_cast<int>(contents.Drawing.size()); ++line) {
@@ -75,7 +78,10 @@ std::vector<std::string> DrawingOf(const BoardDefinition& board) {
 BoardFileContents BoardFileOf(const BoardDefinition& board) {
     BoardFileContents contents;
     contents.Name = board.Name;
+    contents.Version = board.Version;
     contents.Pieces = board.Pieces;
+    contents.Kinds = board.Kinds;
+    contents.Mirror = board.Mirror;
     if (board.Syms != 0) contents.Syms = board.Syms;
     contents.Drawing = DrawingOf(board);
     return contents;
@@ -91,6 +97,14 @@ int CellCount(const BoardDefinition& board) { return static_cast<int>(board.Cell
 
 bool CoversWithEveryPiece(const BoardDefinition& board) {
     return CellCount(board) == PieceCells * PieceCountOf(board.Pieces);
+}
+
+std::vector<PieceKind> KindsOf(const BoardDefinition& board) {
+    if (HasPieceKinds(board)) return board.Kinds;
+    std::vector<PieceKind> kinds;
+    for (const PieceKind& kind : HexiamondKinds())
+        if ((board.Pieces >> (kind.Name[0] - 'A') & 1) != 0) kinds.push_back(kind);
+    return kinds;
 }
 
 }  // namespace tessalune

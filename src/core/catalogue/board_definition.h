@@ -16,7 +16,13 @@ namespace tessalune {
 struct BoardDefinition {
     std::string Name;
     std::vector<GridPosition> Cells;  // in search order (SearchOrderLess)
+    // Version 1 (and the built-in boards): hexiamonds, each once, as Pieces
+    // and Syms. Version 2: the piece kinds, and whether pieces may be turned
+    // over.
+    int Version = 1;
     PieceSet Pieces = AllPieceSet;
+    std::vector<PieceKind> Kinds;
+    bool Mirror = true;
     // Orientations of piece 10 to try (twelve divided by the board's
     // symmetries leaves one covering of each set that they map onto one
     // another); 0: every orientation.
@@ -54,6 +60,13 @@ BoardFileContents BoardFileOf(const BoardDefinition& board);
 OrientationCounts SearchedOrientations(const BoardDefinition& board);
 
 int CellCount(const BoardDefinition& board);
+
+// Whether the board takes pieces as kinds (a version-2 board): searched by
+// the exact-cover search, not by the hexiamond search.
+inline bool HasPieceKinds(const BoardDefinition& board) { return board.Version == 2; }
+
+// The board's pieces in their order: its kinds, or the hexiamonds of Pieces.
+std::vector<PieceKind> KindsOf(const BoardDefinition& board);
 
 // Whether the board has six cells for each of its pieces: then every
 // covering covers every cell with every piece, the coverings of the board

@@ -11,7 +11,6 @@ namespace tessalune {
 
 namespace {
 
-constexpr std::string_view FirstLine = "tessalune board 1";
 constexpr std::string_view FormatPrefix = "tessalune board ";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -100,6 +99,190 @@ int ParseSyms(std::string_view value, int line) {
     return syms;
 }
 
+// The version the first line names.
+int VersionOf(const std::vector<std::string_view>& lines) {
+    if (!lines.empty() && lines[0].substr(0, FormatPrefix.size()) == FormatPrefix) {
+        const std::string_view version = lines[0].substr(FormatPrefix.size());
+        if (version == "1") return 1;
+        if (version == "2") return 2;
+        throw BoardFileError(1, "board file version " + Quoted(version) +
+                                    " is not supported (this program reads versions 1 and 2)");
+    }
+    throw BoardFileError(1, "not a board file: the first line must be \"tessalune board 1\" or \"tessalune board 2\"");
+}
+
+// A line of a drawing as 'X' and '.', cut after its last cell.
+std::string DrawingRow(std::string_view drawn, int line, int maxColumns) {
+    std::string row;
+    for (std::size_t at = 0; at < drawn.size(); ++at) {
+        const char c = drawn[at];
+        if (c != 'X' && c != '.' && c != ' ') {
+            const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(drawn, at), 1);
+            throw BoardFileError(line, Quoted(drawn.substr(at, length)) + " in column " + std::to_string(at + 1) +
+                                           " of the drawing: use X for a cell and . or a space for none");
+        }
+        row += c == 'X' ? 'X' : '.';
+    }
+    const std::size_t lastCell = row.find_last_of('X');
+    row.resize(lastCell == std::string::npos ? 0 : lastCell + 1);
+    if (static_cast<int>(row.size()) > maxColumns)
+        throw BoardFileError(line, "the drawing is wider than " + std::to_string(maxColumns) + " columns");
+    return row;
+}
+
+bool ParseMirror(std::string_view value, int line) {
+    if (value == "yes") return true;
+    if (value == "no") return false;
+    throw BoardFileError(line, "mirror must be \"yes\" or \"no\", not " + Quoted(value));
+}
+
+constexpr std::string_view PieceKeyPrefix = "piece ";
+constexpr std::string_view OneSidedWord = "one-sided";
+
+// A piece drawn in the file.
+struct DrawnPiece {
+    std::string Name;
+    Shape Form;
+    int Line = 0;
+};
+
+bool IsNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+// "x" and a number: copies.
+bool LooksLikeCopies(std::string_view word) {
+    return word.size() >= 2 && word[0] == 'x' &&
+           std::all_of(word.begin() + 1, word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void CheckDrawnPieceName(std::string_view name, int line) {
+    if (name.empty()) throw BoardFileError(line, "a drawn piece needs a name: \"piece NAME:\"");
+    if (name.size() > static_cast<std::size_t>(MaxPieceNameLength) ||
+        !std::all_of(name.begin(), name.end(), IsNameCharacter))
+        throw BoardFileError(line, "the piece name " + Quoted(name) + " must be 1 to " +
+                                       std::to_string(MaxPieceNameLength) + " letters, digits, \"-\" or \"_\"");
+    if (PieceNamed(name) != nullptr || FamilyNamed(name) != nullptr || name == OneSidedWord || LooksLikeCopies(name))
+        throw BoardFileError(line, "the piece name " + Quoted(name) +
+                                       " is taken by the program (\"tessalune-cli pieces\" lists its names)");
+}
+
+// Reads the block "piece NAME:" that starts at lines[at]: the drawing on the
+// lines after it, up to a line that holds a ":" or is blank. Returns the
+// line after the block.
+std::size_t ReadDrawnPiece(const std::vector<std::string_view>& lines, std::size_t at, std::string_view name,
+                           std::string_view value, std::vector<DrawnPiece>& drawn) {
+    const int line = static_cast<int>(at) + 1;
+    name = Trimmed(name);
+    CheckDrawnPieceName(name, line);
+    if (!value.empty()) throw BoardFileError(line, "the piece's drawing starts on the line after \"piece NAME:\"");
+    for (const DrawnPiece& known : drawn)
+        if (known.Name == name)
+            throw BoardFileError(line, "piece " + Quoted(name) + " is drawn twice (first on line " +
+                                           std::to_string(known.Line) + ")");
+    std::vector<GridPosition> cells;
+    std::size_t next = at + 1;
+    for (; next < lines.size(); ++next) {
+        if (Trimmed(lines[next]).empty() || lines[next].find(':') != std::string_view::npos) break;
+        const int row = static_cast<int>(next - at - 1);
+        if (row == Version2Limits.Lines)
+            throw BoardFileError(static_cast<int>(next) + 1, "the piece's drawing is longer than " +
+                                                                 std::to_string(Version2Limits.Lines) + " lines");
+        const std::string drawnRow = DrawingRow(lines[next], static_cast<int>(next) + 1, Version2Limits.Columns);
+        for (std::size_t column = 0; column < drawnRow.size(); ++column)
+            if (drawnRow[column] == 'X') cells.push_back({row, static_cast<int>(column)});
+    }
+    if (cells.empty()) throw BoardFileError(line, "piece " + Quoted(name) + " has no triangles");
+    if (cells.size() > static_cast<std::size_t>(MaxDrawnPieceCells))
+        throw BoardFileError(line, "piece " + Quoted(name) + " has " + std::to_string(cells.size()) +
+                                       " triangles, more than " + std::to_string(MaxDrawnPieceCells));
+    if (!IsConnected(cells)) throw BoardFileError(line, "piece " + Quoted(name) + " is not joined edge to edge");
+    drawn.push_back({std::string(name), NormalizedShape(cells), line});
+    return next;
+}
+
+// One item of "pieces:": a family or a piece by its name, one-sided or not,
+// with its copies.
+struct PieceItem {
+    std::string Name;
+    bool OneSided = false;
+    int Copies = 1;
+    bool CopiesGiven = false;
+};
+
+std::vector<PieceItem> ParsePieceItems(std::string_view value, int line) {
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < value.size();) {
+        const std::size_t end = value.find_first_of(" \t,", at);
+        const std::size_t stop = end == std::string_view::npos ? value.size() : end;
+        if (stop > at) words.push_back(value.substr(at, stop - at));
+        at = stop + 1;
+    }
+    std::vector<PieceItem> items;
+    bool oneSided = false;
+    for (const std::string_view word : words) {
+        if (LooksLikeCopies(word)) {
+            if (items.empty() || oneSided) throw BoardFileError(line, Quoted(word) + " must follow a piece or a family");
+            if (items.back().CopiesGiven) throw BoardFileError(line, Quoted(word) + " follows copies already given");
+            const int copies = word.size() <= 3 ? std::stoi(std::string(word.substr(1))) : 0;
+            if (copies < 1 || copies > MaxKindCopies)
+                throw BoardFileError(line, "copies must be x1 to x" + std::to_string(MaxKindCopies) + ", not " +
+                                               Quoted(word));
+            items.back().Copies = copies;
+            items.back().CopiesGiven = true;
+            continue;
+        }
+        if (word == OneSidedWord) {
+            if (oneSided) throw BoardFileError(line, "\"one-sided\" is given twice in a row");
+            oneSided = true;
+            continue;
+        }
+        for (std::size_t at = 0; at < word.size(); ++at)
+            if (!IsNameCharacter(word[at])) {
+                const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(word, at), 1);
+                throw BoardFileError(line, Quoted(word.substr(at, length)) + " cannot be part of a piece's name");
+            }
+        items.push_back({std::string(word), oneSided, 1, false});
+        oneSided = false;
+    }
+    if (oneSided) throw BoardFileError(line, "\"one-sided\" must come before a piece or a family");
+    if (items.empty()) throw BoardFileError(line, "no pieces are named");
+    return items;
+}
+
+// The kinds the items give, in their order, copies of one kind merged.
+std::vector<PieceKind> ResolvePieceItems(const std::vector<PieceItem>& items, const std::vector<DrawnPiece>& drawn,
+                                         bool mirror, int line) {
+    if (items.empty()) return HexiamondKinds();
+    std::vector<PieceKind> kinds;
+    int total = 0;
+    for (const PieceItem& item : items) {
+        std::vector<PieceKind> named;
+        if (const PolyiamondFamily* family = FamilyNamed(item.Name)) {
+            for (const NamedPiece& piece : item.OneSided ? OneSidedPieces(*family) : family->Pieces)
+                named.push_back({piece.Name, piece.Form, item.Copies, item.OneSided, false});
+        } else if (const NamedPiece* piece = PieceNamed(item.Name)) {
+            named.push_back({piece->Name, piece->Form, item.Copies, item.OneSided, false});
+        } else {
+            const auto found = std::find_if(drawn.begin(), drawn.end(),
+                                            [&](const DrawnPiece& d) { return d.Name == item.Name; });
+            if (found == drawn.end())
+                throw BoardFileError(line, Quoted(item.Name) +
+                                               " is no family, no piece of one (\"tessalune-cli pieces\" lists them) "
+                                               "and no piece drawn in this file");
+            named.push_back({found->Name, found->Form, item.Copies, item.OneSided, true});
+        }
+        for (const PieceKind& kind : named) {
+            total += kind.Copies;
+            if (total > MaxPiecesOnBoard)
+                throw BoardFileError(line, "more than " + std::to_string(MaxPiecesOnBoard) +
+                                               " pieces, counting copies");
+            AddKind(kinds, kind, mirror);
+        }
+    }
+    return kinds;
+}
+
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -129,21 +312,23 @@ BoardFileContents ParseBoardFile(std::string_view text) {
     if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());
 
     const std::vector<std::string_view> lines = Lines(text);
-    if (lines.empty() || lines[0] != FirstLine) {
-        if (!lines.empty() && lines[0].substr(0, FormatPrefix.size()) == FormatPrefix)
-            throw BoardFileError(1, "board file version " + Quoted(lines[0].substr(FormatPrefix.size())) +
-                                        " is not supported (this program reads version 1)");
-        throw BoardFileError(1, "not a board file: the first line must be \"tessalune board 1\"");
-    }
-
     BoardFileContents contents;
+    contents.Version = VersionOf(lines);
+    const bool second = contents.Version == 2;
+
     std::map<std::string, int, std::less<>> keyLines;
+    std::vector<DrawnPiece> drawn;
+    std::vector<PieceItem> items;
+    int piecesLine = 0;
     std::size_t next = 1;
     int boardLine = 0;
-    for (; next < lines.size(); ++next) {
+    while (next < lines.size()) {
         const int line = static_cast<int>(next) + 1;
         const std::string_view trimmed = Trimmed(lines[next]);
-        if (trimmed.empty() || trimmed.front() == '#') continue;
+        if (trimmed.empty() || trimmed.front() == '#') {
+            ++next;
+            continue;
+        }
         const std::size_t colon = trimmed.find(':');
         if (colon == std::string_view::npos)
             throw BoardFileError(line, "expected \"key: value\", a comment or \"board:\"");
@@ -155,51 +340,60 @@ BoardFileContents ParseBoardFile(std::string_view text) {
             ++next;
             break;
         }
-        if (key != "name" && key != "pieces" && key != "syms") throw BoardFileError(line, "unknown key " + Quoted(key));
+        if (second && (key == "piece" || key.substr(0, PieceKeyPrefix.size()) == PieceKeyPrefix)) {
+            next = ReadDrawnPiece(lines, next, key.substr(std::min(key.size(), PieceKeyPrefix.size())), value, drawn);
+            continue;
+        }
+        const bool known = key == "name" || key == "pieces" || (second ? key == "mirror" : key == "syms");
+        if (!known) {
+            if (second && key == "syms") throw BoardFileError(line, "the key \"syms\" is for version 1 only");
+            throw BoardFileError(line, "unknown key " + Quoted(key));
+        }
         if (const auto seen = keyLines.find(key); seen != keyLines.end())
             throw BoardFileError(line, "the key " + Quoted(key) + " is given twice (first on line " +
                                            std::to_string(seen->second) + ")");
         keyLines.emplace(std::string(key), line);
-        if (key == "name")
+        if (key == "name") {
             contents.Name = ParseName(value, line);
-        else if (key == "pieces")
+        } else if (key == "pieces" && second) {
+            items = ParsePieceItems(value, line);
+            piecesLine = line;
+        } else if (key == "pieces") {
             contents.Pieces = ParsePieces(value, line);
-        else
+        } else if (key == "mirror") {
+            contents.Mirror = ParseMirror(value, line);
+        } else {
             contents.Syms = ParseSyms(value, line);
+        }
+        ++next;
     }
     const int lastLine = std::max(static_cast<int>(lines.size()), 1);
     if (boardLine == 0) throw BoardFileError(lastLine, "the drawing is missing: no line \"board:\"");
     if (!keyLines.contains("name")) throw BoardFileError(boardLine, "the name is missing: no line \"name: ...\"");
+    if (second) contents.Kinds = ResolvePieceItems(items, drawn, contents.Mirror, piecesLine);
 
+    const DrawingLimits limits = second ? Version2Limits : Version1Limits;
     std::size_t end = lines.size();
     while (end > next && Trimmed(lines[end - 1]).empty()) --end;
     int cells = 0;
     for (std::size_t i = next; i < end; ++i) {
         const int line = static_cast<int>(i) + 1;
-        const std::string_view drawn = lines[i];
-        if (static_cast<int>(i - next) == MaxDrawingLines)
-            throw BoardFileError(line, "the drawing is longer than " + std::to_string(MaxDrawingLines) + " lines");
-        std::string row;
-        for (std::size_t at = 0; at < drawn.size(); ++at) {
-            const char c = drawn[at];
-            if (c != 'X' && c != '.' && c != ' ') {
-                const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(drawn, at), 1);
-                throw BoardFileError(line, Quoted(drawn.substr(at, length)) + " in column " + std::to_string(at + 1) +
-                                               " of the drawing: use X for a cell and . or a space for none");
-            }
-            if (c == 'X') ++cells;
-            row += c == 'X' ? 'X' : '.';
-        }
-        const std::size_t lastCell = row.find_last_of('X');
-        row.resize(lastCell == std::string::npos ? 0 : lastCell + 1);
-        if (static_cast<int>(row.size()) > MaxDrawingColumns)
-            throw BoardFileError(line, "the drawing is wider than " + std::to_string(MaxDrawingColumns) + " columns");
-        contents.Drawing.push_back(row);
+        if (static_cast<int>(i - next) == limits.Lines)
+            throw BoardFileError(line, "the drawing is longer than " + std::to_string(limits.Lines) + " lines");
+        contents.Drawing.push_back(DrawingRow(lines[i], line, limits.Columns));
+        cells += static_cast<int>(std::count(contents.Drawing.back().begin(), contents.Drawing.back().end(), 'X'));
     }
     if (cells == 0) throw BoardFileError(boardLine, "the drawing has no cells");
-    if (cells > MaxBoardCells)
+    if (cells > limits.Cells)
         throw BoardFileError(boardLine, "the drawing has " + std::to_string(cells) + " cells, more than " +
-                                            std::to_string(MaxBoardCells));
+                                            std::to_string(limits.Cells));
+    if (second) {
+        const int triangles = TriangleTotal(contents.Kinds);
+        if (cells != triangles)
+            throw BoardFileError(boardLine, "the drawing has " + std::to_string(cells) + " cells, but the pieces have " +
+                                                std::to_string(triangles) + " triangles");
+        return contents;
+    }
     const int pieces = PieceCountOf(contents.Pieces);
     if (cells != PieceCells * pieces)
         throw BoardFileError(boardLine, "the drawing has " + std::to_string(cells) + " cells, but " +
@@ -226,8 +420,19 @@ std::string BoardFileMessage(const std::string& path, const BoardFileError& erro
 }
 
 std::string BoardFileText(const BoardFileContents& contents) {
-    std::string text = std::string(FirstLine) + "\nname: " + contents.Name + "\npieces: " + PieceLetters(contents.Pieces) + "\n";
-    if (contents.Syms) text += "syms: " + std::to_string(*contents.Syms) + "\n";
+    std::string text = std::string(FormatPrefix) + std::to_string(contents.Version) + "\nname: " + contents.Name + "\n";
+    if (contents.Version == 2) {
+        text += "pieces: " + KindsText(contents.Kinds) + "\n";
+        if (!contents.Mirror) text += "mirror: no\n";
+        for (const PieceKind& kind : contents.Kinds) {
+            if (!kind.Drawn) continue;
+            text += "piece " + kind.Name + ":\n";
+            for (const std::string& row : ShapeDrawing(kind.Form)) text += row + "\n";
+        }
+    } else {
+        text += "pieces: " + PieceLetters(contents.Pieces) + "\n";
+        if (contents.Syms) text += "syms: " + std::to_string(*contents.Syms) + "\n";
+    }
     text += "board:\n";
     for (const std::string& row : contents.Drawing) text += row + "\n";
     return text;

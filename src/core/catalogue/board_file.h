@@ -1,7 +1,9 @@
 #pragma once
 
-// Board files, version 1: plain UTF-8 text that names a board, its pieces,
-// optionally its Syms, and draws its cells on the triangle grid.
+// Board files: plain UTF-8 text that names a board, its pieces and draws
+// its cells on the triangle grid. Version 1 takes hexiamonds, each once, and
+// optionally a Syms; version 2 any polyiamonds, families of them, copies,
+// pieces drawn in the file and whether pieces may be turned over.
 //
 //   tessalune board 1
 //   # a comment
@@ -23,19 +25,31 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/piece_kinds.h"
 #include "catalogue/pieces.h"
 
 namespace tessalune {
 
 constexpr std::size_t MaxBoardFileBytes = 64 * 1024;
 constexpr int MaxBoardNameLength = 64;  // in characters
-constexpr int MaxDrawingColumns = 64;
-constexpr int MaxDrawingLines = 48;
-constexpr int MaxBoardCells = 72;
+
+// How large a drawing may be in each version.
+struct DrawingLimits {
+    int Columns = 0;  // counted up to the last cell of a line
+    int Lines = 0;
+    int Cells = 0;
+};
+constexpr DrawingLimits Version1Limits{64, 48, 72};
+constexpr DrawingLimits Version2Limits{128, 64, 1024};
+constexpr int MaxBoardCells = Version2Limits.Cells;
+constexpr int MaxPieceNameLength = 32;
 
 struct BoardFileContents {
+    int Version = 1;
     std::string Name;
-    PieceSet Pieces = AllPieceSet;
+    PieceSet Pieces = AllPieceSet;      // version 1
+    std::vector<PieceKind> Kinds;       // version 2: the pieces
+    bool Mirror = true;                 // version 2: whether pieces may be turned over
     std::optional<int> Syms;            // none: every orientation of every piece
     std::vector<std::string> Drawing;   // lines of 'X' and '.', trailing blank lines dropped
 };

@@ -17,9 +17,9 @@ namespace tessalune {
 namespace {
 
 // The plan, or the reason the board cannot be searched.
-CountPlan PlanOrFailure(const CountJob& job, int threads, std::exception_ptr& failure) {
+CountPlan PlanOrFailure(const CountJob& job, int threads, std::exception_ptr& failure, ProgressGauge* gauge) {
     try {
-        return PlanCount(*job.Board, job.Distinct, threads);
+        return PlanCount(*job.Board, job.Distinct, threads, gauge);
     } catch (const std::length_error&) {
         failure = std::current_exception();
         return {};
@@ -46,13 +46,13 @@ void CountOneAfterAnother(const std::vector<CountJob>& jobs, CountListener& list
         listener.Started(job);
         ProgressGauge* gauge = listener.Gauge(job);
         std::exception_ptr failure;
-        const CountPlan plan = PlanOrFailure(jobs[j], 1, failure);
-        std::int64_t coverings = 0;
+        const CountPlan plan = PlanOrFailure(jobs[j], 1, failure, gauge);
+        std::int64_t coverings = plan.Counted;
         if (plan.Tables) {
             std::optional<LeastImageTest> leastImage;
             CountingObserver observer = CountingObserverOf(plan, nodes->Path, leastImage, gauge);
             RunSearch(*plan.Tables, nodes->Path, nodes->DeadEndCache, observer);
-            coverings = observer.Coverings() * plan.Multiplier;
+            coverings += observer.Coverings() * plan.Multiplier;
         }
         if (gauge != nullptr) gauge->Set(1.0);
         if (!listener.Counted(job, coverings, failure)) return;
@@ -81,7 +81,7 @@ public:
             listener_.Started(job);
             gauges_[j] = listener_.Gauge(job);
         }
-        plans_[j] = PlanOrFailure(jobs_[j], helpers + 1, failures_[j]);
+        plans_[j] = PlanOrFailure(jobs_[j], helpers + 1, failures_[j], gauges_[j]);
         return plans_[j].Tables.get();
     }
 
@@ -98,7 +98,8 @@ public:
 
     bool JobDone(int job) {
         const auto j = static_cast<std::size_t>(job);
-        const std::int64_t coverings = found_[j].load(std::memory_order_relaxed) * plans_[j].Multiplier;
+        const std::int64_t coverings =
+            found_[j].load(std::memory_order_relaxed) * plans_[j].Multiplier + plans_[j].Counted;
         plans_[j] = {};
         const std::lock_guard lock(listenerMutex_);
         // Another job may have been done while the listener said stop.

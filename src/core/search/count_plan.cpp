@@ -2,6 +2,7 @@
 
 #include "catalogue/orbit_reduction.h"
 #include "search/coverings.h"
+#include "search/exact_cover/kind_coverings.h"
 #include "search/fastest_turn.h"
 #include "search/search_engine.h"
 
@@ -35,7 +36,12 @@ CountPlan CountPlanOf(const BoardDefinition& board, const OrientationSets& orien
 
 }  // namespace
 
-CountPlan PlanCount(const BoardDefinition& board, bool distinct, int threads) {
+CountPlan PlanCount(const BoardDefinition& board, bool distinct, int threads, ProgressGauge* gauge) {
+    if (HasPieceKinds(board)) {
+        CountPlan plan;
+        plan.Counted = distinct ? CountDistinctKindCoverings(board, gauge) : CountKindCoverings(board, gauge);
+        return plan;
+    }
     if (KnownUncoverable(board)) return {};
     if (!distinct) {
         const OrientationSets orientations = SetsOfCounts(SearchedOrientations(board));

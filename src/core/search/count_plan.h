@@ -14,6 +14,8 @@
 
 namespace tessalune {
 
+class ProgressGauge;
+
 struct CountPlan {
     // None when the board is known to have no covering without a search.
     std::unique_ptr<SearchTables> Tables;
@@ -22,6 +24,9 @@ struct CountPlan {
     std::vector<BoardSymmetry> LeastImageUnder;
     // The coverings there are for each one counted.
     std::int64_t Multiplier = 1;
+    // Coverings counted already while planning: a board of piece kinds is
+    // counted whole by dancing links, which shares no work out.
+    std::int64_t Counted = 0;
 };
 
 // The plan for counting the coverings of the board (piece 10 in the board's
@@ -29,7 +34,8 @@ struct CountPlan {
 // orientation of every piece, coverings that a symmetry of the board maps
 // onto one another counting once). The turns of the board are estimated on up
 // to the given number of threads. Throws std::length_error for a board with
-// more cells than a search handles.
-CountPlan PlanCount(const BoardDefinition& board, bool distinct, int threads);
+// more cells than a search handles. A gauge follows a count made while
+// planning.
+CountPlan PlanCount(const BoardDefinition& board, bool distinct, int threads, ProgressGauge* gauge = nullptr);
 
 }  // namespace tessalune

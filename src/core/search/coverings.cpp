@@ -10,6 +10,7 @@
 #include "catalogue/board_shape.h"
 #include "search/board_counts.h"
 #include "search/collecting_observer.h"
+#include "search/exact_cover/kind_coverings.h"
 #include "search/ordered_on_threads.h"
 #include "search/search_engine.h"
 #include "search/search_tables.h"
@@ -54,6 +55,7 @@ std::int64_t CountDistinctCoverings(const BoardDefinition& board, int threads, P
 }
 
 int UncoverablePart(const BoardDefinition& board) {
+    if (HasPieceKinds(board)) return UncoverableKindPart(board);
     for (const int size : PartSizes(board.Cells))
         if (size % PieceCells != 0) return size;
     return 0;

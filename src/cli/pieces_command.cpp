@@ -1,0 +1,50 @@
+#include "pieces_command.h"
+
+#include <vector>
+
+#include "catalogue/polyiamonds.h"
+#include "message_text.h"
+#include "usage_error.h"
+
+namespace tessalune::cli {
+
+namespace {
+
+void PrintPiece(const NamedPiece& piece, std::ostream& out) {
+    out << piece.Name << '\n';
+    for (const std::string& line : ShapeDrawing(piece.Form)) out << line << '\n';
+    out << '\n';
+}
+
+void PrintFamily(const PolyiamondFamily& family, bool oneSided, std::ostream& out) {
+    const std::vector<NamedPiece> pieces = oneSided ? OneSidedPieces(family) : family.Pieces;
+    out << "# " << (oneSided ? "one-sided " : "") << family.Name << ": " << Counted(static_cast<std::int64_t>(pieces.size()), "piece")
+        << " of " << Counted(family.Size, "triangle") << "\n\n";
+    for (const NamedPiece& piece : pieces) PrintPiece(piece, out);
+}
+
+std::string FamilyNames() {
+    std::string names;
+    for (const PolyiamondFamily& family : Families()) names += (names.empty() ? "" : ", ") + family.Name;
+    return names;
+}
+
+}  // namespace
+
+void PrintPieces(const std::string& name, bool oneSided, std::ostream& out) {
+    if (name.empty()) {
+        for (const PolyiamondFamily& family : Families()) PrintFamily(family, oneSided, out);
+        return;
+    }
+    if (const PolyiamondFamily* family = FamilyNamed(name)) {
+        PrintFamily(*family, oneSided, out);
+        return;
+    }
+    if (const NamedPiece* piece = PieceNamed(name)) {
+        PrintPiece(*piece, out);
+        return;
+    }
+    throw UsageError("no family or piece is named " + Quoted(name) + " (the families: " + FamilyNames() + ")");
+}
+
+}  // namespace tessalune::cli

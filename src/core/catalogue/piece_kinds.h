@@ -1,0 +1,48 @@
+#pragma once
+
+// The pieces of a board as kinds: a shape, the orientations a covering may
+// give it and how many copies of it there are. Copies of one kind are
+// interchangeable: coverings that differ only in which copy lies where are
+// one covering.
+
+#include <string>
+#include <vector>
+
+#include "catalogue/polyiamonds.h"
+
+namespace tessalune {
+
+constexpr int MaxKindCopies = 64;
+constexpr int MaxPiecesOnBoard = 256;  // counting copies
+constexpr int MaxDrawnPieceCells = 12;
+
+struct PieceKind {
+    std::string Name;
+    Shape Form;
+    int Copies = 1;
+    bool OneSided = false;  // never turned over, whatever the board allows
+    bool Drawn = false;     // drawn in the board file rather than named from a family
+
+    friend bool operator==(const PieceKind&, const PieceKind&) = default;
+};
+
+// The orientations a covering may give the kind, in the order a search
+// tries them: its turns, and where pieces may be turned over (mirror) and
+// it is not one-sided, those of its mirror image.
+std::vector<Shape> KindOrientations(const PieceKind& kind, bool mirror);
+
+// Adds the kind to the list; where a kind already there takes exactly the
+// same orientations, adds its copies to that one instead.
+void AddKind(std::vector<PieceKind>& kinds, const PieceKind& kind, bool mirror);
+
+// The pieces counting copies, and the triangles they cover together.
+int PieceTotal(const std::vector<PieceKind>& kinds);
+int TriangleTotal(const std::vector<PieceKind>& kinds);
+
+// The kinds as a board file's "pieces:" value: "A x2, one-sided 7-3, P".
+std::string KindsText(const std::vector<PieceKind>& kinds);
+
+// The twelve hexiamonds, each once.
+std::vector<PieceKind> HexiamondKinds();
+
+}  // namespace tessalune

@@ -1,0 +1,123 @@
+#pragma once
+
+// Dancing links over the placement options of a board, in the manner of
+// Knuth's Algorithm X. The words used throughout:
+// - an item is a cell (which exactly one option must cover) or a piece kind
+//   (which at most its copies of options may use);
+// - an option is one placement: its cells and its kind;
+// - a level is the number of options chosen so far; at each level the
+//   search picks an item (the choice rule) and tries each option that
+//   covers it, in the column's order.
+// A kind's item is covered once its last copy is placed, which takes every
+// other option of that kind out; until then choosing one of its options only
+// counts the copy. Copies are so interchangeable: each covering is found
+// once, whichever copy lies where.
+
+#include <cstdint>
+#include <vector>
+
+#include "search/exact_cover/placement_options.h"
+#include "search/progress.h"
+
+namespace tessalune {
+
+enum class ChoiceRule {
+    FirstCell,      // the first free cell in search order: coverings in board order
+    FewestOptions,  // the free cell with the fewest options left: fastest for counting
+};
+
+class DancingLinks {
+public:
+    explicit DancingLinks(const PlacementOptions& options);
+
+    // Searches every covering with the rule; calls visit(chosen) with the
+    // chosen options' numbers at each covering, in the order they were
+    // chosen. visit returns false to end the search. Returns the coverings
+    // visited. A gauge follows the share of the first level's options tried.
+    template <class Visit>
+    std::int64_t Search(ChoiceRule rule, Visit&& visit, ProgressGauge* gauge = nullptr);
+
+private:
+    struct Item {
+        std::int32_t Left = 0;
+        std::int32_t Right = 0;
+        std::int32_t Length = 0;  // options left that use it
+    };
+
+    void LinkItems();
+    void LinkOptions();
+    bool IsCell(std::int32_t item) const { return item <= options_.CellCount; }
+    std::int32_t ChooseItem(ChoiceRule rule) const;
+    void Hide(std::int32_t node);
+    void Unhide(std::int32_t node);
+    void Cover(std::int32_t item);
+    void Uncover(std::int32_t item);
+    void Commit(std::int32_t node);
+    void Uncommit(std::int32_t node);
+    std::int32_t OptionOf(std::int32_t node) const;
+
+    const PlacementOptions& options_;
+    // Item 0 heads the list of free cells; items 1 to CellCount are the
+    // cells, the kinds follow.
+    std::vector<Item> items_;
+    // Nodes 0 to the last item are the items' column heads; then each
+    // option's nodes after a spacer. A spacer's Top is minus the number of
+    // the option before it (0 before the first), its Up that option's first
+    // node and its Down the last node of the option after it.
+    std::vector<std::int32_t> top_;
+    std::vector<std::int32_t> up_;
+    std::vector<std::int32_t> down_;
+    std::vector<std::int32_t> copiesLeft_;  // by kind
+    std::vector<std::int32_t> chosen_;      // the node chosen at each level
+    std::vector<std::int32_t> chosenOptions_;
+};
+
+template <class Visit>
+std::int64_t DancingLinks::Search(ChoiceRule rule, Visit&& visit, ProgressGauge* gauge) {
+    std::int64_t found = 0;
+    std::size_t level = 0;
+    std::int32_t item = 0;
+    // How many options the first level's item had, and how many are tried.
+    double firstOptions = 1;
+    double firstTried = 0;
+enter:
+    if (items_[0].Right == 0) {
+        for (std::size_t l = 0; l < level; ++l) chosenOptions_[l] = OptionOf(chosen_[l]);
+        ++found;
+        if (!visit(std::span<const std::int32_t>(chosenOptions_.data(), level))) goto stop;
+        goto backtrack;
+    }
+    item = ChooseItem(rule);
+    if (items_[static_cast<std::size_t>(item)].Length == 0) goto backtrack;
+    if (level == 0) firstOptions = items_[static_cast<std::size_t>(item)].Length;
+    Cover(item);
+    chosen_[level] = down_[static_cast<std::size_t>(item)];
+tryOption:
+    if (chosen_[level] == item) {
+        Uncover(item);
+        goto backtrack;
+    }
+    Commit(chosen_[level]);
+    ++level;
+    goto enter;
+backtrack:
+    if (level == 0) {
+        if (gauge != nullptr) gauge->Set(1.0);
+        return found;
+    }
+    --level;
+    Uncommit(chosen_[level]);
+    if (level == 0 && gauge != nullptr) gauge->Set(++firstTried / firstOptions);
+    item = top_[static_cast<std::size_t>(chosen_[level])];
+    chosen_[level] = down_[static_cast<std::size_t>(chosen_[level])];
+    goto tryOption;
+stop:
+    while (level > 0) {
+        --level;
+        Uncommit(chosen_[level]);
+        Uncover(top_[static_cast<std::size_t>(chosen_[level])]);
+    }
+    return found;
+}
+
+}  // namespace tessalune

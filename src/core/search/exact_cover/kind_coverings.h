@@ -1,0 +1,44 @@
+#pragma once
+
+// The coverings of a board of piece kinds (a version-2 board), by dancing
+// links: counted, counted up to the board's symmetries, or one by one in
+// board order (the first free cell, pieces in their order, orientations in
+// their order).
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "catalogue/board_definition.h"
+#include "search/exact_cover/placement_options.h"
+
+namespace tessalune {
+
+class ProgressGauge;
+
+std::int64_t CountKindCoverings(const BoardDefinition& board, ProgressGauge* gauge = nullptr);
+
+std::int64_t CountDistinctKindCoverings(const BoardDefinition& board, ProgressGauge* gauge = nullptr);
+
+// Calls found with the board's placement options and the options of each
+// covering in board order, until it returns false. Returns the coverings
+// passed on.
+std::int64_t ForEachKindCovering(
+    const BoardDefinition& board,
+    const std::function<bool(const PlacementOptions&, std::span<const std::int32_t>)>& found,
+    ProgressGauge* gauge = nullptr);
+
+// A covering on one line that a program can read back: each piece in the
+// order placed as its name, a colon and its cells as LINE.COLUMN of the
+// board file's drawing, separated by commas; pieces separated by spaces:
+// "A:0.2,0.3,0.4,1.3,1.4,1.5 B:...".
+std::string KindCoveringText(const BoardDefinition& board, const PlacementOptions& options,
+                             std::span<const std::int32_t> covering);
+
+// The size of a part of the board (its cells joined edge to edge) that no
+// choice of its pieces can cover exactly, its size being no sum of their
+// sizes; 0 when there is none.
+int UncoverableKindPart(const BoardDefinition& board);
+
+}  // namespace tessalune

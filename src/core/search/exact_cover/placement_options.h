@@ -1,0 +1,39 @@
+#pragma once
+
+// Every placement of every piece kind on a board: the options of the exact
+// cover that a covering is. A placement's anchor is its first cell in
+// search order; the options come by anchor, then kind, then orientation,
+// the order in which a search in board order tries them.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "catalogue/board_definition.h"
+
+namespace tessalune {
+
+struct PlacementOption {
+    std::int32_t Kind = 0;         // index into the board's kinds
+    std::int32_t Orientation = 0;  // index into KindOrientations of the kind
+    std::int32_t Anchor = 0;       // its first cell, by index in search order
+    std::int32_t FirstCell = 0;    // where its cells start in PlacementOptions::Cells
+    std::int32_t Size = 0;
+};
+
+struct PlacementOptions {
+    std::vector<PieceKind> Kinds;
+    std::vector<PlacementOption> Options;
+    std::vector<std::int32_t> Cells;  // each option's cells by index, in search order
+    int CellCount = 0;
+
+    std::span<const std::int32_t> CellsOf(const PlacementOption& option) const {
+        return {Cells.data() + option.FirstCell, static_cast<std::size_t>(option.Size)};
+    }
+};
+
+// The options of the board's pieces (KindsOf) with the orientations the
+// board allows.
+PlacementOptions PlacementOptionsOf(const BoardDefinition& board);
+
+}  // namespace tessalune
