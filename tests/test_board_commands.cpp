@@ -96,9 +96,9 @@ TEST_F(BoardCommands, ABrokenBoardFileGivesFileLineAndProblemOnOneLine) {
     fs::create_directory(PathOf("folder.board"));
     const BrokenFile files[] = {
         {"no first line", "plain.board", "name: plain\n", {"list", "@"}, "", ":1",
-         "not a board file: the first line must be \"tessalune board 1\""},
-        {"a later version (after a good board, which is not counted)", "v2.board", "tessalune board 2\nname: x\n",
-         {"count", "1", "@"}, "", ":1", "board file version \"2\" is not supported (this program reads version 1)"},
+         "not a board file: the first line must be \"tessalune board 1\" or \"tessalune board 2\""},
+        {"a later version (after a good board, which is not counted)", "v3.board", "tessalune board 3\nname: x\n",
+         {"count", "1", "@"}, "", ":1", "board file version \"3\" is not supported (this program reads versions 1 and 2)"},
         {"an unknown key", "key.board", "tessalune board 1\nname: x\ncolour: red\n", {"draw", "@", "1", "-o", out},
          "", ":3", "unknown key \"colour\""},
         {"too few cells for the pieces", "few.board", "tessalune board 1\nname: x\npieces: A B\nboard:\nXXXXXX\n",

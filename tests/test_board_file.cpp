@@ -75,10 +75,10 @@ TEST(BoardFile, ProblemsNameTheirLine) {
     std::string tooMany = "board:\n";
     for (int i = 0; i < 13; ++i) tooMany += "XXXXXX\n";
     const BrokenFile files[] = {
-        {"", 1, "the first line must be \"tessalune board 1\""},
+        {"", 1, "the first line must be \"tessalune board 1\" or \"tessalune board 2\""},
         {"tessalune board\n", 1, "the first line must be"},
         {"Tessalune board 1\n", 1, "the first line must be"},
-        {"tessalune board 2\n" + name + TwoPieceBoard, 1, "version \"2\" is not supported"},
+        {"tessalune board 3\n" + name + TwoPieceBoard, 1, "version \"3\" is not supported"},
         {Header + "colour: red\n" + name + TwoPieceBoard, 2, "unknown key \"colour\""},
         {Header + name + "just words\n" + TwoPieceBoard, 3, "expected \"key: value\""},
         {Header + name + pieces + "name: M\n" + TwoPieceBoard, 4, "\"name\" is given twice (first on line 2)"},

@@ -190,7 +190,9 @@ bool BoardEditor::OpenFile(const QString& path) { return MaybeSave() && ReadFile
 
 bool BoardEditor::ReadFile(const QString& path) {
     try {
-        Load(EditedBoardOf(ReadBoardFile(QFile::encodeName(path).toStdString())), QFileInfo(path).absoluteFilePath());
+        const BoardFileContents contents = ReadBoardFile(QFile::encodeName(path).toStdString());
+        if (contents.Version != 1) throw BoardFileError(0, VersionTwoInWindowProblem);
+        Load(EditedBoardOf(contents), QFileInfo(path).absoluteFilePath());
     } catch (const BoardFileError& error) {
         ShowMessage(QString::fromStdString(BoardFileMessage(QDir::toNativeSeparators(path).toStdString(), error)));
         return false;

@@ -35,10 +35,15 @@ QString FreeBoardPath(const QString& folder, const std::string& name) {
 
 ReadResult ReadUserBoard(const QString& path) {
     ReadResult result;
+    const std::string shownPath = QDir::toNativeSeparators(path).toStdString();
     try {
-        result.Board = BoardFromFile(ReadBoardFile(QFile::encodeName(path).toStdString()));
+        BoardDefinition board = BoardFromFile(ReadBoardFile(QFile::encodeName(path).toStdString()));
+        if (HasPieceKinds(board))
+            result.Problem = QString::fromStdString(shownPath + ": " + VersionTwoInWindowProblem);
+        else
+            result.Board = std::move(board);
     } catch (const BoardFileError& error) {
-        result.Problem = QString::fromStdString(BoardFileMessage(QDir::toNativeSeparators(path).toStdString(), error));
+        result.Problem = QString::fromStdString(BoardFileMessage(shownPath, error));
     }
     return result;
 }

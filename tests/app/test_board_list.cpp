@@ -71,13 +71,13 @@ TEST_F(BoardList, BrokenFilesAreReportedAndTheOthersLoad) {
 }
 
 TEST_F(BoardList, OneBrokenFileIsReportedAlone) {
-    WriteFile(BoardFolder() + "/first line.board", "tessalune board 2\n");
+    WriteFile(BoardFolder() + "/first line.board", "tessalune board 3\n");
     ASSERT_NO_FATAL_FAILURE(StartMainWindow());
     QTest::qWait(50);
     EXPECT_EQ(Texts(messages),
               std::vector<std::string>{"This board file cannot be read:\n" + BoardFolder().toStdString() +
-                                       "/first line.board:1: board file version \"2\" is not supported (this "
-                                       "program reads version 1)"});
+                                       "/first line.board:1: board file version \"3\" is not supported (this "
+                                       "program reads versions 1 and 2)"});
     EXPECT_EQ(Controls().boardList->count(), BuiltIn);
 }
 

@@ -99,6 +99,26 @@ bool CoversWithEveryPiece(const BoardDefinition& board) {
     return CellCount(board) == PieceCells * PieceCountOf(board.Pieces);
 }
 
+std::optional<BoardDefinition> AsHexiamondBoard(const BoardDefinition& board) {
+    if (!HasPieceKinds(board) || !board.Mirror) return std::nullopt;
+    const std::vector<PieceKind> hexiamonds = HexiamondKinds();
+    PieceSet pieces = 0;
+    for (const PieceKind& kind : board.Kinds) {
+        if (kind.Copies != 1 || kind.OneSided) return std::nullopt;
+        const Shape form = CanonicalShape(kind.Form, true);
+        const auto same = std::find_if(hexiamonds.begin(), hexiamonds.end(),
+                                       [&](const PieceKind& h) { return CanonicalShape(h.Form, true) == form; });
+        if (same == hexiamonds.end()) return std::nullopt;
+        pieces |= 1u << (same - hexiamonds.begin());
+    }
+    BoardDefinition classic = board;
+    classic.Version = 1;
+    classic.Kinds.clear();
+    classic.Pieces = pieces;
+    classic.Syms = 0;
+    return classic;
+}
+
 std::vector<PieceKind> KindsOf(const BoardDefinition& board) {
     if (HasPieceKinds(board)) return board.Kinds;
     std::vector<PieceKind> kinds;

@@ -4,6 +4,7 @@
 // many orientations of piece 10 a search tries, and how it is drawn.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,11 @@ inline bool HasPieceKinds(const BoardDefinition& board) { return board.Version =
 
 // The board's pieces in their order: its kinds, or the hexiamonds of Pieces.
 std::vector<PieceKind> KindsOf(const BoardDefinition& board);
+
+// A board of piece kinds that are hexiamonds, each once and free to turn
+// over, as the version-1 board with the same coverings (every orientation of
+// every piece: no Syms); none for any other board.
+std::optional<BoardDefinition> AsHexiamondBoard(const BoardDefinition& board);
 
 // Whether the board has six cells for each of its pieces: then every
 // covering covers every cell with every piece, the coverings of the board

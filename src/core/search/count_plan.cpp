@@ -37,6 +37,8 @@ CountPlan CountPlanOf(const BoardDefinition& board, const OrientationSets& orien
 }  // namespace
 
 CountPlan PlanCount(const BoardDefinition& board, bool distinct, int threads, ProgressGauge* gauge) {
+    if (const std::optional<BoardDefinition> classic = AsHexiamondBoard(board))
+        return PlanCount(*classic, distinct, threads, gauge);
     if (HasPieceKinds(board)) {
         CountPlan plan;
         plan.Counted = distinct ? CountDistinctKindCoverings(board, gauge) : CountKindCoverings(board, gauge);

@@ -34,8 +34,9 @@ struct CountPlan {
 // orientation of every piece, coverings that a symmetry of the board maps
 // onto one another counting once). The turns of the board are estimated on up
 // to the given number of threads. Throws std::length_error for a board with
-// more cells than a search handles. A gauge follows a count made while
-// planning.
+// more cells than a search handles. A board of piece kinds that are the
+// hexiamonds, each once, is counted as the version-1 board it equals; any
+// other is counted while planning, and a gauge follows that count.
 CountPlan PlanCount(const BoardDefinition& board, bool distinct, int threads, ProgressGauge* gauge = nullptr);
 
 }  // namespace tessalune
