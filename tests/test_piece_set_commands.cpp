@@ -1,0 +1,181 @@
+// Version-2 boards on the command line: "pieces", and "check", "count",
+// "list", "export" and "draw" of boards of any polyiamonds.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli.h"
+#include "cli_run.h"
+#include "scratch_directory.h"
+
+namespace tessalune {
+namespace {
+
+using testing::CliRun;
+using testing::RunCommand;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Two sets of the tetriamonds and a pentiamond on a hexagon with a tail: ten
+// coverings, no symmetry.
+const std::string MixedFile =
+    "tessalune board 2\n"
+    "name: Mixed\n"
+    "pieces: tetriamonds x2, 5-2\n"
+    "board:\n"
+    "..XXXXX\n"
+    ".XXXXXXX\n"
+    ".XXXXXXX\n"
+    "..XXXXX\n"
+    "...XXXXX\n";
+
+// The hexagon of 24 triangles in both versions: the same coverings.
+const std::string HexagonBody =
+    "pieces: A B F H\n"
+    "board:\n"
+    "..XXXXX\n"
+    ".XXXXXXX\n"
+    ".XXXXXXX\n"
+    "..XXXXX\n";
+
+class PieceSetCommands : public testing::ScratchDirectoryTest {
+protected:
+    PieceSetCommands() : ScratchDirectoryTest("tessalune-piece-sets") {}
+
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(PathOf(name), std::ios::binary) << text;
+        return PathOf(name);
+    }
+};
+
+TEST_F(PieceSetCommands, PiecesShowsEachFamilyWithNamesAndDrawings) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string first;  // the first lines
+        int pieces;
+    };
+    const Case cases[] = {
+        {{"pieces", "tetriamonds"}, "# tetriamonds: 3 pieces of 4 triangles\n\n4-1\n", 3},
+        {{"pieces", "heptiamonds", "--one-sided"}, "# one-sided heptiamonds: 43 pieces of 7 triangles\n\n7-1\n", 43},
+        {{"pieces", "hexiamonds"}, "# hexiamonds: 12 pieces of 6 triangles\n\nA\n", 12},
+        {{"pieces", "7-3"}, "7-3\n", 1},
+        {{"pieces"}, "# moniamonds: 1 piece of 1 triangle\n\n1-1\nX\n\n", 1 + 1 + 1 + 3 + 4 + 12 + 24 + 66},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const CliRun run = RunCommand(c.args);
+        ASSERT_EQ(run.status, cli::ExitOk) << run.err;
+        EXPECT_EQ(run.out.substr(0, c.first.size()), c.first);
+        // Each piece: its name, its drawing, a blank line.
+        int names = 0;
+        bool atName = run.out.front() != '#';
+        for (const std::string& line : Lines(run.out)) {
+            if (line.empty() || line.front() == '#') {
+                atName = true;
+                continue;
+            }
+            if (atName) ++names;
+            atName = false;
+        }
+        EXPECT_EQ(names, c.pieces);
+    }
+    const CliRun unknown = RunCommand({"pieces", "nonagons"});
+    EXPECT_EQ(unknown.status, cli::ExitUsage);
+    EXPECT_NE(unknown.err.find("no family or piece is named \"nonagons\""), std::string::npos) << unknown.err;
+}
+
+// A piece that "pieces" shows, pasted into a piece block, is that piece.
+TEST_F(PieceSetCommands, APieceShownCanBePastedIntoABoardFile) {
+    const CliRun shown = RunCommand({"pieces", "7-5"});
+    ASSERT_EQ(shown.status, cli::ExitOk);
+    const std::string drawing = shown.out.substr(shown.out.find('\n') + 1);
+    const std::string path = Write("pasted.board", "tessalune board 2\nname: pasted\npieces: 7-5, mine\npiece mine:\n" +
+                                                       drawing + "board:\n" + drawing + drawing);
+    const CliRun check = RunCommand({"check", path});
+    ASSERT_EQ(check.status, cli::ExitOk) << check.err;
+    EXPECT_NE(check.out.find("pieces: 2 (7-5 x2)"), std::string::npos) << check.out;
+}
+
+TEST_F(PieceSetCommands, CheckCountAndListTakeVersionTwoBoards) {
+    const std::string path = Write("mixed.board", MixedFile);
+    const CliRun check = RunCommand({"check", path});
+    ASSERT_EQ(check.status, cli::ExitOk) << check.err;
+    EXPECT_EQ(check.out,
+              "name: Mixed\ncells: 29\npieces: 7 (4-1 x2, 4-2 x2, 4-3 x2, 5-2)\nmirror: yes\nsymmetries: 1\n"
+              "parts: 1 (29 cells)\nno part rules out a covering\n");
+
+    const CliRun count = RunCommand({"count", path, "--distinct", "--quiet"});
+    ASSERT_EQ(count.status, cli::ExitOk) << count.err;
+    const std::string prefix = "Mixed  ";
+    ASSERT_EQ(count.out.substr(0, prefix.size()), prefix);
+    const long long coverings = std::stoll(count.out.substr(prefix.size()));
+    ASSERT_GT(coverings, 0);
+
+    // Every line names pieces that cover every cell once, two of each
+    // tetriamond and one 5-2; the lines are all different.
+    const CliRun list = RunCommand({"list", path, "--threads", "2", "--quiet"});
+    ASSERT_EQ(list.status, cli::ExitOk) << list.err;
+    std::vector<std::string> lines = Lines(list.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), std::to_string(coverings) + (coverings == 1 ? " covering listed" : " coverings listed"));
+    lines.pop_back();
+    EXPECT_EQ(static_cast<long long>(std::set<std::string>(lines.begin(), lines.end()).size()), coverings);
+    for (const std::string& line : lines) {
+        std::map<std::string, int> pieces;
+        std::set<std::string> cells;
+        std::istringstream words(line);
+        for (std::string word; words >> word;) {
+            const auto colon = word.find(':');
+            ASSERT_NE(colon, std::string::npos) << line;
+            ++pieces[word.substr(0, colon)];
+            std::istringstream at(word.substr(colon + 1));
+            for (std::string cell; std::getline(at, cell, ',');) EXPECT_TRUE(cells.insert(cell).second) << line;
+        }
+        EXPECT_EQ(pieces, (std::map<std::string, int>{{"4-1", 2}, {"4-2", 2}, {"4-3", 2}, {"5-2", 1}})) << line;
+        EXPECT_EQ(cells.size(), 29u) << line;
+        EXPECT_TRUE(cells.contains("0.2") && cells.contains("4.7")) << line;
+    }
+    const CliRun limited = RunCommand({"list", path, "--limit", "1"});
+    EXPECT_EQ(Lines(limited.out), (std::vector<std::string>{lines.front(), "1 covering listed"}));
+}
+
+TEST_F(PieceSetCommands, AHexiamondBoardCountsAlikeInBothVersions) {
+    const std::string one = Write("one.board", "tessalune board 1\nname: one\n" + HexagonBody);
+    const std::string two = Write("two.board", "tessalune board 2\nname: two\n" + HexagonBody);
+    const CliRun run = RunCommand({"count", one, two, "--distinct", "--quiet"});
+    ASSERT_EQ(run.status, cli::ExitOk) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(0, 31), "one  12 coverings, 1 distinct  ");
+    EXPECT_EQ(lines[1].substr(0, 31), "two  12 coverings, 1 distinct  ");
+}
+
+TEST_F(PieceSetCommands, ExportWritesVersionTwoAndDrawRefusesIt) {
+    const std::string path = Write("mixed.board", MixedFile);
+    const CliRun exported = RunCommand({"export", path, "-o", PathOf("copy.board")});
+    ASSERT_EQ(exported.status, cli::ExitOk) << exported.err;
+    const CliRun original = RunCommand({"list", path, "--quiet"});
+    const CliRun copy = RunCommand({"list", PathOf("copy.board"), "--quiet"});
+    EXPECT_EQ(copy.out, original.out);
+
+    const CliRun draw = RunCommand({"draw", path, "1", "-o", PathOf("picture.png")});
+    EXPECT_EQ(draw.status, cli::ExitUsage);
+    EXPECT_NE(draw.err.find("version-1 boards only"), std::string::npos) << draw.err;
+    const CliRun drawing = RunCommand({"list", path, "--drawing"});
+    EXPECT_EQ(drawing.status, cli::ExitUsage);
+    EXPECT_NE(drawing.err.find("--drawing lists the coverings of version-1 boards only"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tessalune
