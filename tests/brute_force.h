@@ -6,7 +6,9 @@
 // covering compared with its images under the board's symmetries.
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grid_geometry.h"
@@ -27,5 +29,33 @@ struct BruteForceCount {
 // Every covering of the board by the pieces (bit p - 1 for piece p), each
 // piece used once, in every orientation.
 BruteForceCount CountByBruteForce(const Shape& board, std::uint32_t pieces);
+
+// A piece of a board of any polyiamonds: its triangles, how many copies of
+// it there are, and whether a covering may turn it over.
+struct KindPiece {
+    Shape Form;
+    int Copies = 1;
+    bool TurnOver = true;
+};
+
+// A covering as its placed pieces: each piece's triangles with every
+// orientation (normalised) that its kind may take, which tells the kinds
+// apart.
+using PlacedKind = std::pair<Shape, std::set<Shape>>;
+using KindCovering = std::set<PlacedKind>;
+
+struct KindBruteForce {
+    BruteForceCount count;
+    std::vector<KindCovering> coverings;  // when asked for
+};
+
+// Every covering of the board by the pieces, each used exactly its copies
+// times. Pieces that take the same orientations are one kind, their copies
+// added; copies are interchangeable, so coverings that differ only in which
+// copy lies where are one. Distinct counts them up to the board's turns and
+// reflections that map each kind's orientations onto those of a kind with
+// as many copies.
+KindBruteForce KindCoveringsByBruteForce(const Shape& board, const std::vector<KindPiece>& pieces,
+                                         bool keepCoverings = false);
 
 }  // namespace tessalune::testing

@@ -88,4 +88,42 @@ bool EdgeConnected(const std::vector<int>& cells) {
     return reached.size() == cells.size();
 }
 
+std::array<Triangle, 3> SideNeighbours(const Triangle& t) {
+    std::array<Triangle, 3> neighbours;
+    for (std::size_t far = 0; far < 3; ++far) {
+        const LatticePoint& p = t[(far + 1) % 3];
+        const LatticePoint& q = t[(far + 2) % 3];
+        const LatticePoint r{p.first + q.first - t[far].first, p.second + q.second - t[far].second};
+        neighbours[far] = Sorted({p, q, r});
+    }
+    return neighbours;
+}
+
+Shape CanonicalForm(const Shape& shape, bool mirror) {
+    Shape least = Normalised(shape);
+    for (int turns = 0; turns < 6; ++turns)
+        for (const bool reflect : {false, true})
+            if (mirror || !reflect) least = std::min(least, Normalised(Transform(shape, turns, reflect)));
+    return least;
+}
+
+std::vector<Shape> Polyiamonds(int size, bool oneSided) {
+    // Every polyiamond has a triangle whose removal leaves a polyiamond, so
+    // growing one canonical form of each smaller piece reaches them all.
+    std::set<Shape> level{Shape{Sorted({LatticePoint{0, 0}, LatticePoint{1, 0}, LatticePoint{0, 1}})}};
+    for (int grown = 1; grown < size; ++grown) {
+        std::set<Shape> next;
+        for (const Shape& shape : level)
+            for (const Triangle& t : shape)
+                for (const Triangle& n : SideNeighbours(t)) {
+                    if (shape.contains(n)) continue;
+                    Shape larger = shape;
+                    larger.insert(n);
+                    next.insert(CanonicalForm(larger, !oneSided));
+                }
+        level = std::move(next);
+    }
+    return {level.begin(), level.end()};
+}
+
 }  // namespace tessalune::testing

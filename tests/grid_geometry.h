@@ -36,4 +36,16 @@ Shape ShapeOfCells(const std::vector<int>& cells);
 // Whether cells are joined edge to edge (by the neighbour rule of cell numbers).
 bool EdgeConnected(const std::vector<int>& cells);
 
+// The three triangles that share an edge with the triangle: each edge's
+// opposite corner reflected through the edge's midpoint.
+std::array<Triangle, 3> SideNeighbours(const Triangle& t);
+
+// The least normalised image of the shape under the six turns, and with
+// mirror under their reflections too: equal for shapes that are one piece.
+Shape CanonicalForm(const Shape& shape, bool mirror);
+
+// Every polyiamond of the size, grown triangle by triangle, each once as its
+// canonical form: free (turned over too) or one-sided (only turned).
+std::vector<Shape> Polyiamonds(int size, bool oneSided);
+
 }  // namespace tessalune::testing

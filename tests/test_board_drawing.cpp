@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -153,7 +155,7 @@ TEST(BoardDrawing, EmptyBoardShowsOnlyItsOutline) {
         BoardPicture picture = *CoveringPicture(Board(board), 0).Picture;
         int firstCell = 1;
         while (picture.ValueAt(PositionOfCell(firstCell)) != FreeCell) ++firstCell;
-        picture.Fills.fill(PositionOfCell(firstCell));
+        std::fill(picture.Fills.begin(), picture.Fills.end(), PositionOfCell(firstCell));
         const Canvas canvas = Drawn(picture);
         const Scale scale = BoardScale(ImageWidth, picture.Width);
 

@@ -102,8 +102,8 @@ BoardPicture PictureOfText(const BoardDefinition& board, const std::string& cove
             seen.push_back(piece);
             if (fills < picture.Fills.size()) picture.Fills[fills++] = at;
         }
-        picture.Cells[static_cast<std::size_t>(picture.CellCount++)] = {
-            static_cast<std::int8_t>(at.Line), static_cast<std::int8_t>(at.X), static_cast<std::int8_t>(piece)};
+        picture.Cells.push_back(
+            {static_cast<std::int16_t>(at.Line), static_cast<std::int16_t>(at.X), static_cast<std::int16_t>(piece)});
     }
     EXPECT_EQ(fills, static_cast<std::size_t>(PieceCount));
     return picture;
@@ -150,12 +150,11 @@ TEST_F(DrawCommand, CoveringZeroIsTheEmptyBoardOfTheFirstSetUp) {
     const BoardDefinition& board = BuiltInBoards()[Hexagon];
     BoardPicture picture;  // every fill from cell 0, as before the first search
     picture.Width = board.Width;
-    picture.Fills.fill(PositionOfCell(0));
+    std::fill(picture.Fills.begin(), picture.Fills.end(), PositionOfCell(0));
     for (int cell = 1; cell <= static_cast<int>(board.Pattern.size()); ++cell)
         if (board.Pattern[static_cast<std::size_t>(cell - 1)] == 'X') {
             const GridPosition at = PositionOfCell(cell);
-            picture.Cells[static_cast<std::size_t>(picture.CellCount++)] = {static_cast<std::int8_t>(at.Line),
-                                                                            static_cast<std::int8_t>(at.X), 0};
+            picture.Cells.push_back({static_cast<std::int16_t>(at.Line), static_cast<std::int16_t>(at.X), 0});
         }
     EXPECT_TRUE(pixels == PicturePixels(picture));
     EXPECT_EQ(pixels.front(), 0x000000u);  // the area around the board is black

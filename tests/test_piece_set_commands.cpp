@@ -20,6 +20,11 @@ namespace {
 using testing::CliRun;
 using testing::RunCommand;
 
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -161,7 +166,7 @@ TEST_F(PieceSetCommands, AHexiamondBoardCountsAlikeInBothVersions) {
     EXPECT_EQ(lines[1].substr(0, 31), "two  12 coverings, 1 distinct  ");
 }
 
-TEST_F(PieceSetCommands, ExportWritesVersionTwoAndDrawRefusesIt) {
+TEST_F(PieceSetCommands, ExportWritesVersionTwoAndDrawPicturesIt) {
     const std::string path = Write("mixed.board", MixedFile);
     const CliRun exported = RunCommand({"export", path, "-o", PathOf("copy.board")});
     ASSERT_EQ(exported.status, cli::ExitOk) << exported.err;
@@ -169,9 +174,13 @@ TEST_F(PieceSetCommands, ExportWritesVersionTwoAndDrawRefusesIt) {
     const CliRun copy = RunCommand({"list", PathOf("copy.board"), "--quiet"});
     EXPECT_EQ(copy.out, original.out);
 
-    const CliRun draw = RunCommand({"draw", path, "1", "-o", PathOf("picture.png")});
-    EXPECT_EQ(draw.status, cli::ExitUsage);
-    EXPECT_NE(draw.err.find("version-1 boards only"), std::string::npos) << draw.err;
+    // The pictures: of each covering, none past the last.
+    const CliRun draw = RunCommand({"draw", path, "10", "-o", PathOf("picture.svg")});
+    EXPECT_EQ(draw.status, cli::ExitOk) << draw.err;
+    EXPECT_NE(Contents(PathOf("picture.svg")).find("<polygon"), std::string::npos);
+    const CliRun past = RunCommand({"draw", path, "11", "-o", PathOf("past.png")});
+    EXPECT_EQ(past.status, cli::ExitUsage);
+    EXPECT_EQ(past.err, "tessalune-cli: there is no covering 11: \"Mixed\" has 10 coverings\n");
     const CliRun drawing = RunCommand({"list", path, "--drawing"});
     EXPECT_EQ(drawing.status, cli::ExitUsage);
     EXPECT_NE(drawing.err.find("--drawing lists the coverings of version-1 boards only"), std::string::npos);

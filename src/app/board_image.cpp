@@ -118,7 +118,7 @@ BoardPicture OutlinePicture(const BoardDefinition& board) {
     BoardPicture picture = PictureOfBoard(board, LayoutOf(board));
     // Every fill starts in a free cell, which it leaves white: the area
     // around the board stays white too.
-    if (picture.CellCount > 0) picture.Fills.fill(board.Cells.front());
+    if (!picture.Cells.empty()) std::fill(picture.Fills.begin(), picture.Fills.end(), board.Cells.front());
     return picture;
 }
 

@@ -40,10 +40,8 @@ PictureFormat FormatOf(const std::string& output) {
 
 void DrawCovering(const BoardDefinition& board, std::int64_t number, const std::string& output) {
     const PictureFormat format = FormatOf(output);
-    if (HasPieceKinds(board))
-        throw UsageError("draw pictures the coverings of version-1 boards only so far; \"tessalune-cli list\" lists "
-                         "those of " + Quoted(board.Name));
-    const CoveringPictureResult result = CoveringPicture(board, number);
+    const CoveringPictureResult result =
+        HasPieceKinds(board) ? KindCoveringPicture(board, number) : CoveringPicture(board, number);
     if (!result.Picture)
         throw UsageError("there is no covering " + std::to_string(number) + ": " + Quoted(board.Name) + " has " +
                          Counted(result.Coverings, "covering"));

@@ -79,25 +79,17 @@ PictureLayout LayoutOf(const BoardDefinition& board, int imageWidth, int imageHe
 }
 
 BoardPicture PictureOfBoard(const BoardDefinition& board, const PictureLayout& layout) {
-    if (CellCount(board) > MaxSearchCells)
-        throw std::length_error("a picture holds at most " + std::to_string(MaxSearchCells) + " cells");
     BoardPicture picture;
     picture.Width = layout.Width;
     picture.XShift = layout.XShift;
-    picture.CellCount = CellCount(board);
-    for (int i = 0; i < picture.CellCount; ++i) {
-        const GridPosition& cell = board.Cells[static_cast<std::size_t>(i)];
-        picture.Cells[static_cast<std::size_t>(i)] = {static_cast<std::int8_t>(cell.Line),
-                                                      static_cast<std::int8_t>(cell.X), 0};  // free
-    }
+    for (const GridPosition& cell : board.Cells)
+        picture.Cells.push_back({static_cast<std::int16_t>(cell.Line), static_cast<std::int16_t>(cell.X), 0});  // free
     return picture;
 }
 
 std::int32_t BoardPicture::ValueAt(const GridPosition& p) const {
-    for (int i = 0; i < CellCount; ++i) {
-        const PictureCell& c = Cells[static_cast<std::size_t>(i)];
+    for (const PictureCell& c : Cells)
         if (c.Line == p.Line && c.X == p.X) return c.Value;
-    }
     return -1;
 }
 
@@ -119,7 +111,7 @@ void DrawBoard(Canvas& canvas, const BoardPicture& picture) {
     // none yet) and fill what they select.
     for (const GridPosition& fill : picture.Fills) {
         const GridPosition shifted{fill.Line, fill.X + picture.XShift};
-        canvas.SetBrushColor(PieceColors[grid.ValueAt(shifted.Line, shifted.X)]);
+        canvas.SetBrushColor(picture.ColorOf(grid.ValueAt(shifted.Line, shifted.X)));
         const Point p = FillPoint(scale, shifted);
         canvas.FloodFill(p.X, p.Y, Black);
     }

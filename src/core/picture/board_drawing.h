@@ -14,9 +14,6 @@ namespace tessalune {
 constexpr int ImageWidth = 345;
 constexpr int ImageHeight = 537;
 
-// Colour of each cell value: -1 outside, 0 free, 1..12 the pieces.
-extern const BoundedArray<Color, -1, PieceCount> PieceColors;
-
 // Paints the whole canvas with the picture.
 void DrawBoard(Canvas& canvas, const BoardPicture& picture);
 
@@ -78,7 +75,7 @@ struct PictureLayout {
 PictureLayout LayoutOf(const BoardDefinition& board);
 
 // The picture of the board laid out so, every cell free and no fill chosen
-// yet. Throws std::length_error for more cells than a picture holds.
+// yet.
 BoardPicture PictureOfBoard(const BoardDefinition& board, const PictureLayout& layout);
 // The same for a picture of another size (LayoutOf(board) is the layout
 // for ImageWidth x ImageHeight).

@@ -95,7 +95,7 @@ std::string BoardSvg(const BoardPicture& picture, int width, int height) {
         const GridPosition at{fill.Line, fill.X + picture.XShift};
         const Point p = FillPoint(scale, at);
         if (p.X < 0 || p.Y < 0 || p.X >= width || p.Y >= height) continue;
-        regions.Colour(regions.RegionAt(at.Line, at.X), PieceColors[grid.ValueAt(at.Line, at.X)]);
+        regions.Colour(regions.RegionAt(at.Line, at.X), picture.ColorOf(grid.ValueAt(at.Line, at.X)));
     }
 
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";

@@ -5,8 +5,8 @@
 namespace tessalune {
 
 PictureGrid::PictureGrid(const BoardPicture& picture) {
-    for (int i = 0; i < picture.CellCount; ++i) {
-        const PictureCell& c = picture.Cells[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < picture.Cells.size(); ++i) {
+        const PictureCell& c = picture.Cells[i];
         const int x = c.X + picture.XShift;
         if (i == 0) top_ = bottom_ = c.Line, left_ = right_ = x;
         top_ = std::min<int>(top_, c.Line), bottom_ = std::max<int>(bottom_, c.Line);
@@ -17,10 +17,7 @@ PictureGrid::PictureGrid(const BoardPicture& picture) {
     top_ -= 1, bottom_ += 1, left_ -= 2, right_ += 2;
     columns_ = right_ - left_ + 1;
     values_.assign(static_cast<std::size_t>((bottom_ - top_ + 1) * columns_), -1);
-    for (int i = 0; i < picture.CellCount; ++i) {
-        const PictureCell& c = picture.Cells[static_cast<std::size_t>(i)];
-        values_[Index(c.Line, c.X + picture.XShift)] = c.Value;
-    }
+    for (const PictureCell& c : picture.Cells) values_[Index(c.Line, c.X + picture.XShift)] = c.Value;
 }
 
 }  // namespace tessalune

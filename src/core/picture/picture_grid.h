@@ -35,7 +35,7 @@ public:
 
 private:
     int top_ = 0, bottom_ = 0, left_ = 0, right_ = 0, columns_ = 0;
-    std::vector<std::int8_t> values_;
+    std::vector<std::int16_t> values_;
 };
 
 }  // namespace tessalune

@@ -4,6 +4,8 @@
 
 #include "catalogue/orientation_cells.h"
 #include "picture/board_drawing.h"
+#include "picture/kind_colors.h"
+#include "search/exact_cover/kind_coverings.h"
 #include "session/search_session.h"
 
 namespace tessalune {
@@ -38,9 +40,8 @@ BoardPicture PictureOfCovering(const BoardDefinition& board, const Covering& cov
         const Placement& placement = covering.Placements[static_cast<std::size_t>(p)];
         for (const GridPosition& cell : OrientationCells(placement.Piece, placement.Orient,
                                                         board.Cells[static_cast<std::size_t>(placement.Anchor)]))
-            for (int i = 0; i < picture.CellCount; ++i)
-                if (board.Cells[static_cast<std::size_t>(i)] == cell)
-                    picture.Cells[static_cast<std::size_t>(i)].Value = placement.Piece;
+            for (std::size_t i = 0; i < picture.Cells.size(); ++i)
+                if (board.Cells[i] == cell) picture.Cells[i].Value = placement.Piece;
     }
     // One fill per placement; the fills left over repeat the last, which changes nothing.
     for (std::size_t f = 0; f < picture.Fills.size(); ++f) {
@@ -48,6 +49,37 @@ BoardPicture PictureOfCovering(const BoardDefinition& board, const Covering& cov
         picture.Fills[f] = p < 0 ? NoAnchor : board.Cells[static_cast<std::size_t>(covering.Placements[static_cast<std::size_t>(p)].Anchor)];
     }
     return picture;
+}
+
+BoardPicture PictureOfKindCovering(const BoardDefinition& board, const PlacementOptions& options,
+                                   std::span<const std::int32_t> covering) {
+    BoardPicture picture = PictureOfBoard(board, LayoutOf(board));
+    // The outside first: a fill from just above the first cell, in black.
+    picture.Fills.clear();
+    if (!board.Cells.empty()) picture.Fills.push_back({board.Cells.front().Line - 1, board.Cells.front().X});
+    picture.Palette = {PieceColors[-1], PieceColors[0]};
+    std::vector<int> copies(options.Kinds.size(), 0);
+    for (std::size_t p = 0; p < covering.size(); ++p) {
+        const PlacementOption& option = options.Options[static_cast<std::size_t>(covering[p])];
+        const auto kind = static_cast<std::size_t>(option.Kind);
+        picture.Palette.push_back(KindColor(options.Kinds, kind, copies[kind]++));
+        for (const std::int32_t cell : options.CellsOf(option))
+            picture.Cells[static_cast<std::size_t>(cell)].Value = static_cast<std::int16_t>(p + 1);
+        picture.Fills.push_back(board.Cells[static_cast<std::size_t>(option.Anchor)]);
+    }
+    return picture;
+}
+
+CoveringPictureResult KindCoveringPicture(const BoardDefinition& board, std::int64_t number) {
+    if (number <= 0) return {PictureOfKindCovering(board, PlacementOptionsOf(board), {}), 0};
+    std::optional<BoardPicture> kept;
+    std::int64_t seen = 0;
+    ForEachKindCovering(board, [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {
+        if (++seen < number) return true;
+        kept = PictureOfKindCovering(board, options, covering);
+        return false;
+    });
+    return {kept, seen};
 }
 
 }  // namespace tessalune

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "catalogue/board_definition.h"
 #include "picture/board_picture.h"
 #include "search/covering.h"
+#include "search/exact_cover/placement_options.h"
 
 namespace tessalune {
 
@@ -25,5 +27,15 @@ CoveringPictureResult CoveringPicture(const BoardDefinition& board, std::int64_t
 // its anchor. For a covering of all twelve pieces it is the picture the
 // window showed when the search found it.
 BoardPicture PictureOfCovering(const BoardDefinition& board, const Covering& covering);
+
+// The picture of a covering of a board of piece kinds (its options): each
+// piece filled from its anchor in its colour (KindColor), with outlines
+// between any two pieces, copies of one kind too. No options: the empty board.
+BoardPicture PictureOfKindCovering(const BoardDefinition& board, const PlacementOptions& options,
+                                   std::span<const std::int32_t> covering);
+
+// The picture of covering number N (in board order, from 1) of a board of
+// piece kinds; 0 is the empty board.
+CoveringPictureResult KindCoveringPicture(const BoardDefinition& board, std::int64_t number);
 
 }  // namespace tessalune

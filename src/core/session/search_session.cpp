@@ -54,8 +54,7 @@ void SearchSession::Run(SessionListener& listener) {
 
 BoardPicture SearchSession::Picture() const {
     BoardPicture picture = PictureOfBoard(board_, layout_);
-    for (int i = 0; i < picture.CellCount; ++i)
-        picture.Cells[static_cast<std::size_t>(i)].Value = state_.Cells[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < picture.Cells.size(); ++i) picture.Cells[i].Value = state_.Cells[i];
     // One fill per stack entry; a board of fewer pieces fills from its own
     // entries only, the last of them again where the others would be, so
     // that no entry of a deeper search on another board fills its picture.

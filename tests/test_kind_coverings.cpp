@@ -1,0 +1,313 @@
+// Boards of any polyiamonds (board files of version 2) against the brute
+// force of the tests: the families grown triangle by triangle and compared
+// with the program's, the counts and distinct counts of small boards, and
+// the coverings listed in board order, each once.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "brute_force.h"
+#include "catalogue/board_definition.h"
+#include "catalogue/board_file.h"
+#include "catalogue/polyiamonds.h"
+#include "grid_geometry.h"
+#include "search/exact_cover/kind_coverings.h"
+
+namespace tessalune {
+namespace {
+
+namespace lattice = testing;
+
+// The program's shape as lattice triangles: a position is a drawing's line
+// and column.
+lattice::Shape LatticeShape(const std::vector<GridPosition>& cells, int line = 0, int column = 0) {
+    lattice::Shape shape;
+    for (const GridPosition& p : cells) shape.insert(lattice::DrawingTriangle(p.Line + line, p.X + column));
+    return shape;
+}
+
+std::set<lattice::Shape> CanonicalForms(const std::vector<NamedPiece>& pieces, bool mirror) {
+    std::set<lattice::Shape> forms;
+    for (const NamedPiece& piece : pieces) forms.insert(lattice::CanonicalForm(LatticeShape(piece.Form), mirror));
+    return forms;
+}
+
+TEST(PolyiamondFamilies, GrownShapesCountAsKnown) {
+    struct Count {
+        int size;
+        std::size_t free;
+        std::size_t oneSided;
+    };
+    const Count counts[] = {{1, 1, 1}, {2, 1, 1},   {3, 1, 1},   {4, 3, 4},
+                            {5, 4, 6}, {6, 12, 19}, {7, 24, 43}, {8, 66, 120}};
+    for (const Count& c : counts) {
+        SCOPED_TRACE(c.size);
+        const std::vector<lattice::Shape> free = lattice::Polyiamonds(c.size, false);
+        EXPECT_EQ(free.size(), c.free);
+        EXPECT_EQ(lattice::Polyiamonds(c.size, true).size(), c.oneSided);
+        for (const lattice::Shape& shape : free) EXPECT_EQ(shape.size(), static_cast<std::size_t>(c.size));
+    }
+}
+
+// Each family holds every polyiamond of its size once, and its one-sided set
+// every one-sided polyiamond once, never turned over.
+TEST(PolyiamondFamilies, FamiliesAreTheGrownShapes) {
+    ASSERT_EQ(Families().size(), 8u);
+    for (int size = 1; size <= 8; ++size) {
+        const PolyiamondFamily& family = Families()[static_cast<std::size_t>(size - 1)];
+        SCOPED_TRACE(family.Name);
+        EXPECT_EQ(family.Size, size);
+        EXPECT_EQ(FamilyNamed(family.Name), &family);
+        for (const NamedPiece& piece : family.Pieces) {
+            EXPECT_EQ(piece.Form.size(), static_cast<std::size_t>(size)) << piece.Name;
+            EXPECT_FALSE(piece.OneSided) << piece.Name;
+        }
+        const std::vector<lattice::Shape> free = lattice::Polyiamonds(size, false);
+        EXPECT_EQ(family.Pieces.size(), free.size());
+        EXPECT_EQ(CanonicalForms(family.Pieces, true), std::set<lattice::Shape>(free.begin(), free.end()));
+
+        const std::vector<NamedPiece> oneSided = OneSidedPieces(family);
+        const std::vector<lattice::Shape> turned = lattice::Polyiamonds(size, true);
+        EXPECT_EQ(oneSided.size(), turned.size());
+        EXPECT_EQ(CanonicalForms(oneSided, false), std::set<lattice::Shape>(turned.begin(), turned.end()));
+        for (const NamedPiece& piece : oneSided) EXPECT_TRUE(piece.OneSided) << piece.Name;
+    }
+}
+
+// What a board file's "pieces:" names, as the brute force takes it: every
+// piece of the family of one size, or one piece by its drawing.
+struct Pieces {
+    int familySize = 0;  // 0: the drawing
+    std::vector<std::string> drawing;
+    int copies = 1;
+    bool oneSided = false;
+};
+
+Pieces Family(int size, int copies = 1) { return {size, {}, copies, false}; }
+Pieces OneSidedFamily(int size, int copies = 1) { return {size, {}, copies, true}; }
+Pieces Drawn(std::vector<std::string> drawing, int copies = 1) { return {0, std::move(drawing), copies, false}; }
+Pieces OneSidedDrawn(std::vector<std::string> drawing, int copies = 1) {
+    return {0, std::move(drawing), copies, true};
+}
+
+struct KindBoard {
+    const char* name;
+    std::string file;  // from "pieces:" on
+    std::vector<Pieces> pieces;
+    std::int64_t coverings;
+    std::int64_t distinct;
+};
+
+void PrintTo(const KindBoard& b, std::ostream* os) { *os << b.name; }
+
+std::string FileText(const KindBoard& b) { return "tessalune board 2\nname: " + std::string(b.name) + "\n" + b.file; }
+
+// The drawing after "board:".
+std::vector<std::string> BoardDrawing(const std::string& file) {
+    std::vector<std::string> drawing;
+    for (std::size_t at = file.find("board:\n") + 7; at < file.size();) {
+        const std::size_t end = file.find('\n', at);
+        drawing.push_back(file.substr(at, end - at));
+        at = end + 1;
+    }
+    return drawing;
+}
+
+// A piece turns over unless the board says "mirror: no" or the piece is one-sided.
+std::vector<lattice::KindPiece> BrutePieces(const KindBoard& b) {
+    const bool mirror = b.file.find("\nmirror: no\n") == std::string::npos;
+    std::vector<lattice::KindPiece> pieces;
+    for (const Pieces& named : b.pieces) {
+        const std::vector<lattice::Shape> forms = named.familySize > 0
+                                                      ? lattice::Polyiamonds(named.familySize, named.oneSided)
+                                                      : std::vector{lattice::DrawingShape(named.drawing)};
+        for (const lattice::Shape& form : forms) pieces.push_back({form, named.copies, mirror && !named.oneSided});
+    }
+    return pieces;
+}
+
+BoardDefinition Board(const KindBoard& b) { return BoardFromFile(ParseBoardFile(FileText(b))); }
+
+// Elongated hexagons (7, 9, 9 and 7 triangles; 9, 11, 11 and 9): a half
+// turn and two reflections.
+const std::string Hexagon32 = "board:\n..XXXXXXX\n.XXXXXXXXX\n.XXXXXXXXX\n..XXXXXXX\n";
+const std::string Hexagon40 = "board:\n..XXXXXXXXX\n.XXXXXXXXXXX\n.XXXXXXXXXXX\n..XXXXXXXXX\n";
+// A hexagon of alternate sides 1 and 3 (22 triangles): three turns and three reflections.
+const std::string Truncated = "board:\nXXXXXXX\nXXXXXXX\n.XXXXX\n..XXX\n";
+// A trapezoid (3, 5, 7 and 9 triangles): one reflection.
+const std::string Trapezoid = "board:\n....XXX\n...XXXXX\n..XXXXXXX\n.XXXXXXXXX\n";
+
+const std::vector<std::string> Tetriamond1 = {"X", "XX", ".X"};
+const std::vector<std::string> Tetriamond1Mirrored = {"..X", ".XX", ".X"};
+const std::vector<std::string> Pentiamond2 = {"X", "XX", "XX"};
+const std::vector<std::string> Hook = {"XXXXX", "X...."};
+const std::vector<std::string> HookMirrored = {"XXXXX", "....X"};
+
+const std::vector<KindBoard> KindBoards = {
+    {"hexagon of six", "pieces: moniamonds x2, diamonds x2\nboard:\nXXX\nXXX\n", {Family(1, 2), Family(2, 2)}, 9, 2},
+    {"triangle of nine", "pieces: triamonds x3\nboard:\n..X\n.XXX\nXXXXX\n", {Family(3, 3)}, 2, 1},
+    // Two parts: which pieces go into which part is part of the choice.
+    {"two hexagons",
+     "pieces: moniamonds x2, diamonds x2, triamonds x2\n"
+     "board:\nXXX.XXX\nXXX.XXX\n",
+     {Family(1, 2), Family(2, 2), Family(3, 2)}, 198, 57},
+    {"hexagon of 24", "pieces: tetriamonds x2\nboard:\n..XXXXX\n.XXXXXXX\n.XXXXXXX\n..XXXXX\n", {Family(4, 2)}, 6, 1},
+    {"trapezoid", "pieces: tetriamonds x2\n" + Trapezoid, {Family(4, 2)}, 14, 7},
+    // Fewer coverings, and the reflection no longer counts: 4-1 has no mirror image in the set.
+    {"trapezoid, not turned over", "pieces: tetriamonds x2\nmirror: no\n" + Trapezoid, {Family(4, 2)}, 4, 4},
+    {"tetriamonds x3",
+     "pieces: tetriamonds x3\n"
+     "board:\n....XXXXX\n..XXXXXXXXX\n..XXXXXXXXX\n..XXXXXXXXX\n.....XXX\n......X\n",
+     {Family(4, 3)}, 30, 15},
+    // Reflections map each chiral piece onto its mirror image, also in the set.
+    {"one-sided tetriamonds", "pieces: one-sided tetriamonds x2\n" + Hexagon32, {OneSidedFamily(4, 2)}, 70, 19},
+    // The same pieces as the board before.
+    {"4-1m added, not turned over",
+     "pieces: tetriamonds x2, one-sided 4-1m x2\nmirror: no\n" + Hexagon32,
+     {Family(4, 2), OneSidedDrawn(Tetriamond1Mirrored, 2)}, 70, 19},
+    // A reflection would map the two one-sided 4-1m onto two 4-1 that are not there.
+    {"4-1m added",
+     "pieces: tetriamonds x2, one-sided 4-1m x2\n" + Hexagon32,
+     {Family(4, 2), OneSidedDrawn(Tetriamond1Mirrored, 2)}, 304, 152},
+    // Three 4-1 (the one-sided one is another copy) against one 4-1m.
+    {"4-1 and 4-1m, unequal copies",
+     "pieces: tetriamonds x2, one-sided 4-1m, one-sided 4-1\nmirror: no\n" + Hexagon32,
+     {Family(4, 2), OneSidedDrawn(Tetriamond1Mirrored), OneSidedDrawn(Tetriamond1)}, 38, 19},
+    {"pentiamonds x2", "pieces: pentiamonds x2\n" + Hexagon40, {Family(5, 2)}, 544, 139},
+    {"pentiamonds x2, not turned over", "pieces: pentiamonds x2\nmirror: no\n" + Hexagon40, {Family(5, 2)}, 36, 19},
+    {"one-sided pentiamonds",
+     "pieces: one-sided pentiamonds\n"
+     "board:\n....XXX\n...XXXXX\n..XXXXXXX\n..XXXXXXX\n...XXXXX\n....XXX\n",
+     {OneSidedFamily(5)}, 16, 4},
+    {"tetriamonds and pentiamonds",
+     "pieces: tetriamonds, pentiamonds\n"
+     "board:\n....XXXXXXXX\n...XXXXXXXX\n..XXXXXXXX\n.XXXXXXXX\n",
+     {Family(4), Family(5)}, 272, 68},
+    {"drawn hook",
+     "pieces: 5-2 x2, hook x2\npiece hook:\nXXXXX\nX....\n" + Truncated,
+     {Drawn(Pentiamond2, 2), Drawn(Hook, 2)}, 6, 1},
+    // Each hook one-sided, its mirror image drawn too: the reflections still count.
+    {"drawn one-sided hooks",
+     "pieces: 5-2 x2, one-sided hook, one-sided koob\n"
+     "piece hook:\nXXXXX\nX....\n"
+     "piece koob:\nXXXXX\n....X\n" +
+         Truncated,
+     {Drawn(Pentiamond2, 2), OneSidedDrawn(Hook), OneSidedDrawn(HookMirrored)}, 6, 1},
+    // A drawn pentiamond is another copy of 5-1.
+    {"drawn 5-1",
+     "pieces: pentiamonds, bar\n"
+     "piece bar:\nXXX\nX.X\n"
+     "board:\n..XXXXXXXXX\n..XXXXXXXXX\n...XXXXXXX\n",
+     {Family(5), Drawn({"XXX", "X.X"})}, 10, 5},
+    // Ten up triangles and six down, but these pieces cover at most two more up triangles than down.
+    {"no covering",
+     "pieces: one-sided tetriamonds\nboard:\n....X\n...XXX\n..XXXXX\n.XXXXXXX\n",
+     {OneSidedFamily(4)}, 0, 0},
+};
+
+const KindBoard& KindBoardNamed(std::string_view name) {
+    return *std::find_if(KindBoards.begin(), KindBoards.end(), [&](const KindBoard& b) { return b.name == name; });
+}
+
+class KindBoardsAgainstBruteForce : public ::testing::TestWithParam<KindBoard> {};
+
+TEST_P(KindBoardsAgainstBruteForce, CountsAgree) {
+    const KindBoard& b = GetParam();
+    const lattice::KindBruteForce expected =
+        lattice::KindCoveringsByBruteForce(lattice::DrawingShape(BoardDrawing(b.file)), BrutePieces(b));
+    EXPECT_EQ(expected.count.coverings, b.coverings);
+    EXPECT_EQ(expected.count.distinct, b.distinct);
+    const BoardDefinition board = Board(b);
+    EXPECT_EQ(CountKindCoverings(board), expected.count.coverings);
+    EXPECT_EQ(CountDistinctKindCoverings(board), expected.count.distinct);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallKindBoards, KindBoardsAgainstBruteForce, ::testing::ValuesIn(KindBoards));
+
+// A covering from the program as lattice triangles, each piece with the
+// orientations its kind may take.
+lattice::KindCovering LatticeCovering(const BoardDefinition& board, const PlacementOptions& options,
+                                      std::span<const std::int32_t> covering) {
+    lattice::KindCovering pieces;
+    for (const std::int32_t o : covering) {
+        const PlacementOption& option = options.Options[static_cast<std::size_t>(o)];
+        std::vector<GridPosition> cells;
+        for (const std::int32_t cell : options.CellsOf(option))
+            cells.push_back(board.Cells[static_cast<std::size_t>(cell)]);
+        const PieceKind& kind = options.Kinds[static_cast<std::size_t>(option.Kind)];
+        const lattice::Shape form = LatticeShape(kind.Form);
+        std::set<lattice::Shape> orientations;
+        for (int turns = 0; turns < 6; ++turns)
+            for (const bool reflect : {false, true})
+                if (!reflect || (board.Mirror && !kind.OneSided))
+                    orientations.insert(lattice::Normalised(lattice::Transform(form, turns, reflect)));
+        pieces.emplace(LatticeShape(cells, board.DrawingLine, board.DrawingColumn), std::move(orientations));
+    }
+    return pieces;
+}
+
+// Board order: each covering's pieces by their first cell, and from one
+// covering to the next the pieces' kinds and orientations growing where they
+// first differ; so no covering comes twice, and the coverings are the brute
+// force's.
+TEST(KindCoveringList, ComesInBoardOrderEachOnce) {
+    for (const char* name : {"two hexagons", "4-1m added, not turned over", "drawn one-sided hooks"}) {
+        SCOPED_TRACE(name);
+        const KindBoard& b = KindBoardNamed(name);
+        const BoardDefinition board = Board(b);
+        const lattice::KindBruteForce expected =
+            lattice::KindCoveringsByBruteForce(lattice::DrawingShape(BoardDrawing(b.file)), BrutePieces(b), true);
+        std::vector<std::pair<std::int32_t, std::int32_t>> previous;
+        std::set<lattice::KindCovering> listed;
+        const std::int64_t passed = ForEachKindCovering(
+            board, [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {
+                std::vector<std::pair<std::int32_t, std::int32_t>> key;
+                std::int32_t anchor = -1;
+                for (const std::int32_t o : covering) {
+                    const PlacementOption& option = options.Options[static_cast<std::size_t>(o)];
+                    const std::span<const std::int32_t> cells = options.CellsOf(option);
+                    EXPECT_EQ(option.Anchor, *std::min_element(cells.begin(), cells.end()));
+                    EXPECT_GT(option.Anchor, anchor);
+                    anchor = option.Anchor;
+                    key.emplace_back(option.Kind, option.Orientation);
+                }
+                EXPECT_LT(previous, key);
+                previous = std::move(key);
+                EXPECT_TRUE(listed.insert(LatticeCovering(board, options, covering)).second);
+                return true;
+            });
+        EXPECT_EQ(passed, expected.count.coverings);
+        EXPECT_EQ(listed, std::set<lattice::KindCovering>(expected.coverings.begin(), expected.coverings.end()));
+    }
+}
+
+// Returning false stops the list at that covering: the first coverings as before.
+TEST(KindCoveringList, StopsWhenAsked) {
+    const BoardDefinition board = Board(KindBoardNamed("two hexagons"));
+    std::vector<std::vector<std::int32_t>> all;
+    ForEachKindCovering(board, [&](const PlacementOptions&, std::span<const std::int32_t> covering) {
+        all.emplace_back(covering.begin(), covering.end());
+        return true;
+    });
+    ASSERT_GT(all.size(), 3u);
+    std::vector<std::vector<std::int32_t>> first;
+    const std::int64_t passed =
+        ForEachKindCovering(board, [&](const PlacementOptions&, std::span<const std::int32_t> covering) {
+            first.emplace_back(covering.begin(), covering.end());
+            return first.size() < 3;
+        });
+    EXPECT_EQ(passed, 3);
+    EXPECT_EQ(first, std::vector<std::vector<std::int32_t>>(all.begin(), all.begin() + 3));
+}
+
+}  // namespace
+}  // namespace tessalune

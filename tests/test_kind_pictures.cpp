@@ -1,0 +1,76 @@
+// Pictures of the coverings of boards of piece kinds: every piece filled in
+// its own colour, copies of one kind told apart, the outside black.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <span>
+#include <string>
+
+#include "catalogue/board_definition.h"
+#include "catalogue/board_file.h"
+#include "picture/board_drawing.h"
+#include "picture/kind_colors.h"
+#include "search/exact_cover/kind_coverings.h"
+#include "session/covering_picture.h"
+
+namespace tessalune {
+namespace {
+
+// The hexagon of 24 triangles with two sets of the tetriamonds: six coverings.
+BoardDefinition Hexagon() {
+    return BoardFromFile(ParseBoardFile("tessalune board 2\nname: h\npieces: tetriamonds x2\nboard:\n"
+                                        "..XXXXX\n.XXXXXXX\n.XXXXXXX\n..XXXXX\n"));
+}
+
+TEST(KindPictures, EachPieceIsFilledInItsColourAndCopiesDiffer) {
+    const BoardDefinition board = Hexagon();
+    int coverings = 0;
+    ForEachKindCovering(board, [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {
+        ++coverings;
+        const BoardPicture picture = PictureOfKindCovering(board, options, covering);
+        Canvas canvas(ImageWidth, ImageHeight);
+        DrawBoard(canvas, picture);
+        const Scale scale = BoardScale(ImageWidth, picture.Width);
+        std::set<Color> colours;
+        for (std::size_t p = 0; p < covering.size(); ++p) colours.insert(picture.ColorOf(static_cast<int>(p + 1)));
+        EXPECT_EQ(colours.size(), covering.size()) << "two pieces share a colour";
+        for (const PictureCell& cell : picture.Cells) {
+            const Point centre = FillPoint(scale, {cell.Line, cell.X + picture.XShift});
+            EXPECT_EQ(canvas.Pixel(centre.X, centre.Y), picture.ColorOf(cell.Value))
+                << "covering " << coverings << ", cell " << cell.Line << "." << cell.X;
+            EXPECT_GT(cell.Value, 0);
+        }
+        EXPECT_EQ(canvas.Pixel(0, 0), 0x000000u);
+        return !::testing::Test::HasFailure();
+    });
+    EXPECT_EQ(coverings, 6);
+}
+
+TEST(KindPictures, ACoveringPastTheLastGivesNoPictureButTheCount) {
+    const BoardDefinition board = Hexagon();
+    EXPECT_TRUE(KindCoveringPicture(board, 6).Picture.has_value());
+    const CoveringPictureResult past = KindCoveringPicture(board, 7);
+    EXPECT_FALSE(past.Picture.has_value());
+    EXPECT_EQ(past.Coverings, 6);
+    // The empty board: every cell free and white, the outside black.
+    const BoardPicture empty = *KindCoveringPicture(board, 0).Picture;
+    Canvas canvas(ImageWidth, ImageHeight);
+    DrawBoard(canvas, empty);
+    const Scale scale = BoardScale(ImageWidth, empty.Width);
+    for (const PictureCell& cell : empty.Cells) {
+        const Point centre = FillPoint(scale, {cell.Line, cell.X + empty.XShift});
+        EXPECT_EQ(canvas.Pixel(centre.X, centre.Y), 0xFFFFFFu);
+    }
+    EXPECT_EQ(canvas.Pixel(0, 0), 0x000000u);
+}
+
+TEST(KindPictures, HexiamondsKeepTheirColours) {
+    const std::vector<PieceKind> kinds = {{"B", {}, 1}, {"4-1", {}, 2}, {"L", {}, 1}};
+    EXPECT_EQ(KindColor(kinds, 0, 0), PieceColors[2]);
+    EXPECT_EQ(KindColor(kinds, 2, 0), PieceColors[12]);
+    EXPECT_NE(KindColor(kinds, 1, 0), KindColor(kinds, 1, 1));
+}
+
+}  // namespace
+}  // namespace tessalune
