@@ -17,10 +17,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "best_times.h"
 #include "catalogue/board_list.h"
 #include "plain_pass_loop.h"
 #include "search/board_counts.h"
@@ -133,20 +133,8 @@ constexpr const char* Kinds[] = {"Plain",  "Ordered",        "List1",         "L
                                  "Count2", "Count1Progress", "Count2Together"};
 
 // The console output, followed by the table of times and ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench::BestTimeReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            const double ms = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                              benchmark::GetTimeUnitMultiplier(run.time_unit);
-            const std::string name = run.run_name.function_name;
-            auto [it, inserted] = best_.try_emplace(name, ms);
-            if (!inserted) it->second = std::min(it->second, ms);
-        }
-    }
-
     void Finalize() override {
         std::printf("\n%-20s %10s", "board", "plain");
         for (const char* heading : {"ordered", "list 1", "list 2", "count 1", "count 2", "+progress", "together"})
@@ -167,14 +155,6 @@ public:
         }
         ConsoleReporter::Finalize();
     }
-
-private:
-    double Best(const std::string& kind, int arg) const {
-        const auto it = best_.find(kind + "/" + std::to_string(arg));
-        return it == best_.end() ? 0.0 : it->second;
-    }
-
-    std::map<std::string, double> best_;
 };
 
 }  // namespace

@@ -50,7 +50,6 @@ public:
     // The file the board was last opened from or saved to; empty for none.
     const QString& FilePath() const { return path_; }
     bool HasUnsavedChanges() const { return !undoStack_.isClean(); }
-    BoardGrid& Grid() { return *grid_; }
 
 signals:
     // The board was saved to the file.

@@ -29,9 +29,6 @@ public:
     void SetPenColor(Color color) { penColor_ = color; }
     void SetPenWidth(int width) { penWidth_ = width; }
     void SetBrushColor(Color color) { brushColor_ = color; }
-    Color PenColor() const { return penColor_; }
-    int PenWidth() const { return penWidth_; }
-    Color BrushColor() const { return brushColor_; }
 
     // Fills left <= x < right, top <= y < bottom with the brush, clipped.
     void FillRect(int left, int top, int right, int bottom);

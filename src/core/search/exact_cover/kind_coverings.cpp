@@ -9,9 +9,21 @@ namespace tessalune {
 
 std::int64_t CountKindCoverings(const BoardDefinition& board, ProgressGauge* gauge) {
     if (UncoverableKindPart(board) != 0) return 0;
-    const PlacementOptions options = PlacementOptionsOf(board);
-    DancingLinks links(options);
-    return links.Search(ChoiceRule::FewestOptions, [](std::span<const std::int32_t>) { return true; }, gauge);
+    // One placement of each set that the board's symmetries map onto one
+    // another, counted for the set.
+    const WeightedOptions cut = CutBySymmetries(board, PlacementOptionsOf(board));
+    DancingLinks links(cut.Options);
+    std::int64_t coverings = 0;
+    links.Search(
+        ChoiceRule::FewestOptions,
+        [&](std::span<const std::int32_t> covering) {
+            std::int64_t weight = 1;
+            for (const std::int32_t o : covering) weight *= cut.Weight[static_cast<std::size_t>(o)];
+            coverings += weight;
+            return true;
+        },
+        gauge);
+    return coverings;
 }
 
 std::int64_t CountDistinctKindCoverings(const BoardDefinition& board, ProgressGauge* gauge) {

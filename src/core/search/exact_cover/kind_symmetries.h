@@ -15,6 +15,28 @@
 
 namespace tessalune {
 
+// A symmetry of the board that counts, and the kind each kind goes to.
+struct KindSymmetry {
+    BoardSymmetry Cells;
+    std::vector<std::int32_t> KindImage;
+};
+
+// The symmetries that count, the identity first.
+std::vector<KindSymmetry> KindSymmetries(const BoardDefinition& board, const PlacementOptions& options);
+
+// The options with the placements of one kind cut to one of each set that
+// the symmetries map onto one another, and what each option counts for: a
+// covering counts as the weight of its option of that kind (the size of its
+// set), 1 where no kind is cut. The kind cut is one with a single copy that
+// every symmetry maps onto itself, the one with the most sets; then every
+// placement of a set lies in as many coverings, and the weighted count is
+// the count of all coverings.
+struct WeightedOptions {
+    PlacementOptions Options;
+    std::vector<std::int64_t> Weight;  // by option
+};
+WeightedOptions CutBySymmetries(const BoardDefinition& board, PlacementOptions options);
+
 class LeastImageOfKinds {
 public:
     LeastImageOfKinds(const BoardDefinition& board, const PlacementOptions& options);
@@ -27,11 +49,6 @@ public:
     bool IsLeast(std::span<const std::int32_t> covering);
 
 private:
-    struct KindSymmetry {
-        BoardSymmetry Cells;
-        std::vector<std::int32_t> KindImage;
-    };
-
     const PlacementOptions& options_;
     std::vector<KindSymmetry> symmetries_;
     // Each cell's label: its kind and the first cell of its piece, for the

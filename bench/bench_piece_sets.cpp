@@ -1,0 +1,104 @@
+// Counts of boards of any pieces against plain dancing links: the six
+// built-in boards (every orientation of every piece) and the version-2
+// board files in bench/piece_sets. For each board the baseline, a plain
+// dancing-links count that chooses the cell with the fewest options and
+// does nothing else, then the program's count on one and on two threads;
+// at the end a table of their times and how many times faster than the
+// baseline each count is (the best run of each, when repeated). Every run
+// checks that it found the baseline's number of coverings.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "catalogue/board_file.h"
+#include "best_times.h"
+#include "catalogue/board_list.h"
+#include "search/coverings.h"
+#include "search/exact_cover/dancing_links.h"
+
+namespace {
+
+using namespace tessalune;
+
+std::vector<BoardDefinition> boards;
+std::vector<std::int64_t> coverings;  // of each, as the baseline counts them
+
+std::int64_t DancingLinksCount(const BoardDefinition& board) {
+    const PlacementOptions options = PlacementOptionsOf(board);
+    DancingLinks links(options);
+    return links.Search(ChoiceRule::FewestOptions, [](std::span<const std::int32_t>) { return true; });
+}
+
+void Check(benchmark::State& state, int board, std::int64_t found) {
+    if (found != coverings[static_cast<std::size_t>(board)])
+        state.SkipWithError((boards[static_cast<std::size_t>(board)].Name + ": wrong count").c_str());
+}
+
+void Links(benchmark::State& state, int board) {
+    for (auto _ : state) Check(state, board, DancingLinksCount(boards[static_cast<std::size_t>(board)]));
+}
+
+void Count(benchmark::State& state, int board, int threads) {
+    for (auto _ : state) Check(state, board, CountCoverings(boards[static_cast<std::size_t>(board)], threads));
+}
+
+constexpr const char* Kinds[] = {"Links", "Count1", "Count2"};
+
+class RatioReporter : public bench::BestTimeReporter {
+public:
+    void Finalize() override {
+        std::printf("\n%-32s %10s %10s %6s %10s %6s\n", "board", "links", "count 1", "faster", "count 2", "faster");
+        for (int board = 0; board < static_cast<int>(boards.size()); ++board) {
+            const double links = Best("Links", board);
+            if (links == 0) continue;  // not run (--benchmark_filter)
+            std::printf("%-32s %7.1f ms", boards[static_cast<std::size_t>(board)].Name.c_str(), links);
+            for (const char* kind : {"Count1", "Count2"}) {
+                const double ms = Best(kind, board);
+                if (ms == 0)
+                    std::printf(" %10s %6s", "-", "-");
+                else
+                    std::printf(" %7.1f ms %5.1fx", ms, links / ms);
+            }
+            std::printf("\n");
+        }
+        ConsoleReporter::Finalize();
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The built-in boards with every orientation of every piece, as the
+    // baseline counts them.
+    for (BoardDefinition board : BuiltInBoards()) {
+        board.Syms = 0;
+        boards.push_back(board);
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(TESSALUNE_BENCH_PIECE_SETS))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) boards.push_back(BoardFromFile(ReadBoardFile(file.string())));
+    for (const BoardDefinition& board : boards) coverings.push_back(DancingLinksCount(board));
+
+    for (int board = 0; board < static_cast<int>(boards.size()); ++board) {
+        const auto name = [board](const char* kind) { return std::string(kind) + "/" + std::to_string(board); };
+        benchmark::RegisterBenchmark(name(Kinds[0]).c_str(), Links, board)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name(Kinds[1]).c_str(), Count, board, 1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name(Kinds[2]).c_str(), Count, board, 2)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
