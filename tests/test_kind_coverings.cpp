@@ -21,6 +21,7 @@
 #include "catalogue/polyiamonds.h"
 #include "grid_geometry.h"
 #include "search/exact_cover/kind_coverings.h"
+#include "search/exact_cover/kind_symmetries.h"
 
 namespace tessalune {
 namespace {
@@ -307,6 +308,31 @@ TEST(KindCoveringList, StopsWhenAsked) {
         });
     EXPECT_EQ(passed, 3);
     EXPECT_EQ(first, std::vector<std::vector<std::int32_t>>(all.begin(), all.begin() + 3));
+}
+
+// Where a piece has one copy and every symmetry maps it onto itself, the
+// count searches one placement of it in each set of placements that the
+// symmetries map onto one another, weighted by the set's size: the weights
+// of the piece's placements kept add up to all its placements, and the
+// boards above whose counts agree with the brute force go through the cut.
+TEST(KindSymmetryCut, KeepsOnePlacementOfEachSetWeightedByItsSize) {
+    for (const char* name : {"tetriamonds and pentiamonds", "one-sided pentiamonds"}) {
+        SCOPED_TRACE(name);
+        const BoardDefinition board = Board(KindBoardNamed(name));
+        const PlacementOptions all = PlacementOptionsOf(board);
+        const WeightedOptions cut = CutBySymmetries(board, all);
+        ASSERT_EQ(cut.Weight.size(), cut.Options.Options.size());
+        ASSERT_LT(cut.Options.Options.size(), all.Options.size());
+        const auto heavy = std::find_if(cut.Weight.begin(), cut.Weight.end(), [](std::int64_t w) { return w != 1; });
+        ASSERT_NE(heavy, cut.Weight.end());
+        const std::int32_t cutKind = cut.Options.Options[static_cast<std::size_t>(heavy - cut.Weight.begin())].Kind;
+        std::int64_t weights = 0;
+        for (std::size_t o = 0; o < cut.Weight.size(); ++o)
+            if (cut.Options.Options[o].Kind == cutKind) weights += cut.Weight[o];
+        const auto placements = std::count_if(all.Options.begin(), all.Options.end(),
+                                              [&](const PlacementOption& o) { return o.Kind == cutKind; });
+        EXPECT_EQ(weights, placements);
+    }
 }
 
 }  // namespace

@@ -171,8 +171,9 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
     count->footer(
         "Each line gives a board's name, its number of coverings and the time the count\n"
         "took; with --distinct it is \"NAME  N coverings, M distinct  T s\". A board\n"
-        "with a part whose cells are no multiple of six is not searched: it has 0\n"
-        "coverings, and the line ends in \"no covering is possible: a part of K cells\"\n"
+        "with a part whose cells are no multiple of six (version 2: no sum of its\n"
+        "pieces' sizes) is not searched: it has 0 coverings, and the line ends in\n"
+        "\"no covering is possible: a part of K cells\"\n"
         "instead of the time. On several threads, several boards are counted at once:\n"
         "each line's time runs from its board's start to its end, and the total time\n"
         "is that of the whole command. While a count runs, standard error shows how\n"
@@ -193,7 +194,9 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
         "to L for piece 12. A built-in board gives its pattern (rows of ten characters,\n"
         "- for no cell); a board file gives its drawing's lines joined by /, . for no\n"
         "cell. With --drawing the drawing's lines come one below the other (a line\n"
-        "without cells as .), and a blank line follows each covering. A last line\n"
+        "without cells as .), and a blank line follows each covering. A covering of a\n"
+        "version-2 board names each piece and its cells as LINE.COLUMN of the drawing:\n"
+        "\"4-1:0.0,0.1,1.1,1.2 4-2:...\" (no --drawing). A last line\n"
         "says how many coverings were listed. While the search runs, standard error\n"
         "shows how far it has got, when it is a terminal.");
 
