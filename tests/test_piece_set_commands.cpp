@@ -98,6 +98,9 @@ TEST_F(PieceSetCommands, PiecesShowsEachFamilyWithNamesAndDrawings) {
     const CliRun unknown = RunCommand({"pieces", "nonagons"});
     EXPECT_EQ(unknown.status, cli::ExitUsage);
     EXPECT_NE(unknown.err.find("no family or piece is named \"nonagons\""), std::string::npos) << unknown.err;
+    const CliRun empty = RunCommand({"pieces", ""});
+    EXPECT_EQ(empty.status, cli::ExitUsage);
+    EXPECT_EQ(empty.out, "");
 }
 
 // A piece that "pieces" shows, pasted into a piece block, is that piece.

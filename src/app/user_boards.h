@@ -41,8 +41,8 @@ ReadResult ReadUserBoard(const QString& path);
 
 // Why the window takes no version-2 board yet.
 inline constexpr const char* VersionTwoInWindowProblem =
-    "a version-2 board file: the window searches version-1 boards only so far (\"tessalune-cli count\" and "
-    "\"tessalune-cli list\" take it)";
+    "a version-2 board file: the window searches version-1 boards only so far (\"tessalune-cli count\", "
+    "\"list\" and \"draw\" take it)";
 
 // Every "*.board" file of the folder in the order of their file names;
 // those that cannot be read are left out and reported, one line each.

@@ -294,6 +294,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         line.Command = CommandKind::Boards;
     } else if (command == commands.Pieces) {
         line.Command = CommandKind::Pieces;
+        if (commands.Pieces->count("FAMILY") > 0 && line.PieceName.empty())
+            throw UsageError("\"pieces\" needs a family's or a piece's name, not an empty one");
     } else if (command == commands.Count) {
         line.Command = CommandKind::Count;
     } else if (command == commands.List) {

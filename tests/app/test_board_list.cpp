@@ -16,6 +16,7 @@
 #include "desktop_fixture.h"
 #include "search/coverings.h"
 #include "session/covering_picture.h"
+#include "user_boards.h"
 
 namespace tessalune::testing {
 namespace {
@@ -78,6 +79,16 @@ TEST_F(BoardList, OneBrokenFileIsReportedAlone) {
               std::vector<std::string>{"This board file cannot be read:\n" + BoardFolder().toStdString() +
                                        "/first line.board:1: board file version \"3\" is not supported (this "
                                        "program reads versions 1 and 2)"});
+    EXPECT_EQ(Controls().boardList->count(), BuiltIn);
+}
+
+TEST_F(BoardList, AVersionTwoFileIsReportedAndLeftOut) {
+    WriteFile(BoardFolder() + "/pieces.board",
+              "tessalune board 2\nname: strip\npieces: diamonds x2\nboard:\nXXXX\n");
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+    QTest::qWait(50);
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{"This board file cannot be read:\n" + BoardFolder().toStdString() +
+                                                        "/pieces.board: " + VersionTwoInWindowProblem});
     EXPECT_EQ(Controls().boardList->count(), BuiltIn);
 }
 
