@@ -20,6 +20,7 @@
 #include "best_times.h"
 #include "catalogue/board_list.h"
 #include "search/coverings.h"
+#include "search/exact_cover/cover_observers.h"
 #include "search/exact_cover/dancing_links.h"
 
 namespace {
@@ -32,7 +33,9 @@ std::vector<std::int64_t> coverings;  // of each, as the baseline counts them
 std::int64_t DancingLinksCount(const BoardDefinition& board) {
     const PlacementOptions options = PlacementOptionsOf(board);
     DancingLinks links(options);
-    return links.Search(ChoiceRule::FewestOptions, [](std::span<const std::int32_t>) { return true; });
+    CoveringVisitor count(options, [](std::span<const std::int32_t>) { return true; });
+    links.Search(ChoiceRule::FewestOptions, count);
+    return count.Found();
 }
 
 void Check(benchmark::State& state, int board, std::int64_t found) {

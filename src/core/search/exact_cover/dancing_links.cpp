@@ -14,7 +14,6 @@ DancingLinks::DancingLinks(const PlacementOptions& options) : options_(options) 
     for (const PieceKind& kind : options.Kinds) copiesLeft_.push_back(kind.Copies);
     // A covering takes at most one option a cell.
     chosen_.assign(At(options.CellCount) + 1, 0);
-    chosenOptions_.assign(At(options.CellCount) + 1, 0);
 }
 
 // The cells in a list in search order, headed by item 0; the kinds' items

@@ -13,6 +13,7 @@
 // counts the copy. Copies are so interchangeable: each covering is found
 // once, whichever copy lies where.
 
+#include <concepts>
 #include <cstdint>
 #include <vector>
 
@@ -26,16 +27,25 @@ enum class ChoiceRule {
     FewestOptions,  // the free cell with the fewest options left: fastest for counting
 };
 
+// What a search tells its observer, level being the number of options
+// chosen so far: Chose(level, option) and Unchose(level, option) when the
+// option chosen at the level is placed and removed again, and Covering()
+// when every cell is covered (false ends the search).
+template <class T>
+concept CoverObserver = requires(T& observer, std::size_t level, std::int32_t option) {
+    observer.Chose(level, option);
+    observer.Unchose(level, option);
+    { observer.Covering() } -> std::convertible_to<bool>;
+};
+
 class DancingLinks {
 public:
     explicit DancingLinks(const PlacementOptions& options);
 
-    // Searches every covering with the rule; calls visit(chosen) with the
-    // chosen options' numbers at each covering, in the order they were
-    // chosen. visit returns false to end the search. Returns the coverings
-    // visited. A gauge follows the share of the first level's options tried.
-    template <class Visit>
-    std::int64_t Search(ChoiceRule rule, Visit&& visit, ProgressGauge* gauge = nullptr);
+    // Searches every covering with the rule, telling the observer each step.
+    // A gauge follows the share of the first level's options tried.
+    template <CoverObserver Observer>
+    void Search(ChoiceRule rule, Observer& observer, ProgressGauge* gauge = nullptr);
 
 private:
     struct Item {
@@ -69,12 +79,10 @@ private:
     std::vector<std::int32_t> down_;
     std::vector<std::int32_t> copiesLeft_;  // by kind
     std::vector<std::int32_t> chosen_;      // the node chosen at each level
-    std::vector<std::int32_t> chosenOptions_;
 };
 
-template <class Visit>
-std::int64_t DancingLinks::Search(ChoiceRule rule, Visit&& visit, ProgressGauge* gauge) {
-    std::int64_t found = 0;
+template <CoverObserver Observer>
+void DancingLinks::Search(ChoiceRule rule, Observer& observer, ProgressGauge* gauge) {
     std::size_t level = 0;
     std::int32_t item = 0;
     // How many options the first level's item had, and how many are tried.
@@ -82,9 +90,7 @@ std::int64_t DancingLinks::Search(ChoiceRule rule, Visit&& visit, ProgressGauge*
     double firstTried = 0;
 enter:
     if (items_[0].Right == 0) {
-        for (std::size_t l = 0; l < level; ++l) chosenOptions_[l] = OptionOf(chosen_[l]);
-        ++found;
-        if (!visit(std::span<const std::int32_t>(chosenOptions_.data(), level))) goto stop;
+        if (!observer.Covering()) goto stop;
         goto backtrack;
     }
     item = ChooseItem(rule);
@@ -98,14 +104,16 @@ tryOption:
         goto backtrack;
     }
     Commit(chosen_[level]);
+    observer.Chose(level, OptionOf(chosen_[level]));
     ++level;
     goto enter;
 backtrack:
     if (level == 0) {
         if (gauge != nullptr) gauge->Set(1.0);
-        return found;
+        return;
     }
     --level;
+    observer.Unchose(level, OptionOf(chosen_[level]));
     Uncommit(chosen_[level]);
     if (level == 0 && gauge != nullptr) gauge->Set(++firstTried / firstOptions);
     item = top_[static_cast<std::size_t>(chosen_[level])];
@@ -114,10 +122,10 @@ backtrack:
 stop:
     while (level > 0) {
         --level;
+        observer.Unchose(level, OptionOf(chosen_[level]));
         Uncommit(chosen_[level]);
         Uncover(top_[static_cast<std::size_t>(chosen_[level])]);
     }
-    return found;
 }
 
 }  // namespace tessalune

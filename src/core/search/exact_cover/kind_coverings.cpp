@@ -1,6 +1,7 @@
 #include "search/exact_cover/kind_coverings.h"
 
 #include "catalogue/board_shape.h"
+#include "search/exact_cover/cover_observers.h"
 #include "search/exact_cover/dancing_links.h"
 #include "search/exact_cover/kind_symmetries.h"
 #include "search/progress.h"
@@ -13,17 +14,9 @@ std::int64_t CountKindCoverings(const BoardDefinition& board, ProgressGauge* gau
     // another, counted for the set.
     const WeightedOptions cut = CutBySymmetries(board, PlacementOptionsOf(board));
     DancingLinks links(cut.Options);
-    std::int64_t coverings = 0;
-    links.Search(
-        ChoiceRule::FewestOptions,
-        [&](std::span<const std::int32_t> covering) {
-            std::int64_t weight = 1;
-            for (const std::int32_t o : covering) weight *= cut.Weight[static_cast<std::size_t>(o)];
-            coverings += weight;
-            return true;
-        },
-        gauge);
-    return coverings;
+    WeightedCount count(cut.Options, cut.Weight);
+    links.Search(ChoiceRule::FewestOptions, count, gauge);
+    return count.Coverings();
 }
 
 std::int64_t CountDistinctKindCoverings(const BoardDefinition& board, ProgressGauge* gauge) {
@@ -32,13 +25,11 @@ std::int64_t CountDistinctKindCoverings(const BoardDefinition& board, ProgressGa
     LeastImageOfKinds leastImage(board, options);
     DancingLinks links(options);
     std::int64_t distinct = 0;
-    links.Search(
-        ChoiceRule::FewestOptions,
-        [&](std::span<const std::int32_t> covering) {
-            if (leastImage.IsLeast(covering)) ++distinct;
-            return true;
-        },
-        gauge);
+    CoveringVisitor visitor(options, [&](std::span<const std::int32_t> covering) {
+        if (leastImage.IsLeast(covering)) ++distinct;
+        return true;
+    });
+    links.Search(ChoiceRule::FewestOptions, visitor, gauge);
     return distinct;
 }
 
@@ -51,9 +42,9 @@ std::int64_t ForEachKindCovering(
     }
     const PlacementOptions options = PlacementOptionsOf(board);
     DancingLinks links(options);
-    return links.Search(
-        ChoiceRule::FirstCell, [&](std::span<const std::int32_t> covering) { return found(options, covering); },
-        gauge);
+    CoveringVisitor visitor(options, [&](std::span<const std::int32_t> covering) { return found(options, covering); });
+    links.Search(ChoiceRule::FirstCell, visitor, gauge);
+    return visitor.Found();
 }
 
 std::string KindCoveringText(const BoardDefinition& board, const PlacementOptions& options,
