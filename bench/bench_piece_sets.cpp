@@ -61,14 +61,7 @@ public:
             const double links = Best("Links", board);
             if (links == 0) continue;  // not run (--benchmark_filter)
             std::printf("%-32s %7.1f ms", boards[static_cast<std::size_t>(board)].Name.c_str(), links);
-            for (const char* kind : {"Count1", "Count2"}) {
-                const double ms = Best(kind, board);
-                if (ms == 0)
-                    std::printf(" %10s %6s", "-", "-");
-                else
-                    std::printf(" %7.1f ms %5.1fx", ms, links / ms);
-            }
-            std::printf("\n");
+            PrintTimes({"Count1", "Count2"}, board, links);
         }
         ConsoleReporter::Finalize();
     }

@@ -144,14 +144,7 @@ public:
             const double plain = Best("Plain", arg);
             if (plain == 0) continue;  // not run (--benchmark_filter)
             std::printf("%-20s %7.1f ms", Label(arg).c_str(), plain);
-            for (const char* kind : {"Ordered", "List1", "List2", "Count1", "Count2", "Count1Progress", "Count2Together"}) {
-                const double ms = Best(kind, arg);
-                if (ms == 0)
-                    std::printf(" %10s %6s", "-", "-");
-                else
-                    std::printf(" %7.1f ms %5.1fx", ms, plain / ms);
-            }
-            std::printf("\n");
+            PrintTimes({"Ordered", "List1", "List2", "Count1", "Count2", "Count1Progress", "Count2Together"}, arg, plain);
         }
         ConsoleReporter::Finalize();
     }

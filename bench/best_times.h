@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +28,19 @@ public:
     }
 
 protected:
+    // For each kind, the best time of "kind/arg" and how many times the
+    // baseline's time it is; dashes where it did not run.
+    void PrintTimes(std::initializer_list<const char*> kinds, int arg, double baseline) const {
+        for (const char* kind : kinds) {
+            const double ms = Best(kind, arg);
+            if (ms == 0)
+                std::printf(" %10s %6s", "-", "-");
+            else
+                std::printf(" %7.1f ms %5.1fx", ms, baseline / ms);
+        }
+        std::printf("\n");
+    }
+
     // The best time of the benchmark "kind/arg" in milliseconds; 0 when it did not run.
     double Best(const std::string& kind, int arg) const {
         const auto it = best_.find(kind + "/" + std::to_string(arg));

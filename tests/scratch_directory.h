@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,12 @@ public:
     }
 
     void EnterDirectory() const { std::filesystem::current_path(dir_); }
+
+    // Writes the text to the file of that name in the directory; its path.
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(PathOf(name), std::ios::binary) << text;
+        return PathOf(name);
+    }
 
 private:
     std::string prefix_;

@@ -71,11 +71,6 @@ std::string Contents(const std::string& path) {
 class BoardCommands : public testing::ScratchDirectoryTest {
 protected:
     BoardCommands() : ScratchDirectoryTest("tessalune-boards") {}
-
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(PathOf(name), std::ios::binary) << text;
-        return PathOf(name);
-    }
 };
 
 // A board file that cannot be read or is broken, given to a command: "@"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "broken_board_files.h"
 #include "catalogue/board_file.h"
 
 namespace tessalune {
@@ -59,11 +60,7 @@ TEST(BoardFile, WritesWhatItReads) {
     EXPECT_EQ(back.Drawing, c.Drawing);
 }
 
-struct BrokenFile {
-    std::string text;
-    int line;
-    const char* problem;  // part of the message
-};
+using testing::BrokenFile;
 
 TEST(BoardFile, ProblemsNameTheirLine) {
     const std::string name = "name: N\n";
@@ -74,7 +71,7 @@ TEST(BoardFile, ProblemsNameTheirLine) {
     tall += "XXXXXX\n";
     std::string tooMany = "board:\n";
     for (int i = 0; i < 13; ++i) tooMany += "XXXXXX\n";
-    const BrokenFile files[] = {
+    const std::vector<BrokenFile> files = {
         {"", 1, "the first line must be \"tessalune board 1\" or \"tessalune board 2\""},
         {"tessalune board\n", 1, "the first line must be"},
         {"Tessalune board 1\n", 1, "the first line must be"},
@@ -112,17 +109,7 @@ TEST(BoardFile, ProblemsNameTheirLine) {
         {Header + name + "# \xC0\xAF overlong\n" + TwoPieceBoard, 3, "not UTF-8"},
         {Header + name + std::string(64 * 1024, '#') + "\n" + TwoPieceBoard, 1, "larger than 64 KiB"},
     };
-    for (const BrokenFile& f : files) {
-        SCOPED_TRACE(f.text.substr(0, 200));
-        try {
-            ParseBoardFile(f.text);
-            ADD_FAILURE() << "read without a problem";
-        } catch (const BoardFileError& e) {
-            EXPECT_EQ(e.Line(), f.line) << e.Problem();
-            EXPECT_NE(e.Problem().find(f.problem), std::string::npos) << e.Problem();
-            EXPECT_EQ(e.Problem().find('\n'), std::string::npos);
-        }
-    }
+    testing::ExpectEachRefused(files);
 }
 
 // The widest and longest drawings that are allowed, and a name of 64

@@ -57,11 +57,6 @@ const std::string HexagonBody =
 class PieceSetCommands : public testing::ScratchDirectoryTest {
 protected:
     PieceSetCommands() : ScratchDirectoryTest("tessalune-piece-sets") {}
-
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(PathOf(name), std::ios::binary) << text;
-        return PathOf(name);
-    }
 };
 
 TEST_F(PieceSetCommands, PiecesShowsEachFamilyWithNamesAndDrawings) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalogue/board_definition.h"
+#include "broken_board_files.h"
 #include "catalogue/board_file.h"
 #include "catalogue/polyiamonds.h"
 
@@ -117,17 +118,13 @@ TEST(PieceSets, LimitsThemselvesAreAllowed) {
     EXPECT_EQ(c.Drawing.size(), 64u);
 }
 
-struct BrokenFile {
-    std::string text;
-    int line;
-    const char* problem;  // part of the message
-};
+using testing::BrokenFile;
 
 TEST(PieceSets, ProblemsNameTheirLine) {
     std::string tall = "board:\n";
     for (int i = 0; i < 64; ++i) tall += "\n";
     tall += "XX\n";
-    const BrokenFile files[] = {
+    const std::vector<BrokenFile> files = {
         {Header + "pieces: nonagons\n" + BoardOf(6), 3, "\"nonagons\" is no family"},
         {Header + "pieces: hexiamonds x0\n" + BoardOf(72), 3, "copies must be x1 to x64, not \"x0\""},
         {Header + "pieces: hexiamonds x65\n" + BoardOf(72), 3, "not \"x65\""},
@@ -156,17 +153,7 @@ TEST(PieceSets, ProblemsNameTheirLine) {
         {Header + "syms: 2\n" + BoardOf(72), 3, "the key \"syms\" is for version 1 only"},
         {"tessalune board 1\nname: N\nmirror: no\n" + BoardOf(72), 3, "unknown key \"mirror\""},
     };
-    for (const BrokenFile& f : files) {
-        SCOPED_TRACE(f.text.substr(0, 200));
-        try {
-            ParseBoardFile(f.text);
-            ADD_FAILURE() << "read without a problem";
-        } catch (const BoardFileError& e) {
-            EXPECT_EQ(e.Line(), f.line) << e.Problem();
-            EXPECT_NE(e.Problem().find(f.problem), std::string::npos) << e.Problem();
-            EXPECT_EQ(e.Problem().find('\n'), std::string::npos);
-        }
-    }
+    testing::ExpectEachRefused(files);
 }
 
 }  // namespace

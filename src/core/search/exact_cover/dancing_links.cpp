@@ -77,31 +77,19 @@ std::int32_t DancingLinks::ChooseItem(ChoiceRule rule) const {
 
 // Takes the option of the node out of every column but the node's.
 void DancingLinks::Hide(std::int32_t node) {
-    for (std::int32_t q = node + 1; q != node;) {
-        const std::int32_t item = top_[At(q)];
-        if (item <= 0) {
-            q = up_[At(q)];
-            continue;
-        }
+    ForOtherNodes(node, [&](std::int32_t q, std::int32_t item) {
         down_[At(up_[At(q)])] = down_[At(q)];
         up_[At(down_[At(q)])] = up_[At(q)];
         --items_[At(item)].Length;
-        ++q;
-    }
+    });
 }
 
 void DancingLinks::Unhide(std::int32_t node) {
-    for (std::int32_t q = node - 1; q != node;) {
-        const std::int32_t item = top_[At(q)];
-        if (item <= 0) {
-            q = down_[At(q)];
-            continue;
-        }
+    ForOtherNodesBack(node, [&](std::int32_t q, std::int32_t item) {
         down_[At(up_[At(q)])] = q;
         up_[At(down_[At(q)])] = q;
         ++items_[At(item)].Length;
-        --q;
-    }
+    });
 }
 
 void DancingLinks::Cover(std::int32_t item) {
@@ -124,35 +112,15 @@ void DancingLinks::Uncover(std::int32_t item) {
 // Places the option of the chosen node (its item covered already): covers
 // its other cells and counts the copy of its kind.
 void DancingLinks::Commit(std::int32_t node) {
-    for (std::int32_t q = node + 1; q != node;) {
-        const std::int32_t item = top_[At(q)];
-        if (item <= 0) {
-            q = up_[At(q)];
-            continue;
-        }
-        if (IsCell(item)) {
-            Cover(item);
-        } else if (--copiesLeft_[At(item - options_.CellCount - 1)] == 0) {
-            Cover(item);
-        }
-        ++q;
-    }
+    ForOtherNodes(node, [&](std::int32_t, std::int32_t item) {
+        if (IsCell(item) || --copiesLeft_[At(item - options_.CellCount - 1)] == 0) Cover(item);
+    });
 }
 
 void DancingLinks::Uncommit(std::int32_t node) {
-    for (std::int32_t q = node - 1; q != node;) {
-        const std::int32_t item = top_[At(q)];
-        if (item <= 0) {
-            q = down_[At(q)];
-            continue;
-        }
-        if (IsCell(item)) {
-            Uncover(item);
-        } else if (copiesLeft_[At(item - options_.CellCount - 1)]++ == 0) {
-            Uncover(item);
-        }
-        --q;
-    }
+    ForOtherNodesBack(node, [&](std::int32_t, std::int32_t item) {
+        if (IsCell(item) || copiesLeft_[At(item - options_.CellCount - 1)]++ == 0) Uncover(item);
+    });
 }
 
 std::int32_t DancingLinks::OptionOf(std::int32_t node) const {

@@ -66,6 +66,32 @@ private:
     void Uncommit(std::int32_t node);
     std::int32_t OptionOf(std::int32_t node) const;
 
+    // Calls visit(node, item) with each other node of the node's option, in
+    // order from the one after it round to the one before it; ...Back the
+    // other way round, so that it undoes what the first did.
+    template <class Visit>
+    void ForOtherNodes(std::int32_t node, Visit visit) const {
+        for (std::int32_t q = node + 1; q != node;) {
+            const std::int32_t item = top_[static_cast<std::size_t>(q)];
+            if (item <= 0) {  // the spacer after the option: back to its first node
+                q = up_[static_cast<std::size_t>(q)];
+                continue;
+            }
+            visit(q++, item);
+        }
+    }
+    template <class Visit>
+    void ForOtherNodesBack(std::int32_t node, Visit visit) const {
+        for (std::int32_t q = node - 1; q != node;) {
+            const std::int32_t item = top_[static_cast<std::size_t>(q)];
+            if (item <= 0) {  // the spacer before the option: on to its last node
+                q = down_[static_cast<std::size_t>(q)];
+                continue;
+            }
+            visit(q--, item);
+        }
+    }
+
     const PlacementOptions& options_;
     // Item 0 heads the list of free cells; items 1 to CellCount are the
     // cells, the kinds follow.
