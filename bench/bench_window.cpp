@@ -24,6 +24,7 @@
 #include <map>
 #include <string>
 
+#include "best_times.h"
 #include "catalogue/board_list.h"
 #include "main_window.h"
 #include "session/search_session.h"
@@ -261,10 +262,5 @@ int main(int argc, char** argv) {
         ->DenseRange(0, BoardCount - 1)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    WindowReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return tessalune::bench::RunBenchmarks<WindowReporter>(argc, argv);
 }

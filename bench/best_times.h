@@ -51,4 +51,16 @@ private:
     std::map<std::string, double> best_;
 };
 
+// Runs the benchmarks registered, reporting through a Reporter; the
+// program's exit status.
+template <class Reporter>
+int RunBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace tessalune::bench
