@@ -106,7 +106,8 @@ TEST_F(BoardCommands, ABrokenBoardFileGivesFileLineAndProblemOnOneLine) {
         {"no such file", "missing.board", nullptr, {"count", "--distinct", "@"}, "", "",
          "cannot read it: No such file or directory"},
         {"a directory", "folder.board", nullptr, {"check", "@"}, "", "", "cannot read it: it is a directory"},
-        {"an endless device", "/dev/zero", nullptr, {"list", "@"}, "", ":1", "the file is larger than 64 KiB"},
+        {"an endless device", "/dev/zero", nullptr, {"list", "@"}, "", "",
+         "cannot read it: it is no regular file (a FIFO, a device or a socket)"},
     };
     for (const BrokenFile& file : files) {
         SCOPED_TRACE(file.what);
@@ -247,15 +248,48 @@ TEST_F(BoardCommands, CheckDescribesTheBoardAndWhetherAPartRulesOutACovering) {
 }
 
 // check reads a file whatever its name: a built-in board's index is no file.
-TEST_F(BoardCommands, CheckTakesOnlyFiles) {
+// check takes a board as every command does: built-in by index or name first.
+TEST_F(BoardCommands, CheckTakesBuiltInBoardsAndFiles) {
     EnterDirectory();
-    const CliRun missing = RunCommand({"check", "1"});
+    for (const char* board : {"1", "Diamond shape"}) {
+        const CliRun builtIn = RunCommand({"check", board});
+        EXPECT_EQ(builtIn.status, cli::ExitOk) << builtIn.err;
+        EXPECT_EQ(Lines(builtIn.out).at(0), "name: Diamond shape");
+        EXPECT_EQ(Lines(builtIn.out).at(3), "syms: 3");
+    }
+    const CliRun missing = RunCommand({"check", "tiny.board"});
     EXPECT_EQ(missing.status, cli::ExitUsage);
-    EXPECT_EQ(missing.err, "tessalune-cli: 1: cannot read it: No such file or directory\n");
-    Write("1", TinyFile);
-    const CliRun found = RunCommand({"check", "1"});
+    EXPECT_EQ(missing.err, "tessalune-cli: tiny.board: cannot read it: No such file or directory\n");
+    Write("tiny.board", TinyFile);
+    const CliRun found = RunCommand({"check", "tiny.board"});
     EXPECT_EQ(found.status, cli::ExitOk) << found.err;
     EXPECT_EQ(Lines(found.out).at(0), "name: tiny");
+}
+
+// "--" ends the options: what follows are boards, whatever they look like;
+// "help" takes a command's name only.
+TEST_F(BoardCommands, DoubleDashEndsOptionsAndHelpKnowsItsCommands) {
+    EnterDirectory();
+    Write("-e.board", TinyFile);
+    const CliRun count = RunCommand({"count", "--quiet", "4", "--", "1", "-e.board"});
+    ASSERT_EQ(count.status, cli::ExitOk) << count.err;
+    const std::vector<std::string> lines = Lines(count.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].substr(0, 9), "harmonica");
+    EXPECT_EQ(lines[1].substr(0, 13), "Diamond shape");
+    EXPECT_EQ(lines[2].substr(0, 4), "tiny");
+    const CliRun draw = RunCommand({"draw", "-o", PathOf("p.png"), "--", "1", "3"});
+    EXPECT_EQ(draw.status, cli::ExitOk) << draw.err;
+    const CliRun extra = RunCommand({"list", "--", "1", "2"});
+    EXPECT_EQ(extra.status, cli::ExitUsage);
+    EXPECT_EQ(extra.err, "tessalune-cli: unexpected argument \"2\" for \"list\" (try \"tessalune-cli list --help\")\n");
+    const CliRun unknown = RunCommand({"help", "nosuch"});
+    EXPECT_EQ(unknown.status, cli::ExitUsage);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err, "tessalune-cli: unknown command \"nosuch\" (try \"tessalune-cli --help\")\n");
+    const CliRun help = RunCommand({"help", "count"});
+    EXPECT_EQ(help.status, cli::ExitOk);
+    EXPECT_EQ(help.out.rfind("usage: tessalune-cli count", 0), 0u);
 }
 
 // The line with the time at its end (" 0.123 s") written as " T s".

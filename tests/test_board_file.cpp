@@ -1,6 +1,7 @@
 // Board files: reading, the problems reported with their lines, and writing.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,11 @@ TEST(BoardFile, ProblemsNameTheirLine) {
         {Header + "colour: red\n" + name + TwoPieceBoard, 2, "unknown key \"colour\""},
         {Header + name + "just words\n" + TwoPieceBoard, 3, "expected \"key: value\""},
         {Header + name + pieces + "name: M\n" + TwoPieceBoard, 4, "\"name\" is given twice (first on line 2)"},
+        {"tessalune board 1\rname: N\rboard:\rXXXXXX\r", 1, "the lines end in a carriage return alone"},
+        {"tessalune board 1 \n" + name + TwoPieceBoard, 1, "spaces or tabs around its version: it must be exactly"},
+        {Header + "name: \xC2\xA0\n" + TwoPieceBoard, 2, "the name has no visible character"},
+        {Header + "name: \xE2\x80\x83\xE2\x80\x8B\n" + TwoPieceBoard, 2, "the name has no visible character"},
+        {Header + "name: abc\xE2\x80\xAE" "def\n" + TwoPieceBoard, 2, "changes the direction of the text"},
         {Header + pieces + TwoPieceBoard, 3, "the name is missing"},
         {Header + name + pieces, 3, "no line \"board:\""},
         {Header + "name:\n" + TwoPieceBoard, 2, "the name is empty"},
@@ -130,17 +136,26 @@ TEST(BoardFile, LimitsThemselvesAreAllowed) {
 // on line 0, with the path in the message.
 TEST(BoardFile, ReadFromAPath) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tessalune-board-file-test";
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "two.board").string();
     std::ofstream(file) << Header << "name: Two\npieces: A B\n" << TwoPieceBoard;
     EXPECT_EQ(ReadBoardFile(file).Name, "Two");
-    for (const std::string& path : {(dir / "missing.board").string(), dir.string()}) {
+    // A FIFO, and a link to it, are refused without waiting for a writer.
+    const std::string fifo = (dir / "fifo.board").string();
+    const std::string link = (dir / "link.board").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(fifo, link);
+    for (const std::string& path : {(dir / "missing.board").string(), dir.string(), fifo, link, std::string("/dev/zero")}) {
         try {
             ReadBoardFile(path);
             ADD_FAILURE() << path << " was read";
         } catch (const BoardFileError& e) {
             EXPECT_EQ(e.Line(), 0);
             EXPECT_EQ(BoardFileMessage(path, e).rfind(path + ": cannot read it: ", 0), 0u) << BoardFileMessage(path, e);
+            if (path == fifo || path == link) {
+                EXPECT_NE(e.Problem().find("no regular file"), std::string::npos);
+            }
         }
     }
     try {

@@ -68,7 +68,7 @@ void Run(const CommandLine& line, std::ostream& out, std::ostream& err, Progress
         ExportBoard(ResolveBoard(line.Boards.front()), *line.Output);
         break;
     case CommandKind::Check:
-        CheckBoard(ReadBoardArgument(line.File), out);
+        CheckBoard(ResolveBoard(line.File), out);
         break;
     }
 }

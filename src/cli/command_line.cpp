@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <memory>
 
 #include "catalogue/board_list.h"
@@ -222,8 +223,8 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
         "A built-in board's file gives the same coverings in the same order.\n"
         "\"tessalune-cli check --help\" describes board files.");
 
-    CLI::App* check = AddCommand(app, "check", "read a board file and describe its board", "check FILE");
-    check->add_option("FILE", line.File, "the board file")->type_name("");
+    CLI::App* check = AddCommand(app, "check", "describe a board: built-in or read from a board file", "check BOARD");
+    check->add_option("FILE", line.File, boardHelp)->type_name("");
     check->footer(
         "Prints the board's name, cells, pieces, syms, symmetries and parts (their\n"
         "sizes, largest first), and whether a part rules out every covering. A board\n"
@@ -238,6 +239,24 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
         "the arguments were wrong, a board file is broken, the covering does not exist\n"
         "or the output could not be written.");
     return {boards, pieces, count, list, draw, exportCommand, check};
+}
+
+// Gives the operands after "--" to the command's positional arguments that
+// are still free, in order; one that none takes is an error.
+void TakeOperands(CLI::App& command, const std::vector<std::string>& operands) {
+    std::size_t next = 0;
+    for (CLI::Option* positional : command.get_options([](CLI::Option* o) { return o->get_positional(); })) {
+        const bool many = positional->get_expected_max() > 1;
+        if (next == operands.size() || (!many && positional->count() > 0)) continue;
+        while (next < operands.size()) {
+            positional->add_result(operands[next++]);
+            if (!many) break;
+        }
+        positional->run_callback();  // into the variable it fills
+    }
+    if (next < operands.size())
+        throw UsageError("unexpected argument " + Quoted(operands[next]) + " for \"" + command.get_name() + "\" " +
+                         HelpHint(command.get_name()));
 }
 
 // The file name that -o gives draw and export: it must be there and not be empty.
@@ -258,13 +277,26 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     std::string board;
     const Commands commands = DefineCommands(app, line, board);
 
+    // After "--" every argument is an operand, whatever it looks like: they
+    // are given to the command's operands once the rest is read.
+    const auto endOfOptions = std::find(args.begin(), args.end(), std::string("--"));
+    const std::vector<std::string> operands(endOfOptions == args.end() ? endOfOptions : endOfOptions + 1, args.end());
+    const std::vector<std::string> options(args.begin(), endOfOptions);
+
     // CLI11 reads the arguments from the back.
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    if (!args.empty() && args[0] == "help") {  // "help [COMMAND]" is "[COMMAND] --help"
+    std::vector<std::string> reversed(options.rbegin(), options.rend());
+    if (!options.empty() && options[0] == "help") {  // "help [COMMAND]" is "[COMMAND] --help"
+        if (options.size() > 2 || !operands.empty())
+            throw UsageError("\"help\" takes one command at most " + HelpHint(""));
+        const std::vector<CLI::App*> all = {commands.Boards, commands.Pieces, commands.Count, commands.List,
+                                            commands.Draw,   commands.Export, commands.Check};
+        if (options.size() == 2 &&
+            std::none_of(all.begin(), all.end(), [&](const CLI::App* c) { return c->get_name() == options[1]; }))
+            throw UsageError("unknown command " + Quoted(options[1]) + " " + HelpHint(""));
         reversed.pop_back();
         reversed.insert(reversed.begin(), "--help");
     }
-    RejectFlagValues(args);
+    RejectFlagValues(options);
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
@@ -278,17 +310,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return line;
     } catch (const CLI::ArgumentMismatch& error) {
         // Only an option at the very end can run out of values.
-        if (LooksLikeOption(args.back())) throw UsageError("option " + Quoted(OptionName(args.back())) + " needs a value");
+        if (!options.empty() && LooksLikeOption(options.back()))
+            throw UsageError("option " + Quoted(OptionName(options.back())) + " needs a value");
         throw UsageError(OneLine(error.what()));
     } catch (const CLI::ParseError& error) {
         throw UsageError(OneLine(error.what()));
     }
 
     const std::vector<CLI::App*> chosen = app.get_subcommands();
-    const CLI::App* command = chosen.empty() ? nullptr : chosen.front();
+    CLI::App* command = chosen.empty() ? nullptr : chosen.front();
     RejectLeftOvers(app, command);
     if (command == nullptr) throw UsageError("no command given " + HelpHint(""));
     RejectRepeatedOptions(*command);
+    TakeOperands(*command, operands);
 
     if (command == commands.Boards) {
         line.Command = CommandKind::Boards;
@@ -318,8 +352,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else {
         line.Command = CommandKind::Check;
         if (commands.Check->count("FILE") == 0)
-            throw UsageError("\"check\" is missing its board file " + HelpHint("check"));
-        if (line.File.empty()) throw UsageError("\"check\" needs a board file's name, not an empty one");
+            throw UsageError("\"check\" is missing its board " + HelpHint("check"));
+        if (line.File.empty()) throw UsageError("\"check\" needs a board, not an empty name");
     }
     return line;
 }

@@ -53,17 +53,35 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// Characters that change the direction of the text around them: a name
+// holding one can show as another name.
+bool IsBidirectionalControl(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// Spaces of every width and characters that show nothing.
+bool IsInvisible(char32_t c) {
+    return c == 0x20 || c == 0xA0 || c == 0xAD || c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x1680 ||
+           c == 0x180E || (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+           (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 || c == 0xFEFF || c == 0xFFA0;
+}
+
 std::string ParseName(std::string_view value, int line) {
     if (value.empty()) throw BoardFileError(line, "the name is empty");
     int characters = 0;
+    bool visible = false;
     for (std::size_t at = 0; at < value.size();) {
         char32_t c = 0;
         const std::size_t length = Utf8SequenceLength(value, at, &c);
         if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
             throw BoardFileError(line, "the name holds a control character");
+        if (IsBidirectionalControl(c))
+            throw BoardFileError(line, "the name holds a character that changes the direction of the text");
+        visible = visible || !IsInvisible(c);
         at += length;
         ++characters;
     }
+    if (!visible) throw BoardFileError(line, "the name has no visible character");
     if (characters > MaxBoardNameLength)
         throw BoardFileError(line, "the name is longer than " + std::to_string(MaxBoardNameLength) + " characters");
     return std::string(value);
@@ -101,10 +119,16 @@ int ParseSyms(std::string_view value, int line) {
 
 // The version the first line names.
 int VersionOf(const std::vector<std::string_view>& lines) {
+    if (!lines.empty() && lines[0].find('\r') != std::string_view::npos)
+        throw BoardFileError(1, "the lines end in a carriage return alone: save the file with line feeds at their "
+                                "ends (LF or CRLF)");
     if (!lines.empty() && lines[0].substr(0, FormatPrefix.size()) == FormatPrefix) {
         const std::string_view version = lines[0].substr(FormatPrefix.size());
         if (version == "1") return 1;
         if (version == "2") return 2;
+        if (Trimmed(version) == "1" || Trimmed(version) == "2")
+            throw BoardFileError(1, "the first line has spaces or tabs around its version: it must be exactly "
+                                    "\"tessalune board " + std::string(Trimmed(version)) + "\"");
         throw BoardFileError(1, "board file version " + Quoted(version) +
                                     " is not supported (this program reads versions 1 and 2)");
     }
@@ -403,8 +427,12 @@ BoardFileContents ParseBoardFile(std::string_view text) {
 }
 
 BoardFileContents ReadBoardFile(const std::string& path) {
+    // Regular files only (links followed): a FIFO or a device might never end.
     std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) throw BoardFileError(0, "cannot read it: it is a directory");
+    const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+    if (std::filesystem::is_directory(status)) throw BoardFileError(0, "cannot read it: it is a directory");
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw BoardFileError(0, "cannot read it: it is no regular file (a FIFO, a device or a socket)");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw BoardFileError(0, std::string("cannot read it: ") + std::strerror(errno));
     std::string text(MaxBoardFileBytes + 1, '\0');

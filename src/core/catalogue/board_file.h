@@ -71,8 +71,9 @@ private:
 BoardFileContents ParseBoardFile(std::string_view text);
 
 // Reads the board file at the path: its text, then ParseBoardFile. A file
-// that cannot be read, or is larger than MaxBoardFileBytes, is a
-// BoardFileError too (the first is on line 0: it has no line).
+// that cannot be read, is no regular file (after following links) or is
+// larger than MaxBoardFileBytes is a BoardFileError too (on line 0 where it
+// was not read: it has no line).
 BoardFileContents ReadBoardFile(const std::string& path);
 
 // "PATH:LINE: problem", the one-line report of a problem with a board file.
