@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -264,6 +265,24 @@ TEST_F(BoardCommands, CheckTakesBuiltInBoardsAndFiles) {
     const CliRun found = RunCommand({"check", "tiny.board"});
     EXPECT_EQ(found.status, cli::ExitOk) << found.err;
     EXPECT_EQ(Lines(found.out).at(0), "name: tiny");
+}
+
+// "-o -" writes to standard output, and so does "-o /dev/stdout", into a
+// pipe too.
+TEST_F(BoardCommands, StandardOutputTakesBoardsAndPictures) {
+    const CliRun exported = RunCommand({"export", "1", "-o", "-"});
+    ASSERT_EQ(exported.status, cli::ExitOk) << exported.err;
+    EXPECT_EQ(exported.out.rfind("tessalune board 1\nname: Diamond shape\n", 0), 0u);
+    const CliRun drawn = RunCommand({"draw", "1", "3", "-o", "-"});
+    ASSERT_EQ(drawn.status, cli::ExitOk) << drawn.err;
+    EXPECT_EQ(drawn.out.substr(0, 8), "\x89PNG\r\n\x1A\n");
+    EXPECT_EQ(Files(), std::vector<std::string>{});
+
+    const std::string piped = PathOf("piped.board");
+    const std::string command = "set -o pipefail; '" + std::string(TESSALUNE_CLI_PATH) +
+                                "' export 1 -o /dev/stdout | cat > '" + piped + "'";
+    ASSERT_EQ(std::system(("bash -c \"" + command + "\"").c_str()), 0);
+    EXPECT_EQ(Contents(piped), exported.out);
 }
 
 // "--" ends the options: what follows are boards, whatever they look like;

@@ -61,11 +61,11 @@ void Run(const CommandLine& line, std::ostream& out, std::ostream& err, Progress
     }
     case CommandKind::Draw: {
         const BoardDefinition board = ResolveBoard(line.Boards.front());
-        DrawCovering(board, ParseNumber(line.CoveringNumber, 0, "the covering number"), *line.Output);
+        DrawCovering(board, ParseNumber(line.CoveringNumber, 0, "the covering number"), *line.Output, out);
         break;
     }
     case CommandKind::Export:
-        ExportBoard(ResolveBoard(line.Boards.front()), *line.Output);
+        ExportBoard(ResolveBoard(line.Boards.front()), *line.Output, out);
         break;
     case CommandKind::Check:
         CheckBoard(ResolveBoard(line.File), out);

@@ -21,13 +21,14 @@ enum class PictureFormat { Png, Svg };
 
 // The format the file name asks for. Any other name is refused before the
 // search, rather than given a PNG under a name that says otherwise; only a
-// device or a FIFO (such as /dev/stdout), which has no say in it, gets a PNG.
+// device or a FIFO (such as /dev/stdout), or standard output ("-"), which
+// has no say in it, gets a PNG.
 PictureFormat FormatOf(const std::string& output) {
     std::string lower = output;
     while (lower.size() > 1 && lower.back() == '/') lower.pop_back();  // the writer says what is wrong with these
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     if (lower.ends_with(".svg")) return PictureFormat::Svg;
-    if (lower.ends_with(".png")) return PictureFormat::Png;
+    if (lower.ends_with(".png") || output == StandardOutputName) return PictureFormat::Png;
     std::error_code error;
     const auto kind = std::filesystem::status(output, error).type();
     if (kind == std::filesystem::file_type::character || kind == std::filesystem::file_type::block ||
@@ -38,7 +39,7 @@ PictureFormat FormatOf(const std::string& output) {
 
 }  // namespace
 
-void DrawCovering(const BoardDefinition& board, std::int64_t number, const std::string& output) {
+void DrawCovering(const BoardDefinition& board, std::int64_t number, const std::string& output, std::ostream& out) {
     const PictureFormat format = FormatOf(output);
     const CoveringPictureResult result =
         HasPieceKinds(board) ? KindCoveringPicture(board, number) : CoveringPicture(board, number);
@@ -47,12 +48,12 @@ void DrawCovering(const BoardDefinition& board, std::int64_t number, const std::
                          Counted(result.Coverings, "covering"));
     if (format == PictureFormat::Svg) {
         const std::string svg = BoardSvg(*result.Picture, ImageWidth, ImageHeight);
-        WriteOutputFile(output, std::span(reinterpret_cast<const unsigned char*>(svg.data()), svg.size()));
+        WriteOutput(output, std::span(reinterpret_cast<const unsigned char*>(svg.data()), svg.size()), out);
         return;
     }
     Canvas canvas(ImageWidth, ImageHeight);
     DrawBoard(canvas, *result.Picture);
-    WritePngFile(output, canvas);
+    WriteOutput(output, EncodePng(canvas), out);
 }
 
 }  // namespace tessalune::cli

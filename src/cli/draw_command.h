@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "catalogue/board_definition.h"
@@ -11,7 +12,7 @@ namespace tessalune::cli {
 // of the board (in search order; 0 is the empty board of the first set-up)
 // to a PNG file, or an SVG file when its name ends in ".svg". A covering
 // that does not exist, a file name with another ending or a file that
-// cannot be written is a UsageError.
-void DrawCovering(const BoardDefinition& board, std::int64_t number, const std::string& output);
+// cannot be written is a UsageError. "-" writes a PNG to out.
+void DrawCovering(const BoardDefinition& board, std::int64_t number, const std::string& output, std::ostream& out);
 
 }  // namespace tessalune::cli

@@ -7,9 +7,9 @@
 
 namespace tessalune::cli {
 
-void ExportBoard(const BoardDefinition& board, const std::string& output) {
+void ExportBoard(const BoardDefinition& board, const std::string& output, std::ostream& out) {
     const std::string text = BoardFileText(BoardFileOf(board));
-    WriteOutputFile(output, std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
+    WriteOutput(output, std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()), out);
 }
 
 }  // namespace tessalune::cli

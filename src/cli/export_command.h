@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "catalogue/board_definition.h"
@@ -7,7 +8,7 @@
 namespace tessalune::cli {
 
 // "export": writes the board as a board file, whole or not at all (see
-// output_file.h). Throws FileError.
-void ExportBoard(const BoardDefinition& board, const std::string& output);
+// output_file.h); "-" writes it to out. Throws FileError.
+void ExportBoard(const BoardDefinition& board, const std::string& output, std::ostream& out);
 
 }  // namespace tessalune::cli

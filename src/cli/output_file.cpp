@@ -162,6 +162,13 @@ void WriteDirectly(const std::string& path, const std::string& target, std::span
 
 void WriteOutputFile(const std::string& path, std::span<const unsigned char> bytes) {
     if (path.empty()) Fail(path, "no file name given");
+    // A device, FIFO or pipe reached through links, those the kernel makes
+    // (/dev/stdout) among them, is opened by its path as it is.
+    struct stat reached {};
+    if (stat(path.c_str(), &reached) == 0 && !S_ISREG(reached.st_mode) && !S_ISDIR(reached.st_mode)) {
+        WriteDirectly(path, path, bytes);
+        return;
+    }
     const std::string target = FollowLinks(path);
     struct stat status {};
     if (stat(target.c_str(), &status) != 0) {
@@ -175,6 +182,14 @@ void WriteOutputFile(const std::string& path, std::span<const unsigned char> byt
     } else {
         WriteDirectly(path, target, bytes);
     }
+}
+
+void WriteOutput(const std::string& path, std::span<const unsigned char> bytes, std::ostream& standardOutput) {
+    if (path == StandardOutputName) {
+        standardOutput.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return;
+    }
+    WriteOutputFile(path, bytes);
 }
 
 }  // namespace tessalune::cli

@@ -3,6 +3,7 @@
 // Writing bytes to a file the user named, whole or not at all, without
 // changing what kind of thing the path is.
 
+#include <ostream>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -27,5 +28,13 @@ public:
 // - a directory is refused.
 // Throws FileError.
 void WriteOutputFile(const std::string& path, std::span<const unsigned char> bytes);
+
+// The file name that stands for standard output.
+inline constexpr const char* StandardOutputName = "-";
+
+// The bytes to standard output for StandardOutputName, else as
+// WriteOutputFile writes them (a failed write to standard output shows in
+// the stream's state).
+void WriteOutput(const std::string& path, std::span<const unsigned char> bytes, std::ostream& standardOutput);
 
 }  // namespace tessalune::cli

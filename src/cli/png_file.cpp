@@ -49,6 +49,5 @@ std::vector<unsigned char> EncodePng(const Canvas& canvas) {
     return png;
 }
 
-void WritePngFile(const std::string& path, const Canvas& canvas) { WriteOutputFile(path, EncodePng(canvas)); }
 
 }  // namespace tessalune::cli

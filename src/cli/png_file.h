@@ -12,8 +12,4 @@ namespace tessalune::cli {
 // The canvas as an 8-bit RGB PNG.
 std::vector<unsigned char> EncodePng(const Canvas& canvas);
 
-// Writes the canvas as a PNG file, whole or not at all (see output_file.h).
-// Throws FileError.
-void WritePngFile(const std::string& path, const Canvas& canvas);
-
 }  // namespace tessalune::cli
