@@ -233,7 +233,7 @@ TEST_F(BoardCommands, CheckDescribesTheBoardAndWhetherAPartRulesOutACovering) {
          "name: two parts\ncells: 24\npieces: A B C D\nsyms: every orientation\nsymmetries: 1\n"
          "parts: 2 (14 and 10 cells)\nno covering is possible: a part of 14 cells\n"},
         {"syms given, three parts", "tessalune board 1\nname: three strips\npieces: C B A\nsyms: 4\nboard:\nXXXXXX.XXXXXX.XXXXXX\n",
-         "name: three strips\ncells: 18\npieces: A B C\nsyms: 4\nsymmetries: 2\n"
+         "name: three strips\ncells: 18\npieces: A B C\nsyms: 4 (no effect: piece J is not used)\nsymmetries: 2\n"
          "parts: 3 (6, 6 and 6 cells)\nno part rules out a covering\n"},
         {"a lone triangle", "tessalune board 1\nname: apart\npieces: A\nboard:\nXXXXX.X\n",
          "name: apart\ncells: 6\npieces: A\nsyms: every orientation\nsymmetries: 1\n"
@@ -248,7 +248,6 @@ TEST_F(BoardCommands, CheckDescribesTheBoardAndWhetherAPartRulesOutACovering) {
     }
 }
 
-// check reads a file whatever its name: a built-in board's index is no file.
 // check takes a board as every command does: built-in by index or name first.
 TEST_F(BoardCommands, CheckTakesBuiltInBoardsAndFiles) {
     EnterDirectory();

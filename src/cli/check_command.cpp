@@ -19,7 +19,10 @@ void CheckBoard(const BoardDefinition& board, std::ostream& out) {
             << "mirror: " << (board.Mirror ? "yes" : "no") << '\n';
     else
         out << "pieces: " << PieceLetters(board.Pieces) << '\n'
-            << "syms: " << (board.Syms == 0 ? "every orientation" : std::to_string(board.Syms)) << '\n';
+            << "syms: " << (board.Syms == 0 ? "every orientation" : std::to_string(board.Syms))
+            << (board.Syms != 0 && (board.Pieces >> (SymmetryPiece - 1) & 1) == 0 ? " (no effect: piece J is not used)"
+                                                                                   : "")
+            << '\n';
     out << "symmetries: " << Symmetries(board.Cells).size() << '\n'
         << "parts: " << parts.size() << " (" << SizesText(parts) << " cells)\n";
     if (const int part = UncoverablePart(board); part != 0)
