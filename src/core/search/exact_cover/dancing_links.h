@@ -13,6 +13,7 @@
 // counts the copy. Copies are so interchangeable: each covering is found
 // once, whichever copy lies where.
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <vector>
@@ -43,7 +44,7 @@ public:
     explicit DancingLinks(const PlacementOptions& options);
 
     // Searches every covering with the rule, telling the observer each step.
-    // A gauge follows the share of the first level's options tried.
+    // A gauge follows the share of the first two levels' options tried.
     template <CoverObserver Observer>
     void Search(ChoiceRule rule, Observer& observer, ProgressGauge* gauge = nullptr);
 
@@ -111,9 +112,10 @@ template <CoverObserver Observer>
 void DancingLinks::Search(ChoiceRule rule, Observer& observer, ProgressGauge* gauge) {
     std::size_t level = 0;
     std::int32_t item = 0;
-    // How many options the first level's item had, and how many are tried.
-    double firstOptions = 1;
-    double firstTried = 0;
+    // How many options the items of the first two levels had, and how many
+    // of them are tried: the gauge's share.
+    std::array<double, 2> options{1, 1};
+    std::array<double, 2> tried{0, 0};
 enter:
     if (items_[0].Right == 0) {
         if (!observer.Covering()) goto stop;
@@ -121,7 +123,10 @@ enter:
     }
     item = ChooseItem(rule);
     if (items_[static_cast<std::size_t>(item)].Length == 0) goto backtrack;
-    if (level == 0) firstOptions = items_[static_cast<std::size_t>(item)].Length;
+    if (level < options.size()) {
+        options[level] = items_[static_cast<std::size_t>(item)].Length;
+        tried[level] = 0;
+    }
     Cover(item);
     chosen_[level] = down_[static_cast<std::size_t>(item)];
 tryOption:
@@ -141,7 +146,10 @@ backtrack:
     --level;
     observer.Unchose(level, OptionOf(chosen_[level]));
     Uncommit(chosen_[level]);
-    if (level == 0 && gauge != nullptr) gauge->Set(++firstTried / firstOptions);
+    if (level < options.size() && gauge != nullptr) {
+        ++tried[level];
+        gauge->Set((tried[0] + (level == 1 ? tried[1] / options[1] : 0.0)) / options[0]);
+    }
     item = top_[static_cast<std::size_t>(chosen_[level])];
     chosen_[level] = down_[static_cast<std::size_t>(chosen_[level])];
     goto tryOption;
