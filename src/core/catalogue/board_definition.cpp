@@ -64,15 +64,9 @@ BoardDefinition BoardFromFile(const BoardFileContents& contents) {
 }
 
 std::vector<std::string> DrawingOf(const BoardDefinition& board) {
-    std::vector<std::string> lines;
-    for (const GridPosition& c : board.Cells) {
-        const auto line = static_cast<std::size_t>(c.Line + board.DrawingLine);
-        const auto column = static_cast<std::size_t>(c.X + board.DrawingColumn);
-        if (lines.size() <= line) lines.resize(line + 1);
-        if (lines[line].size() <= column) lines[line].resize(column + 1, '.');
-        lines[line][column] = 'X';
-    }
-    return lines;
+    std::vector<GridPosition> drawn;
+    for (const GridPosition& c : board.Cells) drawn.push_back({c.Line + board.DrawingLine, c.X + board.DrawingColumn});
+    return ShapeDrawing(drawn);
 }
 
 BoardFileContents BoardFileOf(const BoardDefinition& board) {

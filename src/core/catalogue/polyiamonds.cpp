@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "catalogue/board_shape.h"
 #include "catalogue/board_transform.h"
 #include "catalogue/orientation_cells.h"
 #include "catalogue/pieces.h"
@@ -110,27 +111,7 @@ Shape CanonicalShape(const Shape& shape, bool mirror) {
     return *std::min_element(all.begin(), all.end(), ShapeLess);
 }
 
-bool IsConnected(const std::vector<GridPosition>& cells) {
-    if (cells.empty()) return false;
-    std::vector<bool> reached(cells.size(), false);
-    std::vector<std::size_t> todo{0};
-    reached[0] = true;
-    std::size_t count = 1;
-    while (!todo.empty()) {
-        const GridPosition at = cells[todo.back()];
-        todo.pop_back();
-        for (const GridPosition& next : EdgeNeighbours(at)) {
-            const auto found = std::find(cells.begin(), cells.end(), next);
-            if (found == cells.end()) continue;
-            const auto i = static_cast<std::size_t>(found - cells.begin());
-            if (reached[i]) continue;
-            reached[i] = true;
-            ++count;
-            todo.push_back(i);
-        }
-    }
-    return count == cells.size();
-}
+bool IsConnected(const std::vector<GridPosition>& cells) { return !cells.empty() && PartSizes(cells).size() == 1; }
 
 bool IsMirrorSymmetric(const Shape& shape) {
     return CanonicalShape(shape, false) == CanonicalShape(TransformedShape(shape, 0, true), false);

@@ -41,9 +41,6 @@ class LeastImageOfKinds {
 public:
     LeastImageOfKinds(const BoardDefinition& board, const PlacementOptions& options);
 
-    // The symmetries that count, the identity first.
-    int SymmetryCount() const { return static_cast<int>(symmetries_.size()); }
-
     // Whether the covering (its options) is the least of its images: one
     // covering of each class passes.
     bool IsLeast(std::span<const std::int32_t> covering);
