@@ -1,8 +1,8 @@
 // A non-stop search in the main window, on Qt's offscreen platform, against
 // a search session of the same board run with a listener that does nothing
-// (headless); and how
-// long the window went without processing events during searches of every
-// board. At the end a table gives the times, their ratio and the gaps.
+// (headless); and how long the window's thread went without processing
+// events during searches of every board. At the end a table gives the
+// times, their ratio and the gaps.
 //
 // The window's time runs from the click on Start to the showing of "Ready"
 // (answered at once, outside the timing).
@@ -55,6 +55,7 @@ public:
         readyAt_ = -1;
         clock_.start();
         startButton_->click();
+        while (main_.Searching()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return readyAt_;
     }
 

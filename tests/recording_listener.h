@@ -1,7 +1,7 @@
 #pragma once
 
 // A listener that records what a search session reports and lets a test act
-// at each covering and each pass of events, as a window's user would.
+// at each covering and each progress report, as a front end would.
 
 #include <functional>
 #include <string>
@@ -22,19 +22,19 @@ std::string CellsText(const BoardDefinition& board, const SearchState& state);
 class RecordingListener : public SessionListener {
 public:
     std::vector<std::string> coverings;  // each covering found, as CellsText
-    int repaints = 0;
-    int eventPasses = 0;
+    int topChanges = 0;
+    int progressReports = 0;
     int endings = 0;
 
     // Runs at each covering, after it is recorded; its answer goes back to the session.
     std::function<AfterCovering(const SearchSession&)> onCovering;
-    // Runs when the session lets events through.
-    std::function<void(const SearchSession&)> onEvents;
+    // Runs at each progress report.
+    std::function<void(const SearchSession&)> onProgress;
 
-    void RepaintPicture(const SearchSession&) override { ++repaints; }
-    void LetEventsThrough(const SearchSession& session) override {
-        ++eventPasses;
-        if (onEvents) onEvents(session);
+    void TopChanged(const SearchSession&) override { ++topChanges; }
+    void Progressed(const SearchSession& session) override {
+        ++progressReports;
+        if (onProgress) onProgress(session);
     }
     AfterCovering CoveringFound(const SearchSession& session) override {
         coverings.push_back(CellsText(session.Board(), session.State()));

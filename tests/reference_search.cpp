@@ -92,7 +92,7 @@ ReferenceRun RunReference(const BoardDefinition& def, bool withTrace) {
         }
         if (fits) {
             for (int k = 0; k <= 5; ++k) set(curCell + Offsets[curPiece][curOrient][static_cast<std::size_t>(k)], curPiece);
-            if (depth < 3) record(TraceKind::Repaint, true);
+            if (depth < 3) record(TraceKind::Top, true);
             used[curPiece] = true;
             ++depth;
             cellStack[depth] = curCell;
@@ -107,8 +107,8 @@ ReferenceRun RunReference(const BoardDefinition& def, bool withTrace) {
             --depth;
             used[curPiece] = false;
             for (int k = 0; k <= 5; ++k) set(curCell + Offsets[curPiece][curOrient][static_cast<std::size_t>(k)], 0);
-            if (depth < 3) record(TraceKind::Repaint, false);
-            if (depth < 6) record(TraceKind::Events, false);
+            if (depth < 3) record(TraceKind::Top, false);
+            if (depth < 6) record(TraceKind::Progress, false);
         } else {
             stop = true;
         }

@@ -13,10 +13,10 @@
 
 namespace tessalune::testing {
 
-// The points where the pass loop lets a window look at the search state.
+// The points where the pass loop lets a front end look at the search state.
 enum class TraceKind {
-    Repaint,   // the immediate repaint after a placement or removal near the root
-    Events,    // event processing after a removal that leaves fewer than six pieces
+    Top,       // after a placement or removal near the root
+    Progress,  // the progress report after a removal that leaves fewer than six pieces
     Covering,  // the drawing of a covering, after the count went up
 };
 

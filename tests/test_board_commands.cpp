@@ -100,7 +100,7 @@ TEST_F(BoardCommands, ABrokenBoardFileGivesFileLineAndProblemOnOneLine) {
         {"too few cells for the pieces", "few.board", "tessalune board 1\nname: x\npieces: A B\nboard:\nXXXXXX\n",
          {"export", "@", "-o", out}, "", ":4", "the drawing has 6 cells, but 2 pieces cover 12"},
         // The tab the message quotes is escaped, as is the newline of the path below.
-        {"a tab in the drawing", "tab.board", "tessalune board 1\nname: x\npieces: A\nboard:\n\nXX\tXXXX\n",
+        {"a tab in the drawing", "tab.board", "tessalune board 1\nname: x\npieces: A\nboard:\n.\nXX\tXXXX\n",
          {"check", "@"}, "", ":6", "\"\\t\" in column 3 of the drawing: use X for a cell and . or a space for none"},
         {"a path with a newline", "two\nlines.board", "tessalune board 1\nname:\n", {"list", "@", "--drawing"},
          PathOf("two\\nlines.board"), ":2", "the name is empty"},
@@ -168,6 +168,8 @@ TEST_F(BoardCommands, ABoardArgumentIsABuiltInBoardThenAFile) {
     }
 }
 
+// An exported built-in board lists the same coverings in the same order,
+// unless its syms leaves coverings out.
 TEST_F(BoardCommands, AnExportedBuiltInBoardListsTheSameCoveringsInTheSameOrder) {
     for (int i = 0; i < BuiltInBoards().Size(); ++i) {
         const BoardDefinition& board = BuiltInBoards()[i];
@@ -180,10 +182,19 @@ TEST_F(BoardCommands, AnExportedBuiltInBoardListsTheSameCoveringsInTheSameOrder)
         EXPECT_EQ(Contents(file), BoardFileText(BoardFileOf(board)));
 
         const CliRun fromFile = RunCommand({"list", "--drawing", file});
-        const CliRun builtIn = RunCommand({"list", "--drawing", board.Name});
         ASSERT_EQ(fromFile.status, cli::ExitOk) << fromFile.err;
-        EXPECT_EQ(Lines(fromFile.out).back(), std::to_string(CountCoverings(board, 2)) + " coverings listed");
-        EXPECT_TRUE(fromFile.out == builtIn.out);  // not printed: thousands of lines
+        // "odd hexa shape" and "harmonica" keep piece J in 6 orientations,
+        // which leaves coverings out on their shapes: their files go without
+        // syms and list every covering.
+        const bool symsKept = i != 2 && i != 4;
+        EXPECT_EQ(Contents(file).find("syms:") != std::string::npos, symsKept);
+        BoardDefinition listed = board;
+        if (!symsKept) listed.Syms = 0;
+        EXPECT_EQ(Lines(fromFile.out).back(), std::to_string(CountCoverings(listed, 2)) + " coverings listed");
+        if (symsKept) {
+            const CliRun builtIn = RunCommand({"list", "--drawing", board.Name});
+            EXPECT_TRUE(fromFile.out == builtIn.out);  // not printed: thousands of lines
+        }
     }
 }
 
@@ -369,7 +380,7 @@ TEST_F(BoardCommands, ListWritesFileBoardsAsLinesOrDrawings) {
     // Two strips above the board keep its triangles as they are drawn; in a
     // listed drawing they show as ".", so that blank lines only separate.
     const std::string lower = Write("lower.board",
-                                    "tessalune board 1\nname: lower\npieces: E I\nboard:\n\n\n"
+                                    "tessalune board 1\nname: lower\npieces: E I\nboard:\n.\n.\n"
                                     "..XXX.XXXXXX\n..XXX\n");
     const std::string split = Write("split.board", SplitFile);
     const struct {

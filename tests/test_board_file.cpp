@@ -67,9 +67,13 @@ TEST(BoardFile, ProblemsNameTheirLine) {
     const std::string name = "name: N\n";
     const std::string pieces = "pieces: A B\n";
     const std::string wide = "board:\n" + std::string(60, '.') + "XXXXXX\n" + std::string(59, '.') + "XXXXXX\n";
-    std::string tall = "board:\n";
-    for (int i = 0; i < 48; ++i) tall += "\n";
+    std::string tall = "board:\nXXXXXX\n";
+    for (int i = 0; i < 47; ++i) tall += "\n";
     tall += "XXXXXX\n";
+    // 4 lines of 18 triangles, each a column to the right of the one above:
+    // turned half round it is itself, and nothing else keeps it.
+    const std::string parallelogram = "board:\nXXXXXXXXXXXXXXXXXX\n.XXXXXXXXXXXXXXXXXX\n..XXXXXXXXXXXXXXXXXX\n"
+                                      "...XXXXXXXXXXXXXXXXXX\n";
     std::string tooMany = "board:\n";
     for (int i = 0; i < 13; ++i) tooMany += "XXXXXX\n";
     const std::vector<BrokenFile> files = {
@@ -99,6 +103,9 @@ TEST(BoardFile, ProblemsNameTheirLine) {
         {Header + name + "syms: six\n" + TwoPieceBoard, 3, "syms must be"},
         {Header + name + "syms: -1\n" + TwoPieceBoard, 3, "syms must be"},
         {Header + name + pieces + "board: XX\n", 4, "the drawing starts on the line after"},
+        {Header + name + pieces + "board:\n\nXXXXXX\nXXXXXX\n", 5, "the drawing starts with a blank line"},
+        {Header + name + pieces + "board:\n  \t\nXXXXXX\nXXXXXX\n", 5, "starts with a blank line"},
+        {Header + name + "syms: 3\n" + parallelogram, 3, "syms: 3 would leave out coverings: this board's symmetries allow "},
         {Header + name + pieces + "board:\nXXXXXX\nXXoXXX\n", 6, "\"o\" in column 3 of the drawing"},
         {Header + name + pieces + "board:\nXXXXXX\nXX\tXXX\n", 6, "in column 3 of the drawing"},
         {Header + name + pieces + "board:\nXXXXXX\nXX\xC3\xA9XX\n", 6, "\"\xC3\xA9\" in column 3"},

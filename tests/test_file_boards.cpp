@@ -151,12 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Each built-in board written as a board file and read back gives the same
-// coverings in the same order.
+// coverings in the same order; "odd hexa shape" and "harmonica", whose syms
+// leaves coverings out on their shapes, are written without it and give
+// every covering.
 TEST(FileBoards, BuiltInBoardsKeepTheirCoveringsThroughAFile) {
-    for (const BoardDefinition& builtIn : BuiltInBoards()) {
+    for (BoardDefinition builtIn : BuiltInBoards()) {
         SCOPED_TRACE(builtIn.Name);
         const std::string text = BoardFileText(BoardFileOf(builtIn));
         const BoardDefinition read = BoardFromFile(ParseBoardFile(text));
+        if (builtIn.Name == "odd hexa shape" || builtIn.Name == "harmonica") builtIn.Syms = 0;
         EXPECT_EQ(read.Name, builtIn.Name);
         EXPECT_EQ(read.Syms, builtIn.Syms);
         EXPECT_EQ(read.Pieces, AllPieceSet);

@@ -121,8 +121,8 @@ TEST(PieceSets, LimitsThemselvesAreAllowed) {
 using testing::BrokenFile;
 
 TEST(PieceSets, ProblemsNameTheirLine) {
-    std::string tall = "board:\n";
-    for (int i = 0; i < 64; ++i) tall += "\n";
+    std::string tall = "board:\nX\n";
+    for (int i = 0; i < 63; ++i) tall += "\n";
     tall += "XX\n";
     const std::vector<BrokenFile> files = {
         {Header + "pieces: nonagons\n" + BoardOf(6), 3, "\"nonagons\" is no family"},

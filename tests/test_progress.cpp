@@ -43,12 +43,12 @@ TEST(Progress, GaugeRisesToOneThroughTheSearch) {
     EXPECT_EQ(counted.Share(), 1.0);
 }
 
-// What the window reads whenever events go through.
+// What a front end reads at each progress report.
 TEST(Progress, SessionProgressRisesAndStopsWhereTheSearchStopped) {
     SearchSession session;
     testing::RecordingListener listener;
     std::vector<double> shares;
-    listener.onEvents = [&](const SearchSession& s) { shares.push_back(s.Progress()); };
+    listener.onProgress = [&](const SearchSession& s) { shares.push_back(s.Progress()); };
     session.SetUp(BuiltInBoards()[0]);
     EXPECT_EQ(session.Progress(), 0.0);
     session.Run(listener);
@@ -56,7 +56,7 @@ TEST(Progress, SessionProgressRisesAndStopsWhereTheSearchStopped) {
     EXPECT_TRUE(RisesFromZeroToOne(shares, true));
 
     shares.clear();
-    listener.onEvents = [&](const SearchSession& s) {
+    listener.onProgress = [&](const SearchSession& s) {
         shares.push_back(s.Progress());
         if (shares.size() == 200) session.RequestStop();
     };

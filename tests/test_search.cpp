@@ -165,15 +165,15 @@ TEST(Search, StopAtACoveringEndsAfterItsLastPieceIsRemoved) {
     ExpectCellsMatchStacks(Board(Diamond), session.State(), 11);
 }
 
-TEST(Search, StopRequestedWhileEventsGoThroughEndsAtTheNextTest) {
+TEST(Search, StopRequestedAtAProgressReportEndsAtTheNextTest) {
     SearchSession session;
     RecordingListener listener;
-    listener.onEvents = [&](const SearchSession&) {
-        if (listener.eventPasses == 1000) session.RequestStop();
+    listener.onProgress = [&](const SearchSession&) {
+        if (listener.progressReports == 1000) session.RequestStop();
     };
     session.SetUp(Board(Onion));
     session.Run(listener);
-    EXPECT_EQ(listener.eventPasses, 1000);
+    EXPECT_EQ(listener.progressReports, 1000);
     EXPECT_EQ(listener.endings, 1);
     ExpectCellsMatchStacks(Board(Onion), session.State(), session.State().Depth());
 }

@@ -1,6 +1,6 @@
-// What a window sees of the search, compared point by point with the plain
-// pass loop: every covering, every repaint and every event processing the
-// search lets through must show the state the pass loop shows there.
+// What a front end sees of the search, compared point by point with the
+// plain pass loop: every covering, every change near the root and every
+// progress report must show the state the pass loop shows there.
 
 #include <gtest/gtest.h>
 
@@ -27,16 +27,16 @@ constexpr int Diamond = 1, Hexagon = 5;
 
 const char* KindName(TraceKind kind) {
     switch (kind) {
-        case TraceKind::Repaint: return "repaint";
-        case TraceKind::Events: return "event processing";
+        case TraceKind::Top: return "top change";
+        case TraceKind::Progress: return "progress";
         case TraceKind::Covering: return "covering";
     }
     return "?";
 }
 
 bool SamePoint(const TracePoint& shown, const TracePoint& reference) {
-    // Above the stacks' top the entries after a placement's repaint may hold an
-    // older placement: that repaint comes before the stacks are written.
+    // Above the stacks' top the entries after a placement near the root may
+    // hold an older placement: its report comes before the stacks are written.
     return shown.kind == reference.kind && shown.state == reference.state &&
            shown.pieceAhead == reference.pieceAhead && (shown.pieceAhead || shown.next == reference.next);
 }
@@ -105,10 +105,10 @@ TEST_P(TracedSearch, ShowsWhatThePassLoopShows) {
     const ObservedState final = testing::Observe(session.Board(), session.State());
     EXPECT_EQ(final.Hash(), reference.final.Hash());
     EXPECT_EQ(final.NextHash(), reference.final.NextHash());
-    // Some points are passed over, but the window still gets to process events.
-    const auto events = std::count_if(window.trace.begin(), window.trace.end(),
-                                      [](const TracePoint& p) { return p.kind == TraceKind::Events; });
-    EXPECT_GT(events, 100);
+    // Some points are passed over, but the progress is still reported often.
+    const auto reports = std::count_if(window.trace.begin(), window.trace.end(),
+                                      [](const TracePoint& p) { return p.kind == TraceKind::Progress; });
+    EXPECT_GT(reports, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInBoards, TracedSearch, ::testing::Range(0, 6),
@@ -127,8 +127,8 @@ TEST(TracedStops, EndInThePassLoopsStateAtTheStop) {
 
     std::vector<std::size_t> stops = {0, 1, 2, 3, 10, 100, 1000, all.trace.size() - 1};
     for (std::size_t i = 0; i < all.trace.size() && stops.size() < 14; ++i)
-        if (all.trace[i].kind == TraceKind::Covering || (all.trace[i].kind == TraceKind::Repaint && i > 20))
-            stops.push_back(i);  // the first coverings and placement repaints after the start
+        if (all.trace[i].kind == TraceKind::Covering || (all.trace[i].kind == TraceKind::Top && i > 20))
+            stops.push_back(i);  // the first coverings and placements near the root after the start
 
     for (const std::size_t stop : stops) {
         SCOPED_TRACE("stop at point " + std::to_string(stop));
@@ -140,9 +140,9 @@ TEST(TracedStops, EndInThePassLoopsStateAtTheStop) {
         stopped.SetUp(Board(Diamond));
         stopped.Run(window);
         const TracePoint& at = all.trace[stop];
-        // A removal near the root repaints and then processes events in the same pass.
-        const bool samePassEvents = at.kind == TraceKind::Repaint && !at.pieceAhead;
-        ASSERT_EQ(window.trace.size(), stop + (samePassEvents ? 2 : 1)) << "no later pass runs";
+        // A removal near the root reports the change and then the progress in the same pass.
+        const bool samePassProgress = at.kind == TraceKind::Top && !at.pieceAhead;
+        ASSERT_EQ(window.trace.size(), stop + (samePassProgress ? 2 : 1)) << "no later pass runs";
         EXPECT_TRUE(FollowsReference(window.trace, reference.trace, /*stopped=*/true));
         EXPECT_TRUE(StateIsWhole(stopped));
 
@@ -164,17 +164,17 @@ TEST(TracedStops, EndInThePassLoopsStateAtTheStop) {
     }
 }
 
-// A window that asks for events whenever it is asked gets them at points
-// where the state is whole, and can stop the search there.
-TEST(TracedSearchEvents, DueEventsComeAtWholeStates) {
+// A front end that wants the progress whenever it is asked gets it at
+// points where the state is whole, and can stop the search there.
+TEST(TracedSearchProgress, WantedProgressComesAtWholeStates) {
     const testing::ReferenceRun reference = RunReference(Board(Hexagon), true);
     SearchSession session;
     TracingListener window;
-    window.eventsDue = true;
+    window.progressWanted = true;
     int extra = 0;
     std::vector<TracePoint> regular;
     window.onPoint = [&](TraceKind kind, const SearchSession& s) {
-        if (kind == TraceKind::Events && s.State().Depth() >= 6) {
+        if (kind == TraceKind::Progress && s.State().Depth() >= 6) {
             ++extra;
             ASSERT_TRUE(StateIsWhole(s));
         } else {
@@ -183,20 +183,20 @@ TEST(TracedSearchEvents, DueEventsComeAtWholeStates) {
     };
     session.SetUp(Board(Hexagon));
     session.Run(window);
-    EXPECT_GT(window.eventsDueQuestions, 10);
-    EXPECT_EQ(extra, window.eventsDueQuestions);
+    EXPECT_GT(window.progressQuestions, 10);
+    EXPECT_EQ(extra, window.progressQuestions);
     EXPECT_EQ(window.coverings, reference.coverings);
     EXPECT_TRUE(FollowsReference(regular, reference.trace));
 
     SearchSession stopped;
     TracingListener stopping;
-    stopping.eventsDue = true;
+    stopping.progressWanted = true;
     stopping.onPoint = [&](TraceKind kind, const SearchSession& s) {
-        if (kind == TraceKind::Events && s.State().Depth() >= 6) stopped.RequestStop();
+        if (kind == TraceKind::Progress && s.State().Depth() >= 6) stopped.RequestStop();
     };
     stopped.SetUp(Board(Hexagon));
     stopped.Run(stopping);
-    EXPECT_EQ(stopping.eventsDueQuestions, 1);
+    EXPECT_EQ(stopping.progressQuestions, 1);
     EXPECT_EQ(testing::Observe(stopped.Board(), stopped.State()).Hash(), stopping.trace.back().state);
     EXPECT_TRUE(StateIsWhole(stopped));
 }

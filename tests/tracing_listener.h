@@ -20,17 +20,17 @@ public:
     std::vector<ObservedState> states;  // the full state at each point, when keepStates
     bool keepStates = false;
     std::vector<std::string> coverings;
-    bool eventsDue = false;  // the answer to EventsDue
-    int eventsDueQuestions = 0;
+    bool progressWanted = false;  // the answer to ProgressWanted
+    int progressQuestions = 0;
 
     // Runs after each point is taken down, with the point's kind.
     std::function<void(TraceKind, const SearchSession&)> onPoint;
 
-    void RepaintPicture(const SearchSession& session) override { Take(TraceKind::Repaint, session); }
-    void LetEventsThrough(const SearchSession& session) override { Take(TraceKind::Events, session); }
-    bool EventsDue() override {
-        ++eventsDueQuestions;
-        return eventsDue;
+    void TopChanged(const SearchSession& session) override { Take(TraceKind::Top, session); }
+    void Progressed(const SearchSession& session) override { Take(TraceKind::Progress, session); }
+    bool ProgressWanted() override {
+        ++progressQuestions;
+        return progressWanted;
     }
     AfterCovering CoveringFound(const SearchSession& session) override {
         coverings.push_back(CellsText(session.Board(), session.State()));

@@ -14,6 +14,7 @@
 
 #include "board_grid.h"
 #include "piece_icons.h"
+#include "search/coverings.h"
 #include "ui_board_editor.h"
 #include "user_boards.h"
 
@@ -167,6 +168,24 @@ BoardEditor::BoardEditor(QString boardFolder, QWidget* parent)
     ui->toolBar->addAction(redo);
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 
+    auto* search = new QAction(QStringLiteral("&Search"), this);
+    search->setObjectName(QStringLiteral("searchAction"));
+    search->setShortcut(QKeySequence(Qt::Key_F5));
+    search->setToolTip(QStringLiteral("Search the board as drawn in the main window (F5)"));
+    connect(search, &QAction::triggered, this, &BoardEditor::SearchTriggered);
+    ui->fileMenu->insertAction(ui->closeAction, search);
+    ui->fileMenu->insertSeparator(ui->closeAction);
+    ui->toolBar->addSeparator();
+    ui->toolBar->addAction(search);
+
+    countDelay_.setSingleShot(true);
+    countDelay_.setInterval(CountDelayMs);
+    connect(&countDelay_, &QTimer::timeout, this, &BoardEditor::StartCount);
+    progressTimer_.setInterval(200);
+    connect(&progressTimer_, &QTimer::timeout, this, &BoardEditor::ShowCountProgress);
+    connect(&counter_, &EditorCounter::Counted, this, &BoardEditor::ShowCount);
+    connect(&counter_, &EditorCounter::Failed, this, &BoardEditor::ShowCountFailed);
+
     Load(EditedBoard{}, QString());
 }
 
@@ -236,9 +255,18 @@ bool BoardEditor::SaveAs() {
     dialog.setNameFilter(BoardFileFilter);
     dialog.setDefaultSuffix(QStringLiteral("board"));
     if (path_.isEmpty()) {
-        QDir().mkpath(boardFolder_);
-        dialog.setDirectory(boardFolder_);
-        dialog.selectFile(QFileInfo(FreeBoardPath(boardFolder_, FileContentsOf(board_).Name)).fileName());
+        // The folder of the user's boards, made if need be; if it cannot be,
+        // the user hears so first and chooses another folder, which the
+        // dialog starts in instead of the working directory.
+        QString folder = boardFolder_;
+        if (!QDir().mkpath(boardFolder_)) {
+            ShowMessage(QStringLiteral("The folder for your boards, %1, cannot be made; choose another folder "
+                                       "to save the board in.")
+                            .arg(QDir::toNativeSeparators(boardFolder_)));
+            folder = QDir::homePath();
+        }
+        dialog.setDirectory(folder);
+        dialog.selectFile(QDir(folder).filePath(QFileInfo(FreeBoardPath(folder, FileContentsOf(board_).Name)).fileName()));
     } else {
         dialog.setDirectory(QFileInfo(path_).absolutePath());
         dialog.selectFile(QFileInfo(path_).fileName());
@@ -293,6 +321,10 @@ void BoardEditor::closeEvent(QCloseEvent* event) {
     }
     // Changes let go stay so; the next board opened replaces them.
     undoStack_.clear();
+    counter_.Stop();
+    countDelay_.stop();
+    progressTimer_.stop();
+    counted_.clear();
     event->accept();
 }
 
@@ -317,8 +349,83 @@ void BoardEditor::Refresh() {
         button->setChecked((board_.Pieces >> (piece - 1) & 1) != 0);
     }
     grid_->BoardChanged();
-    ui->statusLabel->setText(QString::fromStdString(StatusText(board_)));
+    statusText_ = QString::fromStdString(StatusText(board_));
+    RecountIfChanged();
+    ShowStatus();
     UpdateTitle();
+}
+
+void BoardEditor::RecountIfChanged() {
+    EditedBoard unnamed = board_;
+    unnamed.Name = "-";
+    std::string key = BoardFileText(FileContentsOf(unnamed));
+    if (key == counted_) return;
+    counted_ = std::move(key);
+    counter_.Stop();
+    progressTimer_.stop();
+    countDelay_.stop();
+    const int cells = board_.CellCount();
+    const int needed = PieceCountOf(board_.Pieces) * PieceCells;
+    BoardDefinition shape;
+    shape.Cells = board_.Cells();
+    // The status line says already why these have no covering.
+    if (cells == 0 || cells != needed || cells > Version1Limits.Cells || UncoverablePart(shape) != 0) {
+        countText_.clear();
+    } else if (DrawnBoard drawn = BoardAsDrawn(board_); !drawn.Board) {
+        countText_ = QStringLiteral("not counted: %1").arg(QString::fromStdString(drawn.Problem));
+    } else {
+        countText_ = QStringLiteral("counting...");
+        countDelay_.start();
+    }
+}
+
+void BoardEditor::StartCount() {
+    const DrawnBoard drawn = BoardAsDrawn(board_);
+    if (!drawn.Board) return;  // the board changed since, and says why
+    counter_.Start(*drawn.Board);
+    countClock_.start();
+    progressTimer_.start();
+}
+
+void BoardEditor::ShowCountProgress() {
+    if (!counter_.Counting()) return;
+    const double share = counter_.Share();
+    countText_ = QStringLiteral("counting... %1%").arg(static_cast<int>(share * 100.0));
+    // The time left, once enough is done to tell.
+    if (share >= 0.05 && countClock_.elapsed() >= 1000) {
+        const auto left = static_cast<qint64>(static_cast<double>(countClock_.elapsed()) * (1.0 - share) / share / 1000.0);
+        countText_ += QStringLiteral(", about %1 s left").arg(left + 1);
+    }
+    ShowStatus();
+}
+
+void BoardEditor::ShowCount(qint64 coverings, qint64 distinct) {
+    progressTimer_.stop();
+    countText_ = QStringLiteral("%1 %2, %3 distinct")
+                     .arg(coverings)
+                     .arg(coverings == 1 ? QStringLiteral("covering") : QStringLiteral("coverings"))
+                     .arg(distinct);
+    ShowStatus();
+}
+
+void BoardEditor::ShowCountFailed(const QString& problem) {
+    progressTimer_.stop();
+    countText_ = QStringLiteral("not counted: %1").arg(problem);
+    ShowStatus();
+}
+
+void BoardEditor::ShowStatus() {
+    ui->statusLabel->setText(statusText_);
+    ui->countLabel->setText(countText_);
+}
+
+void BoardEditor::SearchTriggered() {
+    const DrawnBoard drawn = BoardAsDrawn(board_);
+    if (!drawn.Board) {
+        ShowMessage(QStringLiteral("The board cannot be searched: %1.").arg(QString::fromStdString(drawn.Problem)));
+        return;
+    }
+    emit SearchRequested(*drawn.Board);
 }
 
 void BoardEditor::UpdateTitle() {

@@ -4,10 +4,14 @@
 // triangle grid, its pieces chosen and its name given, and saved as a board
 // file. Every change can be undone. Whatever would replace or close a board
 // with unsaved changes asks first; a board file is written whole or not at
-// all. The main window hears of every board saved.
+// all. The main window hears of every board saved. After each change the
+// status line counts the board's coverings, on a thread of its own; Search
+// sends the board as drawn to the main window to be searched there.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
 #include <QUndoStack>
 #include <array>
 #include <memory>
@@ -15,6 +19,7 @@
 
 #include "catalogue/board_definition.h"
 #include "edited_board.h"
+#include "editor_counter.h"
 
 namespace Ui {
 class BoardEditor;
@@ -50,10 +55,18 @@ public:
     // The file the board was last opened from or saved to; empty for none.
     const QString& FilePath() const { return path_; }
     bool HasUnsavedChanges() const { return !undoStack_.isClean(); }
+    // The count of the board as drawn.
+    const EditorCounter& Counter() const { return counter_; }
+
+    // How long the board must stay unchanged before its count starts: a
+    // drag that paints many triangles starts one count, not one each.
+    static constexpr int CountDelayMs = 150;
 
 signals:
     // The board was saved to the file.
     void BoardSaved(const QString& path);
+    // Search: the board as drawn, saved or not.
+    void SearchRequested(const BoardDefinition& board);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +79,11 @@ private slots:
     void Painted(const std::vector<GridPosition>& triangles, bool cell);
     void PieceClicked(int piece);
     void NameEdited(const QString& text);
+    void SearchTriggered();
+    void StartCount();
+    void ShowCountProgress();
+    void ShowCount(qint64 coverings, qint64 distinct);
+    void ShowCountFailed(const QString& problem);
 
 private:
     // Whether to go on with replacing or closing the board: true when it has
@@ -78,6 +96,11 @@ private:
     // status line and the title.
     void Refresh();
     void UpdateTitle();
+    // The status line, and the count's words below it.
+    void ShowStatus();
+    // Starts the count again, after CountDelayMs, if the board's cells or
+    // pieces changed since it was last started.
+    void RecountIfChanged();
     void ShowMessage(const QString& text);
 
     std::unique_ptr<Ui::BoardEditor> ui;
@@ -87,6 +110,14 @@ private:
     EditedBoard board_;
     QString path_;
     QString boardFolder_;
+
+    EditorCounter counter_;
+    QTimer countDelay_;     // starts the count once the board stays unchanged
+    QTimer progressTimer_;  // shows how far the count has got
+    QElapsedTimer countClock_;
+    std::string counted_;   // the board file text (without its name) of the count last started
+    QString statusText_;    // of the board itself
+    QString countText_;     // the count's words: under way, its result, or why there is none
 };
 
 }  // namespace tessalune

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "picture/board_drawing.h"
-#include "session/pacing.h"
 #include "session/search_state.h"
 
 namespace tessalune {
@@ -41,12 +40,10 @@ QRect BoardImage::CanvasArea() const {
 }
 
 void BoardImage::Draw(const BoardPicture& picture) {
-    const bool scheduled = changedSincePaint_;
     pending_ = picture;
     drawingPending_ = true;
     hasPicture_ = true;
-    changedSincePaint_ = true;
-    if (!scheduled) update();
+    update();
 }
 
 void BoardImage::SetBoard(const BoardDefinition& board) {
@@ -84,20 +81,12 @@ void BoardImage::FitCanvas() {
     if (fit == QSize(canvas_.Width(), canvas_.Height())) return;
     canvas_ = Canvas(fit.width(), fit.height());
     view_ = ViewOf(canvas_);
-    if (hasPicture_) {
-        drawingPending_ = true;
-        changedSincePaint_ = true;
-    }
+    if (hasPicture_) drawingPending_ = true;
 }
 
 void BoardImage::resizeEvent(QResizeEvent*) {
     FitCanvas();
     update();
-}
-
-void BoardImage::RepaintIfChanged() {
-    if (changedSincePaint_ && (!sincePaint_.isValid() || sincePaint_.elapsed() >= pacing::RepaintInterval.count()))
-        repaint();
 }
 
 QImage BoardImage::Picture() {
@@ -110,8 +99,6 @@ void BoardImage::paintEvent(QPaintEvent*) {
     DrawPending();
     QPainter painter(this);
     painter.drawImage(CanvasArea().topLeft(), view_);
-    changedSincePaint_ = false;
-    sincePaint_.start();
 }
 
 BoardPicture OutlinePicture(const BoardDefinition& board) {

@@ -6,7 +6,6 @@
 // scaled by as much as fits, in its middle, and the board drawn to fill that
 // canvas. Blank (the window's background) until the first drawing.
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 #include <optional>
@@ -31,12 +30,6 @@ public:
     // is the board of the picture, for that.
     void Draw(const BoardPicture& picture);
     void SetBoard(const BoardDefinition& board);
-
-    // Paints the picture on screen at once if it changed since it was last
-    // painted, unless that was less than a display refresh ago: a screen shows
-    // no more pictures than that, so the change waits for the paint already
-    // scheduled, which comes when events are next let through.
-    void RepaintIfChanged();
 
     bool HasPicture() const { return hasPicture_; }
     // A copy of the picture, as large as the canvas; a null image before the
@@ -69,8 +62,6 @@ private:
     std::optional<BoardDefinition> refittedBoard_;
     bool drawingPending_ = false;  // pending_ is not on the canvas yet
     bool hasPicture_ = false;
-    bool changedSincePaint_ = false;
-    QElapsedTimer sincePaint_;  // invalid before the first paint
 };
 
 // The picture of the board with all its cells free and white around it: its

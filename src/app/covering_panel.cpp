@@ -10,13 +10,27 @@
 
 namespace tessalune {
 
-QString ProgressText(double share, std::chrono::milliseconds spent) {
-    // Whole percent rounded down, so that 100% means the search is exhausted.
-    const int percent = share >= 1.0 ? 100 : std::clamp(static_cast<int>(std::floor(share * 100.0)), 0, 99);
+namespace {
+
+// Whole percent rounded down, so that 100% means the search is exhausted.
+int Percent(double share) {
+    return share >= 1.0 ? 100 : std::clamp(static_cast<int>(std::floor(share * 100.0)), 0, 99);
+}
+
+QString Seconds(std::chrono::milliseconds spent) {
     const double seconds = static_cast<double>(spent.count()) / 1000.0;
-    const QString time = spent.count() < 10'000 ? QString::number(std::floor(seconds * 10.0) / 10.0, 'f', 1)
-                                                : QString::number(spent.count() / 1000);
-    return QStringLiteral("%1% done, %2 s").arg(percent).arg(time);
+    return spent.count() < 10'000 ? QString::number(std::floor(seconds * 10.0) / 10.0, 'f', 1)
+                                  : QString::number(spent.count() / 1000);
+}
+
+}  // namespace
+
+QString ProgressText(double share, std::chrono::milliseconds spent) {
+    return QStringLiteral("%1% done, %2 s").arg(Percent(share)).arg(Seconds(spent));
+}
+
+QString StoppedText(double share, std::chrono::milliseconds spent) {
+    return QStringLiteral("stopped at %1%, %2 s").arg(Percent(share)).arg(Seconds(spent));
 }
 
 QString BrowseCaption(int number, int count) {
@@ -73,6 +87,11 @@ void CoveringPanel::ShowProgress(double share, std::chrono::milliseconds spent) 
     QString text = ProgressText(progressShown_, spent);
     if (text == progressText_) return;  // no repaint for the same text
     progressText_ = std::move(text);
+    ui->progressLabel->setText(progressText_);
+}
+
+void CoveringPanel::ShowStopped(std::chrono::milliseconds spent) {
+    progressText_ = StoppedText(progressShown_, spent);
     ui->progressLabel->setText(progressText_);
 }
 

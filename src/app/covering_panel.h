@@ -28,6 +28,8 @@ namespace tessalune {
 // "37% done, 12 s": the share of a search done, in whole percent (100 only
 // for all of it), and the time spent, to a tenth of a second below ten.
 QString ProgressText(double share, std::chrono::milliseconds spent);
+// "stopped at 33%, 14 s": the same for a search that was stopped.
+QString StoppedText(double share, std::chrono::milliseconds spent);
 // "covering 12 of 156"; "no coverings" when there are none.
 QString BrowseCaption(int number, int count);
 
@@ -51,6 +53,8 @@ public:
     // The search is over and found count coverings; the last of them is on
     // show (the empty board when there are none).
     void SearchEnded(int count);
+    // The search was stopped: the share it had done stays, said so.
+    void ShowStopped(std::chrono::milliseconds spent);
     // The coverings are gone (another board was chosen): nothing to step
     // through or to save but the picture.
     void Forget();

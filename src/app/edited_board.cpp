@@ -85,6 +85,16 @@ std::optional<std::string> SaveProblem(const EditedBoard& board) {
     return std::nullopt;
 }
 
+DrawnBoard BoardAsDrawn(const EditedBoard& board) {
+    BoardFileContents contents = FileContentsOf(board);
+    if (contents.Name.empty()) contents.Name = "Untitled";
+    try {
+        return {BoardFromFile(ParseBoardFile(BoardFileText(contents))), {}};
+    } catch (const BoardFileError& error) {
+        return {std::nullopt, error.Problem()};
+    }
+}
+
 std::string StatusText(const EditedBoard& board) {
     BoardDefinition shape;
     shape.Cells = board.Cells();

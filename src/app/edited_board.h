@@ -63,6 +63,14 @@ BoardFileContents FileContentsOf(const EditedBoard& board);
 // cells, but 6 pieces cover 36"); none when it can be saved.
 std::optional<std::string> SaveProblem(const EditedBoard& board);
 
+// The board to count or search as drawn, saved or not ("Untitled" when it
+// has no name yet); else why there is none, as SaveProblem says it.
+struct DrawnBoard {
+    std::optional<BoardDefinition> Board;
+    std::string Problem;
+};
+DrawnBoard BoardAsDrawn(const EditedBoard& board);
+
 // The status line: the cells against what the pieces need, the parts and
 // their sizes, the symmetries, and whether a part rules out every covering.
 //   "20 cells, 4 pieces need 24; 2 parts: 14 and 6 cells; symmetries: 1;

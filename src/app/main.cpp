@@ -30,7 +30,8 @@ constexpr const char* Usage =
     "\n"
     "Covers boards of triangles with the twelve hexiamonds, in a window: choose a\n"
     "board and press Start. Board files named here join the board list, and the\n"
-    "last one is selected. --help shows this text, --version the version.\n";
+    "last one is selected; after -- every argument is a file. --help shows this\n"
+    "text, --version the version.\n";
 
 // --help and --version answer on standard output, with no window.
 bool AnsweredWithoutAWindow(int argc, char* argv[], int& status) {
@@ -43,6 +44,25 @@ bool AnsweredWithoutAWindow(int argc, char* argv[], int& status) {
         return true;
     }
     return false;
+}
+
+// The board files named: every argument left once Qt has taken its own,
+// those after "--" even when they start with "-". Another argument that
+// starts with "-" is an unknown option: said on standard error, and false.
+bool TakeBoardFiles(int argc, char* argv[], QStringList& files) {
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (options && std::strcmp(argument, "--") == 0) {
+            options = false;
+        } else if (options && argument[0] == '-' && argument[1] != '\0') {
+            std::fprintf(stderr, "tessalune: unknown option \"%s\"; tessalune --help tells the options\n", argument);
+            return false;
+        } else {
+            files.append(QFile::decodeName(argument));
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -61,9 +81,12 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tessalune"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessalune-48.png")));
 
+    // QApplication has taken its own options out of the arguments.
+    QStringList files;
+    if (!TakeBoardFiles(argc, argv, files)) return 2;
+
     tessalune::MainWindow mainWindow;
     mainWindow.show();
-    // QApplication has taken its own options out of the arguments.
-    for (int i = 1; i < argc; ++i) mainWindow.OpenBoardFile(QFile::decodeName(argv[i]));
+    for (const QString& file : files) mainWindow.OpenBoardFile(file);
     return QApplication::exec();
 }

@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -26,6 +28,7 @@
 #include "covering_files.h"
 #include "covering_panel.h"
 #include "glyphs.h"
+#include "problems_dialog.h"
 #include "solution_dialog.h"
 #include "ui_main_window.h"
 
@@ -91,6 +94,9 @@ MainWindow::MainWindow(const QString& boardFolder, QWidget* parent)
     connect(ui->coveringPanel, &CoveringPanel::SavePictureRequested, this, &MainWindow::SavePicture);
     connect(&distinctCounter_, &DistinctCounter::Counted, this, &MainWindow::DistinctCounted);
     connect(&distinctCounter_, &DistinctCounter::Failed, this, &MainWindow::DistinctFailed);
+    connect(&worker_, &SearchWorker::Reported, this, &MainWindow::SearchReported);
+    connect(solutionDialog_, &QDialog::finished, this, &MainWindow::SolutionAnswered);
+    connect(ui->nonStopBox, &QCheckBox::toggled, this, [this](bool nonStop) { worker_.SetPauseAtCoverings(!nonStop); });
     saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (saveFolder_.isEmpty()) saveFolder_ = QDir::homePath();
 
@@ -103,6 +109,11 @@ MainWindow::MainWindow(const QString& boardFolder, QWidget* parent)
     ui->boardList->view()->installEventFilter(this);
     // A file dropped on the list's field opens too, rather than becoming its text.
     ui->boardList->lineEdit()->setAcceptDrops(false);
+    // Typing offers the boards whose names hold the text anywhere; Enter
+    // chooses the first of them.
+    ui->boardList->completer()->setFilterMode(Qt::MatchContains);
+    ui->boardList->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    connect(ui->boardList->lineEdit(), &QLineEdit::returnPressed, this, &MainWindow::ListTextEntered);
 
     FolderContents folder = ReadBoardFolder(boardFolder_);
     userBoards_ = std::move(folder.Boards);
@@ -117,7 +128,36 @@ void MainWindow::FillBoardList() {
     ui->boardList->clear();
     for (const BoardDefinition& board : BuiltInBoards()) ui->boardList->addItem(QString::fromStdString(board.Name));
     for (const UserBoard& board : userBoards_) ui->boardList->addItem(QString::fromStdString(board.Board.Name));
+    ShowEntryTexts();
     ui->boardList->setCurrentIndex(1);
+}
+
+QString MainWindow::EntryText(int index) const {
+    const QString name = QString::fromStdString(BoardAt(index).Name);
+    const int user = index - BuiltInCount();
+    if (user < 0) return name;
+    // A user's board whose name another entry has too shows its file's name
+    // beside it; its whole path if that is not enough.
+    if (userBoards_[static_cast<std::size_t>(user)].Drawn) return QStringLiteral("%1 (as drawn)").arg(name);
+    const QString path = userBoards_[static_cast<std::size_t>(user)].Path;
+    bool shared = false, sharedFileName = false;
+    for (int other = 0; other < BuiltInCount() + static_cast<int>(userBoards_.size()); ++other) {
+        if (other == index || BoardAt(other).Name != BoardAt(index).Name) continue;
+        shared = true;
+        if (other >= BuiltInCount() &&
+            QFileInfo(userBoards_[static_cast<std::size_t>(other - BuiltInCount())].Path).fileName() ==
+                QFileInfo(path).fileName())
+            sharedFileName = true;
+    }
+    if (!shared) return name;
+    return QStringLiteral("%1 (%2)").arg(name, sharedFileName ? QDir::toNativeSeparators(path) : QFileInfo(path).fileName());
+}
+
+void MainWindow::ShowEntryTexts() {
+    for (int index = BuiltInCount(); index < ui->boardList->count(); ++index) {
+        const QString text = EntryText(index);
+        if (ui->boardList->itemText(index) != text) ui->boardList->setItemText(index, text);
+    }
 }
 
 const BoardDefinition& MainWindow::BoardAt(int index) const {
@@ -135,9 +175,12 @@ void MainWindow::SelectionChanged(int index) {
     if (index < 0 || index >= BuiltInCount() + static_cast<int>(userBoards_.size())) return;
     const BoardDefinition& board = BoardAt(index);
     ShowSymmetries(board);
-    // A search keeps its coverings to the end; after it, another choice
-    // leaves none to look back at.
-    if (!searching_) ForgetCoverings();
+    // A search keeps its coverings and its count to the end; after it,
+    // another choice leaves none to look back at.
+    if (!searching_) {
+        ForgetCoverings();
+        ui->countLabel->clear();
+    }
     ShowOutline(board);
 }
 
@@ -157,6 +200,7 @@ void MainWindow::AddUserBoard(UserBoard board) {
     const QString name = QString::fromStdString(board.Board.Name);
     userBoards_.push_back(std::move(board));
     ui->boardList->addItem(name);
+    ShowEntryTexts();
 }
 
 bool MainWindow::OpenBoardFile(const QString& path) {
@@ -175,7 +219,7 @@ bool MainWindow::OpenBoardFile(const QString& path) {
     } else {
         // The file may have changed since it was read.
         UserBoardAt(index)->Board = std::move(*read.Board);
-        ui->boardList->setItemText(index, QString::fromStdString(BoardAt(index).Name));
+        ShowEntryTexts();
     }
     if (ui->boardList->currentIndex() == index)
         SelectionChanged(index);
@@ -225,12 +269,36 @@ void MainWindow::BoardSaved(const QString& path) {
     } else {
         index = BuiltInCount() + found;
         userBoards_[static_cast<std::size_t>(found)] = std::move(saved);
-        ui->boardList->setItemText(index, QString::fromStdString(BoardAt(index).Name));
+        ShowEntryTexts();
     }
     if (ui->boardList->currentIndex() == index)
         SelectionChanged(index);
     else
         ui->boardList->setCurrentIndex(index);
+}
+
+void MainWindow::SearchDrawnBoard(const BoardDefinition& board) {
+    if (searching_) {
+        ShowMessage(QStringLiteral("A search is running; stop it before searching the board drawn."));
+        return;
+    }
+    const auto drawn = std::find_if(userBoards_.begin(), userBoards_.end(), [](const UserBoard& b) { return b.Drawn; });
+    int index = 0;
+    if (drawn == userBoards_.end()) {
+        AddUserBoard({board, QString(), false, true});
+        index = ui->boardList->count() - 1;
+    } else {
+        drawn->Board = board;
+        index = BuiltInCount() + static_cast<int>(drawn - userBoards_.begin());
+        ShowEntryTexts();
+    }
+    if (ui->boardList->currentIndex() == index)
+        SelectionChanged(index);
+    else
+        ui->boardList->setCurrentIndex(index);
+    raise();
+    activateWindow();
+    StartClicked();
 }
 
 void MainWindow::RemoveBoard(int index) {
@@ -259,6 +327,7 @@ void MainWindow::RemoveBoard(int index) {
     const bool wasCurrent = ui->boardList->currentIndex() == index;
     userBoards_.erase(userBoards_.begin() + (index - BuiltInCount()));
     ui->boardList->removeItem(index);
+    ShowEntryTexts();
     if (wasCurrent) ui->boardList->setCurrentIndex(index - 1);
 }
 
@@ -311,6 +380,7 @@ void MainWindow::EditClicked() {
         editor_ = std::make_unique<BoardEditor>(boardFolder_);
         editor_->setObjectName(QStringLiteral("boardEditor"));
         connect(editor_.get(), &BoardEditor::BoardSaved, this, &MainWindow::BoardSaved);
+        connect(editor_.get(), &BoardEditor::SearchRequested, this, &MainWindow::SearchDrawnBoard);
     }
     // A built-in board is edited in a copy under a name of its own; a user's
     // board in its file; no board named, on an empty grid.
@@ -329,9 +399,10 @@ void MainWindow::EditClicked() {
 }
 
 void MainWindow::ReportProblems(const QStringList& problems) {
-    ShowMessage((problems.size() == 1 ? QStringLiteral("This board file cannot be read:\n")
-                                      : QStringLiteral("These board files cannot be read:\n")) +
-                problems.join(u'\n'));
+    ProblemsDialog dialog(problems.size() == 1 ? QStringLiteral("This board file cannot be read:")
+                                               : QStringLiteral("These board files cannot be read:"),
+                          problems, this);
+    dialog.exec();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -357,7 +428,30 @@ int MainWindow::SelectedIndex() const {
     const QString text = ui->boardList->currentText();
     const int current = ui->boardList->currentIndex();
     if (current >= 0 && ui->boardList->itemText(current) == text) return current;
-    return ui->boardList->findText(text, Qt::MatchFixedString);
+    return BoardNamedBy(text);
+}
+
+int MainWindow::BoardNamedBy(const QString& text) const {
+    if (text.isEmpty()) return -1;
+    // The whole entry, then the start of one, then any part, each ignoring case.
+    for (const Qt::MatchFlags match : {Qt::MatchFixedString, Qt::MatchStartsWith, Qt::MatchContains}) {
+        const int index = ui->boardList->findText(text, match);
+        if (index >= 0) return index;
+    }
+    return -1;
+}
+
+void MainWindow::ListTextEntered() {
+    const int index = SelectedIndex();
+    if (index < 0) {
+        // Text that names no board gives way to the chosen board's name.
+        ui->boardList->setEditText(ui->boardList->itemText(ui->boardList->currentIndex()));
+        return;
+    }
+    if (index == ui->boardList->currentIndex())
+        ui->boardList->setEditText(ui->boardList->itemText(index));
+    else
+        ui->boardList->setCurrentIndex(index);
 }
 
 void MainWindow::StartClicked() {
@@ -366,31 +460,23 @@ void MainWindow::StartClicked() {
         ShowMessage(QStringLiteral("No puzzel selected"));
         return;
     }
-    // An error from the search must not unwind through Qt's event handling:
-    // the window is idle again by now, so report it and carry on.
+    // Text that names a board in part chooses it, as Enter would.
+    if (index != ui->boardList->currentIndex()) ui->boardList->setCurrentIndex(index);
     try {
-        // A copy: the list may change while the search runs.
-        Search(BoardDefinition(BoardAt(index)));
+        StartSearch(BoardAt(index));
     } catch (const std::exception& error) {
         ShowMessage(QString::fromUtf8(error.what()));
     }
 }
 
-void MainWindow::Search(const BoardDefinition& board) {
-    struct SearchingScope {
-        MainWindow& window;
-        explicit SearchingScope(MainWindow& w) : window(w) { window.searching_ = true; }
-        ~SearchingScope() {
-            window.searching_ = false;
-            window.ShowPendingCaption();
-        }
-    } scope(*this);
+void MainWindow::StartSearch(const BoardDefinition& board) {
+    worker_.Start(board, !ui->nonStopBox->isChecked());
+    searching_ = true;
     closedDuringSearch_ = false;
-    sinceEvents_.invalidate();
-
-    session_.SetUp(board);
+    reportedState_ = SearchState();
+    reportedProgress_ = 0.0;
     ui->boardImage->SetBoard(board);
-    ui->boardImage->Draw(session_.Picture());
+    ui->boardImage->Draw(worker_.SetUpPicture());
     kept_.Restart(board);
     distinctCounter_.Drop();
     ui->coveringPanel->SearchStarted();
@@ -401,26 +487,52 @@ void MainWindow::Search(const BoardDefinition& board) {
     ui->startButton->setEnabled(false);
     focusAfterStart_ = focusWidget();
     ui->stopButton->setEnabled(true);
-    session_.Run(*this);
 }
 
-// Also after an error, which then goes on to StartClicked.
-void MainWindow::SearchEnded(const SearchSession& session) {
+void MainWindow::SearchReported() {
+    if (!worker_.Running()) return;  // a late signal of a report already taken
+    SearchReport report = worker_.TakeReport();
+    reportedState_ = report.State;
+    reportedProgress_ = report.Progress;
+    // The search reports no more often than a screen shows pictures: the
+    // latest covering is drawn at each report that brings one.
+    for (const Covering& covering : report.Coverings) kept_.Add(covering);
+    if (!report.Coverings.empty()) {
+        ui->countLabel->setText(QString::fromStdString(SolutionCaption(kept_.Size())));
+        ui->boardImage->Draw(kept_.PictureOf(kept_.Size()));
+    }
     ShowProgress();
-    ui->coveringPanel->SearchEnded(kept_.Size());
+    if (report.Paused) {
+        if (closedDuringSearch_)
+            worker_.Continue();  // the stop requested at the closing ends the search
+        else
+            solutionDialog_->ShowCovering(ui->countLabel->text(), ui->nonStopBox->isChecked());
+    }
+    if (report.Ended) FinishSearch(report.Error);
+}
+
+void MainWindow::SolutionAnswered() { worker_.Continue(); }
+
+void MainWindow::FinishSearch(const std::string& error) {
     // Only a search that ran to its end has found every covering.
-    if (session.Progress() >= 1.0 && !closedDuringSearch_) {
+    const bool complete = reportedProgress_ >= 1.0 && error.empty();
+    ShowProgress();
+    if (!complete) ui->coveringPanel->ShowStopped(std::chrono::milliseconds(searchClock_.elapsed()));
+    ui->coveringPanel->SearchEnded(kept_.Size());
+    if (complete && !closedDuringSearch_) {
         ui->coveringPanel->ShowDistinctCounting();
-        distinctCounter_.Start(session.Board());
+        distinctCounter_.Start(worker_.Board());
     }
     SetBusyCursor(false);
     ShowMessage(QStringLiteral("Ready"));
+    if (!error.empty()) ShowMessage(QString::fromStdString(error));
     ui->startButton->setEnabled(true);
     ui->stopButton->setEnabled(false);
     if (startHadFocus_ && focusWidget() == focusAfterStart_ && !closedDuringSearch_) ui->startButton->setFocus();
+    searching_ = false;
 }
 
-void MainWindow::RequestStop() { session_.RequestStop(); }
+void MainWindow::RequestStop() { worker_.RequestStop(); }
 
 void MainWindow::SetNonStop(bool nonStop) { ui->nonStopBox->setChecked(nonStop); }
 
@@ -435,7 +547,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     if (searching_) {
-        session_.RequestStop();
+        worker_.RequestStop();
         closedDuringSearch_ = true;
         if (solutionDialog_->isVisible()) solutionDialog_->close();
     }
@@ -451,35 +563,8 @@ void MainWindow::SetBusyCursor(bool busy) {
     busyCursor_ = busy;
 }
 
-void MainWindow::RepaintPicture(const SearchSession&) { ui->boardImage->RepaintIfChanged(); }
-
-bool MainWindow::EventsDue() {
-    return !sinceEvents_.isValid() || sinceEvents_.elapsed() >= eventInterval_.count();
-}
-
-void MainWindow::LetEventsThrough(const SearchSession&) {
-    if (!EventsDue()) return;
-    ShowPendingCaption();
-    ShowProgress();
-    QCoreApplication::processEvents();
-    sinceEvents_.start();
-}
-
-AfterCovering MainWindow::CoveringFound(const SearchSession& session) {
-    ui->boardImage->Draw(session.Picture());
-    kept_.Add(session.State().PlacedPieces());
-    const std::string caption = SolutionCaption(session.State().SolutionCount);
-    NoteCaption(caption);
-    if (!ui->nonStopBox->isChecked() && !closedDuringSearch_) {
-        ShowPendingCaption();
-        solutionDialog_->ShowCovering(QString::fromStdString(caption), ui->nonStopBox->isChecked());
-    }
-    // The dialog's Stop has requested the stop already.
-    return AfterCovering::GoOn;
-}
-
 void MainWindow::ShowProgress() {
-    ui->coveringPanel->ShowProgress(session_.Progress(), std::chrono::milliseconds(searchClock_.elapsed()));
+    ui->coveringPanel->ShowProgress(reportedProgress_, std::chrono::milliseconds(searchClock_.elapsed()));
 }
 
 void MainWindow::ForgetCoverings() {
@@ -540,20 +625,8 @@ void MainWindow::SavePicture() {
             QStringLiteral("Cannot save the picture to %1: %2").arg(QDir::toNativeSeparators(path), problem));
 }
 
-void MainWindow::NoteCaption(std::string caption) {
-    pendingCaption_ = std::move(caption);
-    captionPending_ = true;
-}
-
-void MainWindow::ShowPendingCaption() {
-    if (!captionPending_) return;
-    captionPending_ = false;
-    ui->countLabel->setText(QString::fromStdString(pendingCaption_));
-}
-
 void MainWindow::ShowMessage(const QString& text) {
     if (closedDuringSearch_) return;
-    ShowPendingCaption();
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok, this);
     box.exec();
 }

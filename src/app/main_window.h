@@ -1,8 +1,9 @@
 #pragma once
 
 // The main window: the board list, the Start and Stop buttons, the count of
-// coverings and the board picture. The search runs inside the Start handler,
-// in the GUI thread; the window hears from it as its SessionListener.
+// coverings and the board picture. The search runs on a thread of its own
+// (SearchWorker); the window draws what it reports and forwards Stop, Next
+// and "Non-stop processing" to it.
 //
 // The list holds the built-in boards, then the user's own: the board files
 // of the user's board folder, and those added during the run from the
@@ -28,9 +29,8 @@
 #include "catalogue/board_definition.h"
 #include "distinct_counter.h"
 #include "kept_coverings.h"
-#include "session/pacing.h"
-#include "session/search_session.h"
-#include "session/session_listener.h"
+#include "search_worker.h"
+#include "session/search_state.h"
 #include "user_boards.h"
 
 namespace Ui {
@@ -42,7 +42,7 @@ namespace tessalune {
 class BoardEditor;
 class SolutionDialog;
 
-class MainWindow : public QWidget, private SessionListener {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -63,23 +63,24 @@ public:
     // The board editor, once "Edit..." has made it; null before.
     BoardEditor* Editor() const { return editor_.get(); }
 
-    // The search: the board of the last one, and what it holds now or held
-    // when it ended.
-    const SearchSession& Session() const { return session_; }
+    // A search runs, or its end is being shown ("Ready" not yet confirmed).
+    bool Searching() const { return searching_; }
+    // The board of the last search (an empty definition before the first).
+    const BoardDefinition& SearchedBoard() const { return worker_.Board(); }
+    // What the window last heard of the search: its state and progress as of
+    // its latest report, and once it is over, where it ended.
+    const SearchState& ReportedState() const { return reportedState_; }
+    double ReportedProgress() const { return reportedProgress_; }
+    // A stop was requested in the last search, or it ran to its end.
+    bool StopRequested() const { return worker_.StopRequested(); }
     // The coverings the last search found, until another board is chosen.
     const KeptCoverings& Coverings() const { return kept_; }
     // A distinct count is running, even one whose result is no longer wanted.
     bool DistinctCountBusy() const { return distinctCounter_.Busy(); }
 
-    // How long a search goes on between two times it lets events through
-    // (pacing::EventInterval unless set). Letting them through costs far more
-    // than the search does between two chances to, so the chances that come
-    // sooner are passed over; 0 takes every chance.
-    void SetEventInterval(std::chrono::milliseconds interval) { eventInterval_ = interval; }
-
 protected:
     // Closing the window during a search stops the search at its next test
-    // of the request; the program then ends without showing "Ready".
+    // of the request; the window then shows no "Ready".
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -91,10 +92,16 @@ private slots:
     void EditClicked();
     void SelectionChanged(int index);
     void BoardSaved(const QString& path);
+    // The editor's Search: the board as drawn joins the list (in place of
+    // the one it sent before) and its search starts.
+    void SearchDrawnBoard(const BoardDefinition& board);
     void ShowListMenu(const QPoint& position);
     void ShowPopupMenu(const QPoint& position);
     // Either Stop button: the search ends at its next test of the request.
     void RequestStop();
+    // Enter in the list's field: the board the text names is chosen, or, if
+    // it names none, the field shows the chosen board's name again.
+    void ListTextEntered();
     void CopyPictureClicked();
     void SetNonStop(bool nonStop);
     // The panel's choices: the kept covering to show, and the saves.
@@ -103,21 +110,26 @@ private slots:
     void SavePicture();
     void DistinctCounted(qint64 distinct);
     void DistinctFailed(const QString& problem);
+    // The search has something to report.
+    void SearchReported();
+    // The solution dialog closed: the search goes on, unless it was stopped.
+    void SolutionAnswered();
 
 private:
-    // SessionListener
-    void RepaintPicture(const SearchSession& session) override;
-    void LetEventsThrough(const SearchSession& session) override;
-    bool EventsDue() override;
-    AfterCovering CoveringFound(const SearchSession& session) override;
-    void SearchEnded(const SearchSession& session) override;
-
     void FillBoardList();
-    // The board the list's text names: the selected item, or the item whose
-    // name the edited text equals (ignoring case); -1 when it names none.
+    // The board the list's text names: the selected item, or the first item
+    // that BoardNamedBy finds; -1 when it names none.
     int SelectedIndex() const;
+    // The first entry of the list that the text is (ignoring case), else the
+    // first that starts with it, else the first that holds it; -1 for none.
+    int BoardNamedBy(const QString& text) const;
     // The board at an index of the list.
     const BoardDefinition& BoardAt(int index) const;
+    // The text of the list's entry of a board: its name, and for a user's
+    // board whose name another entry has too, its file's name beside it.
+    QString EntryText(int index) const;
+    // Every user's entry with its EntryText.
+    void ShowEntryTexts();
     // The user's board at an index of the list; null for a built-in board.
     UserBoard* UserBoardAt(int index);
     void AddUserBoard(UserBoard board);
@@ -134,22 +146,20 @@ private:
     void ReportProblems(const QStringList& problems);
     // The coverings of the last search are gone, and any distinct count of them.
     void ForgetCoverings();
-    // How far the search has got, as of the last time events were let through.
+    // How far the search has got, as of its latest report.
     void ShowProgress();
     // The start of the name the save dialog proposes: the board of the
     // coverings kept, else the board chosen.
     QString FileStem() const;
 
-    // One complete search of the board; returns when it has ended and
-    // "Ready" has been confirmed.
-    void Search(const BoardDefinition& board);
+    // Starts the search of the board: throws, with nothing changed, when the
+    // search cannot take it.
+    void StartSearch(const BoardDefinition& board);
+    // The search's end: "Ready" (and the error that ended it, if any), then
+    // the buttons as before it.
+    void FinishSearch(const std::string& error);
     // The busy cursor over the whole application while a search runs.
     void SetBusyCursor(bool busy);
-    // The count caption is only noted when a covering is found; the label
-    // shows the latest one when events are next let through, as it would if
-    // it were set at once, and any that come before then are never seen.
-    void NoteCaption(std::string caption);
-    void ShowPendingCaption();
     // A modal message box with an OK button; none once the window was
     // closed during the search.
     void ShowMessage(const QString& text);
@@ -167,17 +177,15 @@ private:
     int imageBottomMargin_ = 0;
     // The panel's distance from the right edge: it stays beside the picture.
     int panelRightMargin_ = 0;
-    SearchSession session_;
     KeptCoverings kept_;
     // Joins its threads when the window goes, after their counts end.
     DistinctCounter distinctCounter_;
     QElapsedTimer searchClock_;  // since the search started
     QString saveFolder_;         // where the save dialog opens
 
-    std::chrono::milliseconds eventInterval_ = pacing::EventInterval;
-    QElapsedTimer sinceEvents_;  // since events were last let through; invalid before
-    std::string pendingCaption_;
-    bool captionPending_ = false;
+    SearchWorker worker_;
+    SearchState reportedState_;
+    double reportedProgress_ = 0.0;
     bool busyCursor_ = false;
     bool searching_ = false;
     bool closedDuringSearch_ = false;

@@ -11,6 +11,11 @@ SolutionDialog::SolutionDialog(QWidget* parent) : QDialog(parent), ui(std::make_
     // A fixed frame with a title and no title-bar buttons, above all windows.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setFixedSize(size());
+    // Enter is Next even where Stop or the box has the focus: a focused
+    // button that is not the default lets Enter through to the dialog.
+    ui->nextButton->setAutoDefault(false);
+    ui->stopButton->setAutoDefault(false);
+    ui->nextButton->setDefault(true);
 
     connect(ui->nextButton, &QPushButton::clicked, this, &SolutionDialog::NextClicked);
     connect(ui->stopButton, &QPushButton::clicked, this, &SolutionDialog::StopClicked);
@@ -29,8 +34,14 @@ void SolutionDialog::ShowCovering(const QString& caption, bool nonStop) {
         setGeometry(area);
     }
     QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
-    exec();
-    QGuiApplication::restoreOverrideCursor();
+    cursorSet_ = true;
+    open();
+}
+
+void SolutionDialog::done(int result) {
+    if (cursorSet_) QGuiApplication::restoreOverrideCursor();
+    cursorSet_ = false;
+    QDialog::done(result);
 }
 
 void SolutionDialog::NextClicked() { accept(); }

@@ -2,7 +2,8 @@
 
 // The solution dialog: the search pauses in it on each covering, unless
 // "Non-stop processing" is ticked in the main window. It tells the main
-// window what the user chose through its signals.
+// window what the user chose through its signals; the search goes on once
+// the dialog has closed (QDialog::finished), unless Stop was chosen.
 
 #include <QDialog>
 #include <memory>
@@ -21,10 +22,12 @@ public:
     ~SolutionDialog() override;
 
     // Shows the caption and, in its box, whether the main window's search is
-    // non-stop; then waits, centred over the main window and with the normal
-    // cursor, until the dialog is closed. "Next" has the focus at each
-    // showing, so Enter always goes on.
+    // non-stop, centred over the main window, modal to it and with the
+    // normal cursor until it closes; returns at once. "Next" has the focus
+    // at each showing, and Enter goes on wherever the focus is.
     void ShowCovering(const QString& caption, bool nonStop);
+
+    void done(int result) override;
 
 signals:
     // "Stop": the search is to end.
@@ -39,6 +42,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::SolutionDialog> ui;
+    bool cursorSet_ = false;  // the normal cursor is set over the busy one
 };
 
 }  // namespace tessalune

@@ -6,7 +6,12 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
 #include "catalogue/board_file.h"
+#include "text/one_line_text.h"
 
 namespace tessalune {
 
@@ -50,13 +55,38 @@ ReadResult ReadUserBoard(const QString& path) {
 
 FolderContents ReadBoardFolder(const QString& folder) {
     FolderContents contents;
-    const QDir dir(folder);
-    // Regular files only (a FIFO would never end its text).
-    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.board")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& file : files) {
-        ReadResult read = ReadUserBoard(file.absoluteFilePath());
+    // The names as the system gives them: one that is not UTF-8 has no
+    // QString that opens the file again, so it is reported rather than read.
+    struct Entry {
+        QString Name;
+        std::string Bytes;
+    };
+    std::vector<Entry> entries;
+    std::error_code error;
+    const std::filesystem::path dir(QFile::encodeName(folder).toStdString());
+    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        std::string name = it->path().filename().string();
+        // "*.board", hidden files left out.
+        if (!name.ends_with(".board") || name.starts_with('.')) continue;
+        entries.push_back({QString::fromUtf8(name), std::move(name)});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int order = a.Name.compare(b.Name, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.Bytes < b.Bytes;
+    });
+    const QDir folderDir(folder);
+    for (const Entry& entry : entries) {
+        if (!IsUtf8(entry.Bytes)) {
+            contents.Problems.append(QDir::toNativeSeparators(folderDir.absolutePath()) + QDir::separator() +
+                                     QString::fromStdString(OneLine(entry.Bytes) +
+                                                            ": the file's name is not UTF-8 text; rename it to "
+                                                            "read the board"));
+            continue;
+        }
+        const QString path = folderDir.absoluteFilePath(entry.Name);
+        ReadResult read = ReadUserBoard(path);
         if (read.Board)
-            contents.Boards.push_back({std::move(*read.Board), file.absoluteFilePath(), true});
+            contents.Boards.push_back({std::move(*read.Board), path, true});
         else
             contents.Problems.append(read.Problem);
     }

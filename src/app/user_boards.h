@@ -18,6 +18,7 @@ struct UserBoard {
     BoardDefinition Board;
     QString Path;       // the board file, absolute
     bool Kept = false;  // the file lies in the folder of the user's boards
+    bool Drawn = false;  // the editor's board as drawn, saved or not (no Path)
 };
 
 // <the user's data folder>/boards.

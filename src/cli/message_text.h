@@ -6,16 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "text/one_line_text.h"
+
 namespace tessalune::cli {
 
-// The text in double quotes, on one line whatever it holds: control
-// characters, quotes, backslashes and bytes that are not UTF-8 are escaped
-// ("\n", "\"", "\\", "\xff"); valid UTF-8 letters stay as they are.
-std::string Quoted(std::string_view text);
-
-// The text on one line: as Quoted, without the quotes, and with quotes and
-// backslashes left as they are.
-std::string OneLine(std::string_view text);
+using tessalune::OneLine;
+using tessalune::Quoted;
 
 // "1 covering", "0 coverings", "156 coverings".
 std::string Counted(std::int64_t count, std::string_view noun);

@@ -30,6 +30,7 @@
 
 #include "board_image.h"
 #include "main_window.h"
+#include "problems_dialog.h"
 #include "solution_dialog.h"
 
 // Texts in the failure messages as text.
@@ -111,7 +112,7 @@ private:
     std::function<void(QWidget&)> answer_;
 };
 
-// A timer that runs whenever the search lets events through.
+// A timer that runs again and again while the test waits for a search.
 class DuringSearch {
 public:
     explicit DuringSearch(std::function<void()> action) {
@@ -185,17 +186,28 @@ protected:
     const MainWindowControls& Controls() const { return *controls_; }
     SolutionDialog& Dialog() { return *dialog_; }
     const SolutionDialogControls& DialogControls() const { return *dialogControls_; }
-    const SearchState& State() const { return main_->Session().State(); }
+    // The search's state as the window last heard of it.
+    const SearchState& State() const { return main_->ReportedState(); }
 
     static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
-    // Presses Start; returns when the search (if any) has ended.
-    void PressStart() { Click(Controls().startButton); }
+    // Presses Start; returns when the search (if any) has ended and its end
+    // has been shown.
+    void PressStart() {
+        Click(Controls().startButton);
+        WaitForSearchEnd();
+    }
+    void WaitForSearchEnd() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !main_->Searching(); }, SearchTimeoutMs));
+    }
+    static constexpr int SearchTimeoutMs = 120'000;
 
     std::string Caption() const { return Controls().countLabel->text().toStdString(); }
 
     // The message boxes shown, in order.
     std::vector<MessageSeen> messages;
+    // Where each list of problems showed (recorded in messages too).
+    std::vector<QRect> problemsShown;
     // The questions asked, in order, and the button that answers them (none
     // unless a test expects one).
     std::vector<QuestionSeen> questions;
@@ -237,6 +249,11 @@ private:
                 files->selectFile(path);
                 QMetaObject::invokeMethod(files, "accept");  // as the dialog's own button does
             }
+        } else if (auto* problems = qobject_cast<ProblemsDialog*>(&modal)) {
+            messages.push_back({problems->Text().toStdString(), Controls().startButton->isEnabled(),
+                                Controls().stopButton->isEnabled(), QGuiApplication::overrideCursor() != nullptr});
+            problemsShown.push_back(problems->frameGeometry());
+            problems->accept();
         } else if (&modal == dialog_) {
             solutionCaptions.push_back(DialogControls().countLabel->text().toStdString());
             answerSolution(*dialog_);

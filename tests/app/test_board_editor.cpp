@@ -20,6 +20,7 @@
 #include "edited_board.h"
 #include "editor_grid.h"
 #include "picture/board_drawing.h"
+#include "search/coverings.h"
 
 namespace tessalune {
 
@@ -36,19 +37,21 @@ namespace {
 struct EditorControls {
     QLineEdit* nameEdit = nullptr;
     QLabel* statusLabel = nullptr;
+    QLabel* countLabel = nullptr;
     BoardGrid* grid = nullptr;
     std::vector<QToolButton*> pieceButtons;  // A to L
 
     explicit EditorControls(const QWidget& editor)
         : nameEdit(Child<QLineEdit>(editor, "nameEdit")),
           statusLabel(Child<QLabel>(editor, "statusLabel")),
+          countLabel(Child<QLabel>(editor, "countLabel")),
           grid(Child<BoardGrid>(editor, "boardGrid")) {
         for (char letter = 'A'; letter <= 'L'; ++letter)
             pieceButtons.push_back(Child<QToolButton>(editor, (std::string("pieceButton") + letter).c_str()));
     }
 
     bool Complete() const {
-        return nameEdit && statusLabel && grid &&
+        return nameEdit && statusLabel && countLabel && grid &&
                std::all_of(pieceButtons.begin(), pieceButtons.end(), [](QToolButton* b) { return b != nullptr; });
     }
 };
@@ -71,6 +74,11 @@ protected:
     const EditorControls& EditorControl() const { return *controls_; }
     const EditedBoard& Board() const { return editor_->Board(); }
     std::string Status() const { return controls_->statusLabel->text().toStdString(); }
+    std::string CountText() const { return controls_->countLabel->text().toStdString(); }
+    // Waits until the count shown is no longer under way.
+    bool CountSettled() {
+        return QTest::qWaitFor([this] { return CountText().rfind("counting", 0) != 0; }, SearchTimeoutMs);
+    }
 
     void ClickTriangle(const GridPosition& p) {
         QTest::mouseClick(controls_->grid, Qt::LeftButton, Qt::NoModifier, controls_->grid->CentreOf(p));
@@ -93,6 +101,9 @@ protected:
     void Shortcut(QKeySequence::StandardKey key) {
         QKeySequence sequence(key);
         if (key == QKeySequence::SaveAs && sequence.isEmpty()) sequence = QKeySequence(QStringLiteral("Ctrl+Shift+S"));
+        Shortcut(sequence);
+    }
+    void Shortcut(const QKeySequence& sequence) {
         ASSERT_FALSE(sequence.isEmpty());
         editor_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(editor_));
@@ -410,7 +421,8 @@ TEST_F(BoardEditorTest, BoardSavedElsewhereIsKeptInTheBoardFolder) {
     EXPECT_EQ(QDir(BoardFolder()).entryList(QDir::Files), QStringList{"Hexagon 24.board"});
     ASSERT_EQ(Main().UserBoards().size(), 1u);
     EXPECT_EQ(Main().UserBoards()[0].Path, kept);
-    EXPECT_EQ(Controls().boardList->currentText(), "Hexagon");
+    // A built-in board has that name too.
+    EXPECT_EQ(Controls().boardList->currentText(), "Hexagon (Hexagon 24.board)");
 }
 
 // Saving a board that no board file can hold yet says what is wrong, and
@@ -481,6 +493,99 @@ TEST_F(BoardEditorTest, FailedSaveLosesNothing) {
     Shortcut(QKeySequence::Save);  // with room again
     EXPECT_FALSE(Editor().HasUnsavedChanges());
     EXPECT_EQ(Controls().boardList->itemText(6), "A name long enough to need more room than the limit allows");
+}
+
+// After each change the editor counts the board as drawn, saved or not, on
+// a thread of its own: the figures are those of the count of the board
+// saved, and a change stops the count under way and starts another.
+TEST_F(BoardEditorTest, CountsTheBoardAsItIsDrawn) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    ASSERT_NO_FATAL_FAILURE(DrawHexagon());
+    ASSERT_TRUE(CountSettled());
+    const BoardDefinition hexagon = BoardFromFile(ParseBoardFile(Hexagon24));
+    const std::string figures = std::to_string(CountCoverings(hexagon, 1)) + " coverings, " +
+                                std::to_string(CountDistinctCoverings(hexagon, 1)) + " distinct";
+    EXPECT_EQ(CountText(), figures);
+
+    // A board too small for its pieces is not counted: the status line says why.
+    ClickTriangle({3, 7});
+    EXPECT_EQ(CountText(), "");
+    ClickTriangle({3, 7});
+    EXPECT_EQ(CountText(), "counting...");
+    ASSERT_TRUE(CountSettled());
+    EXPECT_EQ(CountText(), figures);
+
+    // A built-in board counts for a while: a change stops that count.
+    answerQuestion = QMessageBox::Discard;
+    ASSERT_TRUE(Editor().EditCopy(BuiltInBoards()[0], "Onion copy"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Editor().Counter().Counting(); }));
+    const int stoppedBefore = Editor().Counter().StoppedCounts();
+    Click(EditorControl().pieceButtons[0]);  // piece A off: 66 cells for 66 triangles no more
+    EXPECT_FALSE(Editor().Counter().Counting());
+    Click(EditorControl().pieceButtons[0]);
+    ASSERT_TRUE(CountSettled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Editor().Counter().Busy(); }, SearchTimeoutMs));
+    EXPECT_GT(Editor().Counter().StoppedCounts(), stoppedBefore);
+    const std::string path = ScratchPath(QStringLiteral("onion.board")).toStdString();
+    ChooseFile(QString::fromStdString(path));
+    Shortcut(QKeySequence::SaveAs);
+    const BoardDefinition saved = BoardFromFile(ReadBoardFile(path));
+    EXPECT_EQ(CountText(), std::to_string(CountCoverings(saved, 2)) + " coverings, " +
+                               std::to_string(CountDistinctCoverings(saved, 2)) + " distinct");
+}
+
+// Search (F5) sends the board as drawn to the main window, which searches it
+// under the name "... (as drawn)", in place of the last one sent.
+TEST_F(BoardEditorTest, SearchSendsTheBoardAsDrawnToTheMainWindow) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    ASSERT_NO_FATAL_FAILURE(DrawHexagon());
+    Controls().nonStopBox->setChecked(true);
+    ASSERT_NO_FATAL_FAILURE(Shortcut(QKeySequence(Qt::Key_F5)));
+    WaitForSearchEnd();
+    EXPECT_EQ(Main().SearchedBoard().Cells, BoardFromFile(ParseBoardFile(Hexagon24)).Cells);
+    EXPECT_EQ(Controls().boardList->currentText(), "Hexagon 24 (as drawn)");
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{"Ready"});
+    EXPECT_EQ(Caption(), "Opl. 12");
+    EXPECT_TRUE(Editor().HasUnsavedChanges());
+
+    ClickTriangle({3, 7});  // now 23 cells: no board to search
+    ASSERT_NO_FATAL_FAILURE(Shortcut(QKeySequence(Qt::Key_F5)));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].text.rfind("The board cannot be searched: the drawing has 23 cells", 0), 0u)
+        << messages[1].text;
+    ClickTriangle({3, 7});
+    TypeName(QStringLiteral("Again"));
+    ASSERT_NO_FATAL_FAILURE(Shortcut(QKeySequence(Qt::Key_F5)));
+    WaitForSearchEnd();
+    EXPECT_EQ(Controls().boardList->count(), 7);
+    EXPECT_EQ(Controls().boardList->currentText(), "Again (as drawn)");
+}
+
+// A user boards folder that cannot be made is said before the file dialog,
+// which then starts in the home folder: the board goes only where the user
+// chose, never into the working directory.
+TEST_F(BoardEditorTest, SaveAsWithoutABoardFolderSaysSoFirst) {
+    ASSERT_TRUE(QDir(BoardFolder()).removeRecursively());
+    WriteFile(BoardFolder(), "a file where the folder should be\n");
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    ASSERT_NO_FATAL_FAILURE(DrawHexagon());
+    const QString chosen = ScratchPath(QStringLiteral("chosen.board"));
+    int messagesAtDialog = -1;
+    answerFileDialog = [&](QFileDialog& dialog) {
+        messagesAtDialog = static_cast<int>(messages.size());
+        offeredFolder = dialog.directory().absolutePath();
+        return chosen;
+    };
+    Shortcut(QKeySequence::Save);
+
+    ASSERT_EQ(fileDialogs, 1);
+    EXPECT_EQ(messagesAtDialog, 1);
+    ASSERT_GE(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find("cannot be made"), std::string::npos) << messages[0].text;
+    EXPECT_EQ(offeredFolder, QDir::homePath());
+    EXPECT_EQ(ReadFile(chosen).rfind("tessalune board 1\n", 0), 0u);
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("Hexagon 24.board"))));
+    EXPECT_EQ(ReadFile(BoardFolder()), "a file where the folder should be\n");
 }
 
 // New, Open, closing the editor and "Edit..." ask first when the board has
@@ -625,7 +730,7 @@ TEST_F(BoardEditorTest, EverythingButDrawingWorksFromTheKeyboard) {
     }
     std::sort(menuActions.begin(), menuActions.end());
     EXPECT_EQ(menuActions, (std::vector<std::string>{"closeAction", "newAction", "openAction", "redoAction",
-                                                     "saveAction", "saveAsAction", "undoAction"}));
+                                                     "saveAction", "saveAsAction", "searchAction", "undoAction"}));
 }
 
 }  // namespace

@@ -25,19 +25,6 @@ BoardPicture PictureOfCovering(int board, std::int64_t number) {
     return found.Picture.value_or(BoardPicture{});
 }
 
-// Counts the paint events a widget gets.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
 // Read before it was ever painted, the picture is the board as it was when
 // drawn, whatever the picture given holds by then.
 TEST(BoardImage, PictureIsTheBoardAsDrawnEvenBeforeAnyPaint) {
@@ -68,24 +55,6 @@ TEST(BoardImage, TheLastPictureDrawnShows) {
 
     image.Draw(PictureOfCovering(Diamond, 3));
     EXPECT_EQ(image.Picture(), ImageOf(CoveringDrawing(Diamond, 3)));
-}
-
-// A repaint asked for paints a picture that changed and was never painted
-// before at once, and an unchanged one not at all.
-TEST(BoardImage, RepaintsOnlyAChangedPicture) {
-    BoardImage image;
-    image.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&image));
-    PaintCounter counter(image);
-
-    image.RepaintIfChanged();
-    EXPECT_EQ(counter.paints, 0);
-
-    image.Draw(PictureOfCovering(Diamond, 1));
-    image.RepaintIfChanged();
-    EXPECT_EQ(counter.paints, 1);
-    image.RepaintIfChanged();
-    EXPECT_EQ(counter.paints, 1);
 }
 
 // Whether a pixel lies at least margin pixels from any black one.

@@ -10,6 +10,10 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <QScreen>
+#include <algorithm>
+#include <cstdio>
+
 #include "board_texts.h"
 #include "canvas_image.h"
 #include "catalogue/board_list.h"
@@ -90,6 +94,100 @@ TEST_F(BoardList, AVersionTwoFileIsReportedAndLeftOut) {
     EXPECT_EQ(Texts(messages), std::vector<std::string>{"This board file cannot be read:\n" + BoardFolder().toStdString() +
                                                         "/pieces.board: " + VersionTwoInWindowProblem});
     EXPECT_EQ(Controls().boardList->count(), BuiltIn);
+}
+
+// However many files are broken, they come in one list that fits on the
+// screen, each on one line with its control characters escaped.
+TEST_F(BoardList, ManyBrokenFilesComeInOneListThatFitsOnTheScreen) {
+    for (int i = 0; i < 120; ++i)
+        WriteFile(BoardFolder() + QStringLiteral("/broken %1.board").arg(i, 3, 10, QChar(u'0')), "tessalune board 9\n");
+    WriteFile(BoardFolder() + "/tab\there.board", "tessalune board 9\n");
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+    QTest::qWait(50);
+
+    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(problemsShown.size(), 1u);
+    const QRect screen = Main().screen()->availableGeometry();
+    EXPECT_LE(problemsShown[0].height(), screen.height());
+    EXPECT_LE(problemsShown[0].width(), screen.width());
+    const std::string& text = messages[0].text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 121);
+    EXPECT_NE(text.find("/tab\\there.board:1: "), std::string::npos) << text;
+}
+
+// A board file whose name is not UTF-8 cannot be named again to read it: it
+// is reported, not skipped without a word.
+TEST_F(BoardList, AFileNameThatIsNotUtf8IsReported) {
+    const std::string bad = QFile::encodeName(BoardFolder()).toStdString() + "/caf\xe9.board";
+    {
+        std::FILE* file = std::fopen(bad.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs(Hexagon24.c_str(), file);
+        std::fclose(file);
+    }
+    WriteFile(BoardFolder() + "/good.board", Parallelogram36);
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+    QTest::qWait(50);
+
+    EXPECT_EQ(ListedNames(*Controls().boardList), WithBuiltIns({"Parallelogram 36"}));
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{"This board file cannot be read:\n" +
+                                                        BoardFolder().toStdString() +
+                                                        "/caf\\xe9.board: the file's name is not UTF-8 text; "
+                                                        "rename it to read the board"});
+}
+
+// Boards of the same name are told apart by their files' names; one named
+// as a built-in board too.
+TEST_F(BoardList, BoardsOfTheSameNameShowTheirFiles) {
+    WriteFile(BoardFolder() + "/one.board", Renamed(Hexagon24, "Twin"));
+    WriteFile(BoardFolder() + "/two.board", Renamed(Parallelogram36, "Twin"));
+    WriteFile(BoardFolder() + "/three.board", Renamed(Hexagon24, "Diamond shape"));
+    WriteFile(BoardFolder() + "/four.board", Renamed(Hexagon24, "Alone"));
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+
+    EXPECT_EQ(ListedNames(*Controls().boardList),
+              WithBuiltIns({"Alone", "Twin (one.board)", "Diamond shape (three.board)", "Twin (two.board)"}));
+    EXPECT_TRUE(messages.empty());
+    // Without its twin, a board shows its name alone.
+    ASSERT_TRUE(QFile::remove(BoardFolder() + "/one.board"));
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+    EXPECT_EQ(ListedNames(*Controls().boardList),
+              WithBuiltIns({"Alone", "Diamond shape (three.board)", "Twin"}));
+}
+
+// Enter in the list's field chooses the first board whose name holds the
+// text (the whole name first, then its start, then any part, ignoring
+// case); text that names none gives way to the chosen board's name again.
+TEST_F(BoardList, EnterChoosesABoardByAnyPartOfItsName) {
+    struct Case {
+        const char* typed;
+        const char* chosen;
+    };
+    const MainWindowControls& c = Controls();
+    for (const Case& test : {Case{"onion", "BTC 6 - onion shape"}, Case{"HEXAGON", "Hexagon"},
+                             Case{"hexa", "Hexagon"}, Case{"no.6", "tenyo no.6"}, Case{"zzz", "tenyo no.6"},
+                             Case{"diamond", "Diamond shape"}}) {
+        SCOPED_TRACE(test.typed);
+        c.boardList->lineEdit()->selectAll();
+        QTest::keyClicks(c.boardList->lineEdit(), QString::fromUtf8(test.typed));
+        QTest::keyClick(c.boardList->lineEdit(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(c.boardList->currentText(), test.chosen);
+        EXPECT_EQ(c.boardList->itemText(c.boardList->currentIndex()), test.chosen);
+        EXPECT_TRUE(IsOutlineOf(c.boardImage->Picture(), BuiltInBoards()[c.boardList->currentIndex()]));
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// After a search, choosing another board clears the count beside it.
+TEST_F(BoardList, AnotherBoardClearsTheCount) {
+    const MainWindowControls& c = Controls();
+    c.nonStopBox->setChecked(true);
+    PressStart();
+    ASSERT_EQ(Caption(), "Opl. 156");
+    c.boardList->setCurrentIndex(4);
+    EXPECT_EQ(Caption(), "");
+    EXPECT_TRUE(IsOutlineOf(c.boardImage->Picture(), BuiltInBoards()[4]));
 }
 
 // A file opened (as "tessalune FILE" does) joins the list and is selected,

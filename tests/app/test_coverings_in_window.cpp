@@ -179,7 +179,7 @@ TEST_F(CoveringsInWindow, BrowsingIsIdleDuringASearch) {
     c.boardList->setCurrentIndex(Onion);
     int checks = 0;
     DuringSearch tryToBrowse([&] {
-        if (!c.stopButton->isEnabled() || Main().Session().StopRequested() || State().SolutionCount < 2) return;
+        if (!c.stopButton->isEnabled() || Main().StopRequested() || State().SolutionCount < 2) return;
         ++checks;
         EXPECT_EQ(Kept().Size(), State().SolutionCount);
         EXPECT_EQ(BrowseCaption(), "");
@@ -208,7 +208,7 @@ TEST_F(CoveringsInWindow, BrowsingIsIdleDuringASearch) {
     EXPECT_EQ(Shown(), ImageOf(CoveringDrawing(Onion, 1)));
     ASSERT_TRUE(DistinctCountDone());  // that of the first search, no longer wanted
     EXPECT_EQ(Distinct(), "");
-    const QRegularExpression stoppedShare(QStringLiteral("^\\d\\d?% done"));  // less than all of it
+    const QRegularExpression stoppedShare(QStringLiteral("^stopped at \\d\\d?%, "));  // less than all of it
     EXPECT_TRUE(stoppedShare.match(QString::fromStdString(Progress())).hasMatch()) << Progress();
 }
 
@@ -221,13 +221,14 @@ TEST_F(CoveringsInWindow, NewSearchAndAnotherBoardClearTheCoverings) {
     Press(QKeySequence(Qt::Key_Home));
 
     // The same board again: its coverings start afresh.
-    std::int64_t keptAtFirst = -1;
+    int mismatches = 0;
     DuringSearch watch([&] {
-        if (keptAtFirst < 0 && c.stopButton->isEnabled() && !Main().Session().StopRequested())
-            keptAtFirst = Kept().Size() - State().SolutionCount;
+        if (c.stopButton->isEnabled() && Kept().Size() != State().SolutionCount) ++mismatches;
     });
-    PressStart();
-    EXPECT_EQ(keptAtFirst, 0);
+    Click(c.startButton);
+    EXPECT_EQ(Kept().Size(), 0);
+    WaitForSearchEnd();
+    EXPECT_EQ(mismatches, 0);
     EXPECT_EQ(Kept().Size(), 974);
     EXPECT_EQ(BrowseCaption(), "covering 974 of 974");
 
@@ -259,7 +260,7 @@ TEST_F(CoveringsInWindow, SavedCoveringsAreTheCommandLinesList) {
                              Case{6, "Hexagon 24.txt"}}) {
         SCOPED_TRACE(test.fileName);
         ASSERT_NO_FATAL_FAILURE(SearchNonStop(test.board));
-        const BoardDefinition board = Main().Session().Board();
+        const BoardDefinition board = Main().SearchedBoard();
         // A name without an ending gets ".txt".
         const QString path = ScratchPath(QStringLiteral("list %1").arg(test.board));
         ChooseFile(path);
@@ -450,14 +451,13 @@ TEST_F(CoveringsInWindow, ProgressDuringASearch) {
     const MainWindowControls& c = Controls();
     const QRegularExpression form(QStringLiteral("^(\\d+)% done, (\\d+(\\.\\d)?) s$"));
     std::vector<int> percents;
-    Main().SetEventInterval(0ms);
     DuringSearch watch([&] {
         if (!c.stopButton->isEnabled()) return;
         const QRegularExpressionMatch match = form.match(QString::fromStdString(Progress()));
         ASSERT_TRUE(match.hasMatch()) << Progress();
         percents.push_back(match.captured(1).toInt());
     });
-    ASSERT_NO_FATAL_FAILURE(SearchNonStop(Diamond));
+    ASSERT_NO_FATAL_FAILURE(SearchNonStop(Onion));
     ASSERT_GT(percents.size(), 2u);
     EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
     EXPECT_LT(percents.front(), 100);

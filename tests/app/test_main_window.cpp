@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, AltNTogglesNonStop) {
 // only says so.
 TEST_F(MainWindowTest, StartWithTextNamingNoBoard) {
     const MainWindowControls& c = Controls();
-    for (const char* text : {"", "Diamond", "Diamond shape ", "Hexagons"}) {
+    for (const char* text : {"", "Diamond shape ", "Hexagons", "zzz"}) {
         SCOPED_TRACE(text);
         messages.clear();
         c.boardList->setEditText(QString::fromUtf8(text));
@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, StartWithTextNamingNoBoard) {
         EXPECT_TRUE(c.startButton->isEnabled());
         EXPECT_FALSE(c.stopButton->isEnabled());
         EXPECT_TRUE(IsOutlineOf(c.boardImage->Picture(), BuiltInBoards()[1]));
-        EXPECT_EQ(Main().Session().Board().Name, "");
+        EXPECT_EQ(Main().SearchedBoard().Name, "");
         EXPECT_EQ(c.boardList->currentText(), QString::fromUtf8(text));
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
@@ -126,13 +126,15 @@ TEST_F(MainWindowTest, StartWithTextNamingABoard) {
     };
     const MainWindowControls& c = Controls();
     for (const Case& test : {Case{"Hexagon", "Hexagon"}, Case{"hexagon", "Hexagon"},
-                             Case{"BTC 6 - onion shape", "BTC 6 - onion shape"}}) {
+                             Case{"BTC 6 - onion shape", "BTC 6 - onion shape"}, Case{"onion", "BTC 6 - onion shape"},
+                             Case{"Diamond", "Diamond shape"}}) {
         SCOPED_TRACE(test.text);
         c.boardList->lineEdit()->clear();
         QTest::keyClicks(c.boardList->lineEdit(), QString::fromUtf8(test.text));
-        DuringSearch stopAtOnce([&] { Click(c.stopButton); });
-        PressStart();
-        EXPECT_EQ(Main().Session().Board().Name, test.board);
+        Click(c.startButton);
+        Click(c.stopButton);
+        WaitForSearchEnd();
+        EXPECT_EQ(Main().SearchedBoard().Name, test.board);
     }
 }
 

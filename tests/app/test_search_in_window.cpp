@@ -1,5 +1,5 @@
-// The search run from the main window: what the window shows before, during
-// and after it, and the ways it ends.
+// The search run from the main window on its own thread: what the window
+// shows before, during and after it, and the ways it ends.
 
 #include <QClipboard>
 #include <chrono>
@@ -27,6 +27,18 @@ void PressKeyIn(QWidget& window, Qt::Key key) {
 // The board image as it paints itself on screen.
 QImage OnScreen(BoardImage& image) { return image.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+// The number in a count caption ("Opl. 12"); -1 for another text.
+std::int64_t CaptionNumber(const std::string& caption) {
+    const std::string prefix = SolutionCaption(0).substr(0, SolutionCaption(0).size() - 1);
+    if (caption.rfind(prefix, 0) != 0) return -1;
+    return std::stoll(caption.substr(prefix.size()));
+}
+
+// The window is in a search and no message or dialog is up.
+bool InSearch(const MainWindowControls& c) {
+    return c.stopButton->isEnabled() && QApplication::activeModalWidget() == nullptr;
+}
+
 TEST_F(SearchInWindow, NonStopSearchOfDiamondShape) {
     MainWindow& w = Main();
     const MainWindowControls& c = Controls();
@@ -34,7 +46,7 @@ TEST_F(SearchInWindow, NonStopSearchOfDiamondShape) {
 
     int ticks = 0;
     DuringSearch watch([&] {
-        if (!c.stopButton->isEnabled() || w.Session().StopRequested()) return;  // not in the search
+        if (!InSearch(c) || !messages.empty()) return;  // not in the search, or "Ready" closing
         ++ticks;
         EXPECT_FALSE(c.startButton->isEnabled());
         ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
@@ -51,7 +63,7 @@ TEST_F(SearchInWindow, NonStopSearchOfDiamondShape) {
     EXPECT_TRUE(messages[0].stopEnabled);
 
     EXPECT_EQ(Caption(), "Opl. 156");
-    EXPECT_EQ(w.Session().Board().Name, "Diamond shape");
+    EXPECT_EQ(w.SearchedBoard().Name, "Diamond shape");
     EXPECT_EQ(State().SolutionCount, 156);
     EXPECT_TRUE(solutionCaptions.empty());
     EXPECT_TRUE(c.startButton->isEnabled());
@@ -62,8 +74,8 @@ TEST_F(SearchInWindow, NonStopSearchOfDiamondShape) {
     EXPECT_EQ(OnScreen(*c.boardImage), last);
 }
 
-// Whenever the window lets events through during a non-stop search, it shows
-// the last covering found so far, and "Copy pict." copies that picture.
+// Throughout a non-stop search the window shows the last covering it heard
+// of and its count, and "Copy pict." copies that picture.
 TEST_F(SearchInWindow, CopyPictureDuringANonStopSearchCopiesTheLastCoveringFound) {
     const MainWindowControls& c = Controls();
     c.nonStopBox->setChecked(true);
@@ -71,9 +83,10 @@ TEST_F(SearchInWindow, CopyPictureDuringANonStopSearchCopiesTheLastCoveringFound
     std::int64_t copiedAt = 0;
     QImage shown;
     DuringSearch copyOnce([&] {
-        if (copiedAt != 0 || !c.stopButton->isEnabled() || State().SolutionCount < 3) return;
+        if (copiedAt != 0 || !InSearch(c) || State().SolutionCount < 3) return;
         copiedAt = State().SolutionCount;
         EXPECT_EQ(Caption(), SolutionCaption(copiedAt));
+        EXPECT_EQ(Main().Coverings().Size(), copiedAt);
         Click(c.copyPictureButton);
         shown = OnScreen(*c.boardImage);
         Click(c.stopButton);
@@ -86,15 +99,16 @@ TEST_F(SearchInWindow, CopyPictureDuringANonStopSearchCopiesTheLastCoveringFound
     EXPECT_EQ(shown, expected);
 }
 
-// Clearing "Non-stop processing" during a search: the dialog comes at the
-// next covering, with the main window showing that covering and its count.
+// Clearing "Non-stop processing" during a search: the dialog comes at a
+// covering found after it, with the main window showing that covering and
+// its count.
 TEST_F(SearchInWindow, DialogAfterNonStopIsClearedShowsItsCovering) {
     const MainWindowControls& c = Controls();
     c.nonStopBox->setChecked(true);
     c.boardList->setCurrentIndex(Onion);
     std::int64_t clearedAt = 0;
     DuringSearch clearNonStop([&] {
-        if (!c.nonStopBox->isChecked() || State().SolutionCount < 3) return;
+        if (!c.nonStopBox->isChecked() || !InSearch(c) || State().SolutionCount < 3) return;
         clearedAt = State().SolutionCount;
         Click(c.nonStopBox);
     });
@@ -109,67 +123,73 @@ TEST_F(SearchInWindow, DialogAfterNonStopIsClearedShowsItsCovering) {
     PressStart();
 
     EXPECT_GE(clearedAt, 3);
-    EXPECT_EQ(shownAt, clearedAt + 1);
+    EXPECT_GT(shownAt, clearedAt);
     EXPECT_EQ(solutionCaptions.size(), 1u);
+    EXPECT_EQ(State().SolutionCount, shownAt) << "the search waited in the dialog";
 }
 
-// A search also lets events through where it works deep in the tree, and a
-// Stop clicked there ends it with that partial covering on the board.
-TEST_F(SearchInWindow, StopTakesEffectDeepInTheTree) {
+// A Stop clicked while the search works ends it where it is, with the
+// partial covering it ended on as the state it reports last, and the panel
+// says it was stopped.
+TEST_F(SearchInWindow, StopEndsTheSearchWhereItIs) {
     const MainWindowControls& c = Controls();
     c.nonStopBox->setChecked(true);
-    Main().SetEventInterval(0ms);  // every chance to let events through is taken
-    int piecesAtStop = 0;
-    BoardCells boardAtStop{};
-    DuringSearch stopDeep([&] {
-        if (piecesAtStop != 0 || !c.stopButton->isEnabled() || State().Depth() < 6) return;
-        piecesAtStop = State().Depth();
-        boardAtStop = State().Cells;
+    c.boardList->setCurrentIndex(Onion);
+    bool stopped = false;
+    DuringSearch stopOnce([&] {
+        if (stopped || !InSearch(c) || State().SolutionCount < 1) return;
+        stopped = true;
         Click(c.stopButton);
     });
     PressStart();
 
-    ASSERT_GE(piecesAtStop, 6);
-    EXPECT_EQ(State().Depth(), piecesAtStop);
-    EXPECT_EQ(State().Cells, boardAtStop);
+    ASSERT_TRUE(stopped);
+    EXPECT_LT(State().SolutionCount, 5885);
+    EXPECT_EQ(Main().Coverings().Size(), State().SolutionCount);
+    int covered = 0;
+    for (const std::int8_t cell : State().Cells) covered += cell != FreeCell ? 1 : 0;
+    EXPECT_EQ(covered, 6 * State().Depth()) << "the cells hold the pieces in use";
     EXPECT_EQ(Texts(messages), std::vector<std::string>{"Ready"});
+    const QString progress = Child<QLabel>(Main(), "progressLabel")->text();
+    EXPECT_TRUE(progress.startsWith(QStringLiteral("stopped at "))) << progress.toStdString();
 }
 
-// A new search keeps the last count on show until its own first covering; if
-// it is stopped before one, the old count stays.
+// A new search keeps the last count on show until the window hears of its
+// own first covering; if it is stopped before one, the old count stays.
 TEST_F(SearchInWindow, SecondSearchKeepsTheOldCountUntilItsFirstCovering) {
-    MainWindow& w = Main();
     const MainWindowControls& c = Controls();
     c.nonStopBox->setChecked(true);
     PressStart();
     ASSERT_EQ(Caption(), "Opl. 156");
 
-    bool sawOldCount = false;
-    DuringSearch stopBeforeFirstCovering([&] {
-        if (!c.stopButton->isEnabled() || w.Session().StopRequested()) return;
-        ASSERT_EQ(State().SolutionCount, 0);
-        sawOldCount = Caption() == "Opl. 156";
-        Click(c.stopButton);
+    std::vector<std::string> captions;
+    DuringSearch watch([&] {
+        if (InSearch(c)) captions.push_back(Caption());
     });
-    PressStart();
-    EXPECT_TRUE(sawOldCount);
+    Click(c.startButton);
     EXPECT_EQ(Caption(), "Opl. 156");
-    EXPECT_EQ(State().SolutionCount, 0);
+    Click(c.stopButton);
+    WaitForSearchEnd();
+    for (const std::string& caption : captions) {
+        const std::int64_t number = CaptionNumber(caption);
+        EXPECT_TRUE(caption == "Opl. 156" || (number >= 1 && number <= State().SolutionCount)) << caption;
+    }
+    EXPECT_EQ(Caption(), State().SolutionCount == 0 ? "Opl. 156" : SolutionCaption(State().SolutionCount));
     EXPECT_EQ(Texts(messages), (std::vector<std::string>{"Ready", "Ready"}));
 }
 
 TEST_F(SearchInWindow, StopEndsTheSearchAndTheCountStays) {
     const MainWindowControls& c = Controls();
-    Main().SetEventInterval(0ms);  // the click must land between the 5th and the last covering
     c.nonStopBox->setChecked(true);
+    c.boardList->setCurrentIndex(Onion);
     DuringSearch stopAfterFive([&] {
-        if (c.stopButton->isEnabled() && State().SolutionCount >= 5) Click(c.stopButton);
+        if (InSearch(c) && State().SolutionCount >= 5) Click(c.stopButton);
     });
     PressStart();
 
     EXPECT_EQ(Texts(messages), std::vector<std::string>{"Ready"});
     EXPECT_GE(State().SolutionCount, 5);
-    EXPECT_LT(State().SolutionCount, 156);
+    EXPECT_LT(State().SolutionCount, 5885);
     EXPECT_EQ(Caption(), SolutionCaption(State().SolutionCount));
     EXPECT_TRUE(c.startButton->isEnabled());
     EXPECT_FALSE(c.stopButton->isEnabled());
@@ -187,16 +207,14 @@ TEST_F(SearchInWindow, FocusReturnsToStartAfterASearch) {
     c.startButton->setFocus();
     ASSERT_TRUE(c.startButton->hasFocus());
 
-    QWidget* focusDuringSearch = nullptr;
-    DuringSearch watch([&] {
-        if (c.stopButton->isEnabled() && !w.Session().StopRequested()) focusDuringSearch = w.focusWidget();
-    });
     PressKeyIn(w, Qt::Key_Space);
+    EXPECT_EQ(w.focusWidget(), c.copyPictureButton);  // the next in the keyboard order
+    WaitForSearchEnd();
     ASSERT_EQ(Texts(messages), std::vector<std::string>{"Ready"});
-    EXPECT_EQ(focusDuringSearch, c.copyPictureButton);  // the next in the keyboard order
     EXPECT_EQ(w.focusWidget(), c.startButton);
 
     PressKeyIn(w, Qt::Key_Space);
+    WaitForSearchEnd();
     EXPECT_EQ(Texts(messages), (std::vector<std::string>{"Ready", "Ready"}));
     EXPECT_EQ(w.focusWidget(), c.startButton);
 }
@@ -210,33 +228,28 @@ TEST_F(SearchInWindow, FocusMovedDuringASearchStaysPut) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     c.startButton->setFocus();
 
-    DuringSearch moveFocus([&] {
-        if (c.stopButton->isEnabled() && !c.boardList->hasFocus()) c.boardList->setFocus();
-    });
     PressKeyIn(w, Qt::Key_Space);
+    ASSERT_TRUE(c.stopButton->isEnabled());
+    c.boardList->setFocus();
+    WaitForSearchEnd();
     ASSERT_EQ(Texts(messages), std::vector<std::string>{"Ready"});
     EXPECT_EQ(w.focusWidget(), c.boardList);
 }
 
-// Closing the window during a search ends the search at its next loop test,
-// without "Ready".
+// Closing the window during a search ends the search at its next test of
+// the request, without "Ready".
 TEST_F(SearchInWindow, ClosingDuringASearchEndsItQuietly) {
     MainWindow& w = Main();
     const MainWindowControls& c = Controls();
     c.nonStopBox->setChecked(true);
     c.boardList->setCurrentIndex(Onion);
-    bool closed = false;
-    DuringSearch closeOnce([&] {
-        if (!closed && c.stopButton->isEnabled()) {
-            closed = true;
-            w.close();
-        }
-    });
-    PressStart();
+    Click(c.startButton);
+    w.close();
+    WaitForSearchEnd();
 
-    EXPECT_TRUE(closed);
     EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(w.Session().StopRequested());
+    EXPECT_TRUE(w.StopRequested());
+    EXPECT_LT(State().SolutionCount, 5885);
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

@@ -144,33 +144,39 @@ TEST_F(SolutionDialogTest, ItsBoxIsClearAfterTheMainOneWasClearedBetweenSearches
     EXPECT_FALSE(c.nonStopBox->isChecked());
 }
 
-// "Next" has the focus at each showing, whichever button was used last, so
-// Enter goes on to the next covering.
-TEST_F(SolutionDialogTest, EnterGoesOnAfterTheLastSearchWasStoppedFromTheKeyboard) {
+// Enter is Next wherever the focus is: on Next, on the box just ticked or
+// cleared, on Stop. Space on Stop stops; "Next" has the focus again at the
+// next showing.
+TEST_F(SolutionDialogTest, EnterGoesOnWhereverTheFocusIs) {
     const SolutionDialogControls& dc = DialogControls();
-    bool stopHadFocus = false;
+    std::vector<QWidget*> focusAtEnter;
     answerSolution = [&](SolutionDialog& d) {
         EXPECT_EQ(d.focusWidget(), dc.nextButton);
-        PressKeyIn(d, Qt::Key_Tab);
-        PressKeyIn(d, Qt::Key_Tab);
-        stopHadFocus = d.focusWidget() == dc.stopButton;
+        const std::size_t showing = solutionCaptions.size();
+        if (showing == 2) {  // the box, ticked and cleared again
+            PressKeyIn(d, Qt::Key_Tab);
+            PressKeyIn(d, Qt::Key_Space);
+            PressKeyIn(d, Qt::Key_Space);
+        } else if (showing == 3) {
+            PressKeyIn(d, Qt::Key_Tab);
+            PressKeyIn(d, Qt::Key_Tab);
+        } else if (showing == 4) {
+            PressKeyIn(d, Qt::Key_Tab);
+            PressKeyIn(d, Qt::Key_Tab);
+            ASSERT_EQ(d.focusWidget(), dc.stopButton);
+            PressKeyIn(d, Qt::Key_Space);
+            return;
+        }
+        focusAtEnter.push_back(d.focusWidget());
         PressKeyIn(d, Qt::Key_Return);
     };
     PressStart();
-    ASSERT_TRUE(stopHadFocus);
-    ASSERT_EQ(solutionCaptions, std::vector<std::string>{"Opl. 1"});
 
-    answerSolution = [&](SolutionDialog& d) {
-        EXPECT_EQ(d.focusWidget(), dc.nextButton);
-        if (State().SolutionCount == 1)
-            PressKeyIn(d, Qt::Key_Return);
-        else
-            Click(dc.stopButton);
-    };
-    PressStart();
-
-    EXPECT_EQ(solutionCaptions, (std::vector<std::string>{"Opl. 1", "Opl. 1", "Opl. 2"}));
-    EXPECT_EQ(State().SolutionCount, 2);
+    EXPECT_EQ(solutionCaptions, (std::vector<std::string>{"Opl. 1", "Opl. 2", "Opl. 3", "Opl. 4"}));
+    EXPECT_EQ(focusAtEnter, (std::vector<QWidget*>{dc.nextButton, dc.nonStopBox, dc.stopButton}));
+    EXPECT_EQ(State().SolutionCount, 4);
+    EXPECT_FALSE(Controls().nonStopBox->isChecked());
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{"Ready"});
 }
 
 }  // namespace

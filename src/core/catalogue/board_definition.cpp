@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "catalogue/board_shape.h"
 #include "catalogue/grid.h"
+#include "catalogue/orbit_reduction.h"
 
 namespace tessalune {
 
@@ -76,7 +78,9 @@ BoardFileContents BoardFileOf(const BoardDefinition& board) {
     contents.Pieces = board.Pieces;
     contents.Kinds = board.Kinds;
     contents.Mirror = board.Mirror;
-    if (board.Syms != 0) contents.Syms = board.Syms;
+    // A built-in board's syms that leaves coverings out on its shape (as two
+    // of them do) is not written: a board file may not hold it.
+    if (board.Syms != 0 && board.Syms >= LeastLosslessSyms(Symmetries(board.Cells))) contents.Syms = board.Syms;
     contents.Drawing = DrawingOf(board);
     return contents;
 }

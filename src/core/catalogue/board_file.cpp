@@ -7,6 +7,10 @@
 #include <fstream>
 #include <map>
 
+#include "catalogue/board_definition.h"
+#include "catalogue/board_shape.h"
+#include "catalogue/orbit_reduction.h"
+
 namespace tessalune {
 
 namespace {
@@ -321,6 +325,18 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
+// syms limits piece J to its first orientations; a value that leaves some
+// covering out with all its images under the board's symmetries is refused.
+void CheckSymsLosesNothing(const BoardFileContents& contents, int symsLine) {
+    if (!contents.Syms || (contents.Pieces >> (SymmetryPiece - 1) & 1) == 0) return;
+    const int least = LeastLosslessSyms(Symmetries(BoardFromFile(contents).Cells));
+    if (*contents.Syms >= least) return;
+    const std::string allowed = least == MaxOrientations ? "only 12" : std::to_string(least) + " to 12";
+    throw BoardFileError(symsLine, "syms: " + std::to_string(*contents.Syms) +
+                                       " would leave out coverings: this board's symmetries allow " + allowed +
+                                       " (or no syms: every orientation)");
+}
+
 }  // namespace
 
 BoardFileContents ParseBoardFile(std::string_view text) {
@@ -399,6 +415,12 @@ BoardFileContents ParseBoardFile(std::string_view text) {
     const DrawingLimits limits = second ? Version2Limits : Version1Limits;
     std::size_t end = lines.size();
     while (end > next && Trimmed(lines[end - 1]).empty()) --end;
+    // A blank first line would move the drawing down a line, which turns
+    // every triangle over.
+    if (next < end && Trimmed(lines[next]).empty())
+        throw BoardFileError(static_cast<int>(next) + 1,
+                             "the drawing starts with a blank line, which would turn every triangle over: start "
+                             "it on the line after \"board:\" (a line of dots keeps a line free)");
     int cells = 0;
     for (std::size_t i = next; i < end; ++i) {
         const int line = static_cast<int>(i) + 1;
@@ -423,6 +445,7 @@ BoardFileContents ParseBoardFile(std::string_view text) {
         throw BoardFileError(boardLine, "the drawing has " + std::to_string(cells) + " cells, but " +
                                             std::to_string(pieces) + (pieces == 1 ? " piece covers " : " pieces cover ") +
                                             std::to_string(PieceCells * pieces));
+    CheckSymsLosesNothing(contents, keyLines["syms"]);
     return contents;
 }
 

@@ -52,4 +52,16 @@ OrbitReduction ReducedBySymmetries(const std::vector<BoardSymmetry>& symmetries,
     return {orientations, 1};
 }
 
+int LeastLosslessSyms(const std::vector<BoardSymmetry>& symmetries) {
+    // Each orientation's set needs its least member among those tried.
+    int least = 1;
+    for (int orient = 1; orient <= Pieces().OrientCount[SymmetryPiece]; ++orient) {
+        int leastImage = orient;
+        for (const BoardSymmetry& symmetry : symmetries)
+            leastImage = std::min(leastImage, TransformedOrientation(SymmetryPiece, orient, TransformOf(symmetry)));
+        least = std::max(least, leastImage);
+    }
+    return least;
+}
+
 }  // namespace tessalune

@@ -26,4 +26,10 @@ struct OrbitReduction {
 OrbitReduction ReducedBySymmetries(const std::vector<BoardSymmetry>& symmetries, PieceSet pieces,
                                    const OrientationSets& orientations);
 
+// The least syms (piece J tried in its orientations 1 to syms) that leaves
+// out no covering up to the board's symmetries: every set of orientations
+// of J that the symmetries map onto one another holds one of 1 to syms.
+// Every larger value does too; 12 always does.
+int LeastLosslessSyms(const std::vector<BoardSymmetry>& symmetries);
+
 }  // namespace tessalune

@@ -71,10 +71,8 @@ public:
         ++coverings_;  // the empty board: its own only image
         return false;
     }
-    bool Removed(int depth) {
-        gauge_.Removed(depth);
-        return false;
-    }
+    // A stop requested on the gauge ends the count, which is then short.
+    bool Removed(int depth) { return gauge_.Removed(depth); }
     void Exhausted() { gauge_.Exhausted(); }
 
 private:

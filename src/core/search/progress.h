@@ -22,10 +22,13 @@ double SearchProgress(const SearchPath& path, int depth);
 double ShareBefore(const SearchPath& path, int root, std::uint64_t rootVias, int depth, int via);
 
 // The share of a search done, written by the search and read by a display
-// in another thread.
+// in another thread; and a request from that thread to stop the count,
+// which a count of coverings tests where it updates the share.
 class ProgressGauge {
 public:
     double Share() const { return share_.load(std::memory_order_relaxed); }
+    void RequestStop() { stopRequested_.store(true, std::memory_order_relaxed); }
+    bool StopRequested() const { return stopRequested_.load(std::memory_order_relaxed); }
     void Set(double share) { share_.store(share, std::memory_order_relaxed); }
     // Sets the share unless it is already larger (threads that finish their
     // work out of order never move the gauge back).
@@ -40,16 +43,20 @@ public:
 
 private:
     std::atomic<double> share_{0.0};
+    std::atomic<bool> stopRequested_{false};
 };
 
 // Keeps a gauge up to date for the observer of a search: at removals near the
 // root and when the search is exhausted. Without a gauge it does nothing.
+// Removed answers whether a stop was requested, for a search that can stop.
 class GaugeKeeper {
 public:
     GaugeKeeper(ProgressGauge* gauge, const SearchPath& path) : gauge_(gauge), path_(path) {}
 
-    void Removed(int depth) {
-        if (gauge_ != nullptr && depth < ProgressGauge::Depth) gauge_->Set(SearchProgress(path_, depth));
+    bool Removed(int depth) {
+        if (gauge_ == nullptr || depth >= ProgressGauge::Depth) return false;
+        gauge_->Set(SearchProgress(path_, depth));
+        return gauge_->StopRequested();
     }
     void Exhausted() {
         if (gauge_ != nullptr) gauge_->Set(1.0);

@@ -2,10 +2,11 @@
 
 // A search of one board for a front end that watches it: set up on a board,
 // run to its end in the caller's thread, stopped on request. While it runs
-// it tells a SessionListener when the picture may be repainted, when events
-// may be let through and when a covering is found; at each of those points
+// it tells a SessionListener when the top of the search tree changes, how far
+// it has got and when a covering is found; at each of those points
 // State() is what a plain pass-by-pass search would hold there.
 
+#include <atomic>
 #include <memory>
 
 #include "catalogue/board_definition.h"
@@ -36,10 +37,11 @@ public:
     void Run(SessionListener& listener);
 
     // Ends the search at its next test of the request: after the covering or
-    // the event processing under way, never in the middle of a step.
-    void RequestStop() { stopRequested_ = true; }
+    // the report under way, never in the middle of a step. Any thread may
+    // call it while the search runs.
+    void RequestStop() { stopRequested_.store(true, std::memory_order_relaxed); }
     // Also true once a search is exhausted: the search ends when this is set.
-    bool StopRequested() const { return stopRequested_; }
+    bool StopRequested() const { return stopRequested_.load(std::memory_order_relaxed); }
 
     // The board of the last set-up (an empty definition before the first).
     const BoardDefinition& Board() const { return board_; }
@@ -48,8 +50,7 @@ public:
     // stacks' entries for as many pieces as the board has.
     BoardPicture Picture() const;
 
-    // The share of the search done, 0 to 1, as of the last time events were
-    // let through (an estimate from the top levels of the search tree); 1
+    // The share of the search done, 0 to 1, as of the last progress report (an estimate from the top levels of the search tree); 1
     // once the search is exhausted.
     double Progress() const { return progress_; }
 
@@ -60,7 +61,7 @@ private:
     BoardDefinition board_;
     PictureLayout layout_;
     SearchState state_;
-    bool stopRequested_ = false;
+    std::atomic<bool> stopRequested_ = false;
     bool setUp_ = false;
     double progress_ = 0.0;
     std::unique_ptr<Work> work_;  // what the search works on, kept for the next search

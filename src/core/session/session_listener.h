@@ -1,9 +1,11 @@
 #pragma once
 
 // What a search session tells the front end that runs it. Every call comes
-// from inside SearchSession::Run, in the thread that called it, at a point
+// from inside SearchSession::Run, in the thread that runs it, at a point
 // where the session's state is what a plain pass-by-pass search would show
-// there; the listener reads it through the session it is given.
+// there; the listener reads it through the session it is given. A front end
+// on another thread copies what it needs here and passes it on: nothing of
+// the session may be read from elsewhere while it runs.
 
 namespace tessalune {
 
@@ -15,16 +17,17 @@ class SessionListener {
 public:
     virtual ~SessionListener() = default;
 
-    // Near the root: the picture on screen may be brought up to date now.
-    virtual void RepaintPicture(const SearchSession&) {}
-    // Pending input and paint events may be handled now; a stop requested
-    // from them takes effect before the search goes on.
-    virtual void LetEventsThrough(const SearchSession&) {}
-    // Asked every pacing::EventPollInterval removals deep in the tree, where
-    // the search lets no events through by itself: true has LetEventsThrough
-    // called at once, at a point where the state is whole (the cells, the
-    // pieces in use and the stacks hold the placements on the board).
-    virtual bool EventsDue() { return false; }
+    // A placement or removal near the root (fewer than
+    // report_points::TopDepth pieces) changed the state.
+    virtual void TopChanged(const SearchSession&) {}
+    // The progress is up to date, at a point where the state is whole (the
+    // cells, the pieces in use and the stacks hold the placements on the
+    // board): after each removal that leaves fewer than
+    // report_points::ProgressDepth pieces, and deeper down whenever
+    // ProgressWanted answers true.
+    virtual void Progressed(const SearchSession&) {}
+    // Asked every report_points::ProgressPollInterval removals deep in the tree.
+    virtual bool ProgressWanted() { return false; }
     // A covering was found and counted; the state holds it.
     virtual AfterCovering CoveringFound(const SearchSession& session) = 0;
     // The search is over: exhausted, stopped, or ended by an error that goes

@@ -79,14 +79,14 @@ void SessionObserver::ShowAfterRemoval(int depth, PackedPlacement removed) {
 }
 
 bool SessionObserver::PlacedNearRoot(int depth, int anchor, int via) {
-    // The repaint comes when the new piece is on the board but not yet on the
+    // The report comes when the new piece is on the board but not yet on the
     // stacks. Entries above it are as the last point showed them: since then
     // the search has made placements only on the way down to this one.
     ShowBoard(depth);
     ShowUsed(depth - 1);
     for (int d = 1; d < depth; ++d) ShowEntry(d, PathPlacement(d));
     ShowEntry(depth, TriedBefore(depth, via));
-    listener_.RepaintPicture(session_);
+    listener_.TopChanged(session_);
     if (!session_.StopRequested()) return false;
     ShowUsed(depth);
     ShowEntry(depth, Pack(anchor, via));
@@ -98,7 +98,7 @@ bool SessionObserver::Covering(int depth, int anchor, int via) {
     ShowBoard(depth - 1, covering);
     ShowUsed(depth - 1);
     ShowStacks(depth - 1, TriedBefore(depth, via));
-    if (depth - 1 < pacing::RepaintDepth) listener_.RepaintPicture(session_);
+    if (depth - 1 < report_points::TopDepth) listener_.TopChanged(session_);
     ShowUsed(depth - 1, covering);
     ShowEntry(depth, covering);
     Report();
@@ -112,20 +112,20 @@ bool SessionObserver::CoveringAtRoot() {
 }
 
 bool SessionObserver::AfterRemoval(int depth, PackedPlacement removed) {
-    if (depth < pacing::RepaintDepth) {
+    if (depth < report_points::TopDepth) {
         ShowAfterRemoval(depth, removed);
-        listener_.RepaintPicture(session_);
+        listener_.TopChanged(session_);
     }
-    if (depth < pacing::EventsDepth) {
+    if (depth < report_points::ProgressDepth) {
         ShowAfterRemoval(depth, removed);
         session_.progress_ = SearchProgress(path_, depth);
-        listener_.LetEventsThrough(session_);
+        listener_.Progressed(session_);
     } else if (pollCountdown_ == 0) {  // counted down by Removed
-        pollCountdown_ = pacing::EventPollInterval;
-        if (listener_.EventsDue()) {
+        pollCountdown_ = report_points::ProgressPollInterval;
+        if (listener_.ProgressWanted()) {
             ShowAfterRemoval(depth, removed);
             session_.progress_ = SearchProgress(path_, depth);
-            listener_.LetEventsThrough(session_);
+            listener_.Progressed(session_);
         }
     }
     if (!session_.StopRequested()) return false;

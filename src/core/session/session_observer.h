@@ -1,8 +1,8 @@
 #pragma once
 
 // Follows the bitboard search for a SearchSession: tells the listener where a
-// plain pass-by-pass search would let a window look (a repaint near the root,
-// event processing when a removal leaves fewer than six pieces, the report of
+// plain pass-by-pass search would let a window look (a change near the root,
+// the progress when a removal leaves fewer than six pieces, the report of
 // each covering) and, at each of those points, writes into the session's
 // state what such a search would hold there: the cells, the pieces in use,
 // the stacks and the count. Between those points the state is left as it is.
@@ -19,7 +19,7 @@
 
 #include "search/search_engine.h"
 #include "search/search_tables.h"
-#include "session/pacing.h"
+#include "session/report_points.h"
 #include "session/search_session.h"
 
 namespace tessalune {
@@ -31,13 +31,13 @@ public:
 
     static bool Descends(int) { return true; }
     bool Placed(int depth, int anchor, int via) {
-        if (depth - 1 < pacing::RepaintDepth) return PlacedNearRoot(depth, anchor, via);
+        if (depth - 1 < report_points::TopDepth) return PlacedNearRoot(depth, anchor, via);
         return false;  // nothing outside the search ran, so no stop can have been requested
     }
     bool Covering(int depth, int anchor, int via);
     bool CoveringAtRoot();
     bool Removed(int depth) {
-        if (depth >= pacing::EventsDepth && --pollCountdown_ != 0) return false;
+        if (depth >= report_points::ProgressDepth && --pollCountdown_ != 0) return false;
         return AfterRemoval(depth, PathPlacement(depth + 1));
     }
     void Exhausted();
@@ -95,7 +95,7 @@ private:
     std::array<PackedPlacement, PieceCount + 1> onBoard_;   // the placements the cells hold, in order
     int onBoardCount_ = 0;
     unsigned used_ = 0;  // the pieces marked in use, bit p - 1
-    int pollCountdown_ = pacing::EventPollInterval;
+    int pollCountdown_ = report_points::ProgressPollInterval;
 };
 
 }  // namespace tessalune
