@@ -230,6 +230,11 @@ TEST_P(KindBoardsAgainstBruteForce, CountsAgree) {
     const BoardDefinition board = Board(b);
     EXPECT_EQ(CountKindCoverings(board), expected.count.coverings);
     EXPECT_EQ(CountDistinctKindCoverings(board), expected.count.distinct);
+    // Shared among threads, small boards' coverings above the split level too.
+    for (const int threads : {2, 3}) {
+        EXPECT_EQ(CountKindCoverings(board, threads), expected.count.coverings) << threads << " threads";
+        EXPECT_EQ(CountDistinctKindCoverings(board, threads), expected.count.distinct) << threads << " threads";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallKindBoards, KindBoardsAgainstBruteForce, ::testing::ValuesIn(KindBoards));

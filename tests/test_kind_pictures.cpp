@@ -1,5 +1,5 @@
 // Pictures of the coverings of boards of piece kinds: every piece filled in
-// its own colour, copies of one kind told apart, the outside black.
+// its own colour, copies of one kind told apart, the outside white.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(KindPictures, EachPieceIsFilledInItsColourAndCopiesDiffer) {
                 << "covering " << coverings << ", cell " << cell.Line << "." << cell.X;
             EXPECT_GT(cell.Value, 0);
         }
-        EXPECT_EQ(canvas.Pixel(0, 0), 0x000000u);
+        EXPECT_EQ(canvas.Pixel(0, 0), 0xFFFFFFu);
         return !::testing::Test::HasFailure();
     });
     EXPECT_EQ(coverings, 6);
@@ -53,7 +53,7 @@ TEST(KindPictures, ACoveringPastTheLastGivesNoPictureButTheCount) {
     const CoveringPictureResult past = KindCoveringPicture(board, 7);
     EXPECT_FALSE(past.Picture.has_value());
     EXPECT_EQ(past.Coverings, 6);
-    // The empty board: every cell free and white, the outside black.
+    // The empty board: every cell free and white, the outside too.
     const BoardPicture empty = *KindCoveringPicture(board, 0).Picture;
     Canvas canvas(ImageWidth, ImageHeight);
     DrawBoard(canvas, empty);
@@ -62,7 +62,7 @@ TEST(KindPictures, ACoveringPastTheLastGivesNoPictureButTheCount) {
         const Point centre = FillPoint(scale, {cell.Line, cell.X + empty.XShift});
         EXPECT_EQ(canvas.Pixel(centre.X, centre.Y), 0xFFFFFFu);
     }
-    EXPECT_EQ(canvas.Pixel(0, 0), 0x000000u);
+    EXPECT_EQ(canvas.Pixel(0, 0), 0xFFFFFFu);
 }
 
 TEST(KindPictures, HexiamondsKeepTheirColours) {

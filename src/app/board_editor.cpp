@@ -210,7 +210,7 @@ bool BoardEditor::OpenFile(const QString& path) { return MaybeSave() && ReadFile
 bool BoardEditor::ReadFile(const QString& path) {
     try {
         const BoardFileContents contents = ReadBoardFile(QFile::encodeName(path).toStdString());
-        if (contents.Version != 1) throw BoardFileError(0, VersionTwoInWindowProblem);
+        if (contents.Version != 1) throw BoardFileError(0, VersionTwoInEditorProblem);
         Load(EditedBoardOf(contents), QFileInfo(path).absoluteFilePath());
     } catch (const BoardFileError& error) {
         ShowMessage(QString::fromStdString(BoardFileMessage(QDir::toNativeSeparators(path).toStdString(), error)));

@@ -33,9 +33,9 @@ QString StoppedText(double share, std::chrono::milliseconds spent) {
     return QStringLiteral("stopped at %1%, %2 s").arg(Percent(share)).arg(Seconds(spent));
 }
 
-QString BrowseCaption(int number, int count) {
+QString BrowseCaption(int number, int count, bool allKept) {
     if (count == 0) return QStringLiteral("no coverings");
-    return QStringLiteral("covering %1 of %2").arg(number).arg(count);
+    return QStringLiteral("covering %1 of %2%3").arg(number).arg(count).arg(allKept ? QString() : QStringLiteral(" kept"));
 }
 
 CoveringPanel::CoveringPanel(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::CoveringPanel>()) {
@@ -95,8 +95,9 @@ void CoveringPanel::ShowStopped(std::chrono::milliseconds spent) {
     ui->progressLabel->setText(progressText_);
 }
 
-void CoveringPanel::SearchEnded(int count) {
+void CoveringPanel::SearchEnded(int count, bool allKept) {
     searching_ = false;
+    allKept_ = allKept;
     listed_ = true;
     count_ = std::max(count, 0);
     current_ = count_;
@@ -135,7 +136,7 @@ void CoveringPanel::GoTo(int number) {
 
 void CoveringPanel::Refresh() {
     const bool browsing = !searching_ && count_ > 0;
-    ui->browseLabel->setText(listed_ ? BrowseCaption(current_, count_) : QString());
+    ui->browseLabel->setText(listed_ ? BrowseCaption(current_, count_, allKept_) : QString());
     for (QWidget* button : {ui->firstButton, ui->previousButton}) button->setEnabled(browsing && current_ > 1);
     for (QWidget* button : {ui->nextButton, ui->lastButton}) button->setEnabled(browsing && current_ < count_);
     {

@@ -30,8 +30,9 @@ namespace tessalune {
 QString ProgressText(double share, std::chrono::milliseconds spent);
 // "stopped at 33%, 14 s": the same for a search that was stopped.
 QString StoppedText(double share, std::chrono::milliseconds spent);
-// "covering 12 of 156"; "no coverings" when there are none.
-QString BrowseCaption(int number, int count);
+// "covering 12 of 156"; "no coverings" when there are none; "covering 12 of
+// 500000 kept" when more were found than were kept.
+QString BrowseCaption(int number, int count, bool allKept = true);
 
 class CoveringPanel : public QWidget {
     Q_OBJECT
@@ -52,7 +53,9 @@ public:
     void ShowProgress(double share, std::chrono::milliseconds spent);
     // The search is over and found count coverings; the last of them is on
     // show (the empty board when there are none).
-    void SearchEnded(int count);
+    // allKept false: more were found than count, which were kept
+    // ("covering 12 of 500000 kept").
+    void SearchEnded(int count, bool allKept = true);
     // The search was stopped: the share it had done stays, said so.
     void ShowStopped(std::chrono::milliseconds spent);
     // The coverings are gone (another board was chosen): nothing to step
@@ -100,6 +103,7 @@ private:
     int count_ = 0;
     bool searching_ = false;
     bool listed_ = false;  // a search has ended and its coverings are kept
+    bool allKept_ = true;  // the coverings kept are all the search found
 };
 
 }  // namespace tessalune

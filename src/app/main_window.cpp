@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
+#include <span>
 #include <exception>
 #include <utility>
 
@@ -95,6 +96,8 @@ MainWindow::MainWindow(const QString& boardFolder, QWidget* parent)
     connect(&distinctCounter_, &DistinctCounter::Counted, this, &MainWindow::DistinctCounted);
     connect(&distinctCounter_, &DistinctCounter::Failed, this, &MainWindow::DistinctFailed);
     connect(&worker_, &SearchWorker::Reported, this, &MainWindow::SearchReported);
+    progressTimer_.setInterval(200);
+    connect(&progressTimer_, &QTimer::timeout, this, &MainWindow::ProgressTick);
     connect(solutionDialog_, &QDialog::finished, this, &MainWindow::SolutionAnswered);
     connect(ui->nonStopBox, &QCheckBox::toggled, this, [this](bool nonStop) { worker_.SetPauseAtCoverings(!nonStop); });
     saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -389,7 +392,7 @@ void MainWindow::EditClicked() {
     if (index < 0)
         loaded = editor_->NewBoard();
     else if (const UserBoard* board = UserBoardAt(index))
-        loaded = editor_->OpenFile(board->Path);
+        loaded = board->Drawn || editor_->OpenFile(board->Path);  // the board drawn is in the editor already
     else
         loaded = editor_->EditCopy(BoardAt(index), CopyName(BoardAt(index).Name));
     if (!loaded && !editor_->isVisible()) return;
@@ -469,7 +472,10 @@ void MainWindow::StartClicked() {
     }
 }
 
-void MainWindow::StartSearch(const BoardDefinition& board) {
+void MainWindow::StartSearch(const BoardDefinition& chosen) {
+    // The twelve hexiamonds, each once, in a version-2 file are searched as
+    // a version-1 board is.
+    const BoardDefinition board = AsHexiamondBoard(chosen).value_or(chosen);
     worker_.Start(board, !ui->nonStopBox->isChecked());
     searching_ = true;
     closedDuringSearch_ = false;
@@ -482,6 +488,7 @@ void MainWindow::StartSearch(const BoardDefinition& board) {
     ui->coveringPanel->SearchStarted();
     searchClock_.start();
     ShowProgress();
+    progressTimer_.start();
     SetBusyCursor(true);
     startHadFocus_ = focusWidget() == ui->startButton;
     ui->startButton->setEnabled(false);
@@ -497,9 +504,13 @@ void MainWindow::SearchReported() {
     // The search reports no more often than a screen shows pictures: the
     // latest covering is drawn at each report that brings one.
     for (const Covering& covering : report.Coverings) kept_.Add(covering);
-    if (!report.Coverings.empty()) {
-        ui->countLabel->setText(QString::fromStdString(SolutionCaption(kept_.Size())));
-        ui->boardImage->Draw(kept_.PictureOf(kept_.Size()));
+    const std::span<const std::int32_t> options(report.KindCoverings);
+    for (std::size_t at = 0; at + report.PiecesPerCovering <= options.size() && report.PiecesPerCovering > 0;
+         at += report.PiecesPerCovering)
+        kept_.AddOptions(options.subspan(at, report.PiecesPerCovering));
+    if (!report.Coverings.empty() || !report.KindCoverings.empty()) {
+        ui->countLabel->setText(QString::fromStdString(SolutionCaption(report.State.SolutionCount)));
+        if (!kept_.Empty()) ui->boardImage->Draw(kept_.PictureOf(kept_.Size()));
     }
     ShowProgress();
     if (report.Paused) {
@@ -513,12 +524,20 @@ void MainWindow::SearchReported() {
 
 void MainWindow::SolutionAnswered() { worker_.Continue(); }
 
+void MainWindow::ProgressTick() {
+    // A search of piece kinds tells its progress only with its coverings;
+    // the time goes on in any case.
+    reportedProgress_ = std::max(reportedProgress_, worker_.LiveProgress());
+    ShowProgress();
+}
+
 void MainWindow::FinishSearch(const std::string& error) {
+    progressTimer_.stop();
     // Only a search that ran to its end has found every covering.
     const bool complete = reportedProgress_ >= 1.0 && error.empty();
     ShowProgress();
     if (!complete) ui->coveringPanel->ShowStopped(std::chrono::milliseconds(searchClock_.elapsed()));
-    ui->coveringPanel->SearchEnded(kept_.Size());
+    ui->coveringPanel->SearchEnded(kept_.Size(), !kept_.Full());
     if (complete && !closedDuringSearch_) {
         ui->coveringPanel->ShowDistinctCounting();
         distinctCounter_.Start(worker_.Board());

@@ -18,6 +18,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QTimer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -114,6 +115,8 @@ private slots:
     void SearchReported();
     // The solution dialog closed: the search goes on, unless it was stopped.
     void SolutionAnswered();
+    // Every so often during a search: the progress and the time spent.
+    void ProgressTick();
 
 private:
     void FillBoardList();
@@ -184,6 +187,7 @@ private:
     QString saveFolder_;         // where the save dialog opens
 
     SearchWorker worker_;
+    QTimer progressTimer_;  // runs ProgressTick during a search
     SearchState reportedState_;
     double reportedProgress_ = 0.0;
     bool busyCursor_ = false;

@@ -1,7 +1,12 @@
 #include "search_worker.h"
 
 #include <exception>
+#include <span>
 #include <utility>
+
+#include "catalogue/piece_kinds.h"
+#include "search/exact_cover/kind_coverings.h"
+#include "session/covering_picture.h"
 
 namespace tessalune {
 
@@ -73,9 +78,15 @@ SearchWorker::~SearchWorker() {
 
 void SearchWorker::Start(const BoardDefinition& board, bool pauseAtCoverings) {
     Join();  // a search whose end was taken has ended its thread, or is about to
-    session_.SetUp(board);
+    if (HasPieceKinds(board)) {
+        kindGauge_ = std::make_unique<ProgressGauge>();
+        setUpPicture_ = PictureOfKindCovering(board, PlacementOptions{}, {});
+    } else {
+        session_.SetUp(board);
+        kindGauge_.reset();
+        setUpPicture_ = session_.Picture();
+    }
     board_ = board;
-    setUpPicture_ = session_.Picture();
     pauseAtCoverings_.store(pauseAtCoverings, std::memory_order_relaxed);
     {
         const std::lock_guard lock(mutex_);
@@ -88,10 +99,14 @@ void SearchWorker::Start(const BoardDefinition& board, bool pauseAtCoverings) {
 }
 
 void SearchWorker::RunSearch() {
-    Reporter reporter(*this);
     std::string error;
     try {
-        session_.Run(reporter);
+        if (kindGauge_) {
+            RunKindSearch();
+        } else {
+            Reporter reporter(*this);
+            session_.Run(reporter);
+        }
     } catch (const std::exception& e) {
         error = e.what();
     }
@@ -100,6 +115,52 @@ void SearchWorker::RunSearch() {
     report_.Error = std::move(error);
     Notify();
 }
+
+void SearchWorker::RunKindSearch() {
+    using Clock = std::chrono::steady_clock;
+    const std::size_t pieces = static_cast<std::size_t>(PieceTotal(KindsOf(board_)));
+    std::vector<std::int32_t> found;  // since the last report
+    std::int64_t count = 0;
+    Clock::time_point lastReport{};
+    const auto passOn = [&] {  // mutex_ held
+        report_.KindCoverings.insert(report_.KindCoverings.end(), found.begin(), found.end());
+        report_.PiecesPerCovering = pieces;
+        report_.State.SolutionCount = count;
+        report_.Progress = kindGauge_->Share();
+        found.clear();
+    };
+    ForEachKindCovering(
+        board_,
+        [&](const PlacementOptions&, std::span<const std::int32_t> covering) {
+            ++count;
+            found.insert(found.end(), covering.begin(), covering.end());
+            if (pauseAtCoverings_.load(std::memory_order_relaxed) && !kindGauge_->StopRequested()) {
+                std::unique_lock lock(mutex_);
+                passOn();
+                report_.Paused = true;
+                waiting_ = true;
+                Notify();
+                resumed_.wait(lock, [this] { return !waiting_; });
+                lastReport = Clock::now();
+            } else if (Clock::now() - lastReport >= ReportInterval) {
+                const std::lock_guard lock(mutex_);
+                passOn();
+                Notify();
+                lastReport = Clock::now();
+            }
+            return !kindGauge_->StopRequested();
+        },
+        kindGauge_.get());
+    const std::lock_guard lock(mutex_);
+    passOn();
+}
+
+bool SearchWorker::StopRequested() const {
+    if (kindGauge_) return kindGauge_->StopRequested() || kindGauge_->Share() >= 1.0;
+    return session_.StopRequested();
+}
+
+double SearchWorker::LiveProgress() const { return kindGauge_ ? kindGauge_->Share() : 0.0; }
 
 void SearchWorker::Notify() {
     if (signalOnWay_) return;
@@ -115,6 +176,7 @@ void SearchWorker::Continue() {
 
 void SearchWorker::RequestStop() {
     session_.RequestStop();
+    if (kindGauge_) kindGauge_->RequestStop();
     Continue();
 }
 

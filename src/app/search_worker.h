@@ -9,11 +9,17 @@
 //
 // At each covering the search goes on, or, when it pauses at coverings,
 // waits until the window calls Continue or RequestStop.
+//
+// A board of the twelve hexiamonds is searched by a SearchSession, whose
+// state the reports carry; a board of piece kinds by dancing links, whose
+// reports carry the count and the coverings' placement options.
 
 #include <QObject>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -22,6 +28,7 @@
 #include "catalogue/board_definition.h"
 #include "picture/board_picture.h"
 #include "search/covering.h"
+#include "search/progress.h"
 #include "session/search_session.h"
 #include "session/search_state.h"
 
@@ -29,11 +36,15 @@ namespace tessalune {
 
 struct SearchReport {
     // The search's state and progress as of its latest report; once it is
-    // over, where it ended.
+    // over, where it ended. A board of piece kinds has only the count here.
     SearchState State;
     double Progress = 0.0;
-    // The coverings found since the report was last taken, in order.
+    // The coverings found since the report was last taken, in order; of a
+    // board of piece kinds, their options one covering after another,
+    // PiecesPerCovering each.
     std::vector<Covering> Coverings;
+    std::vector<std::int32_t> KindCoverings;
+    std::size_t PiecesPerCovering = 0;
     // The search waits at the last of them.
     bool Paused = false;
     // The search is over, and its thread done.
@@ -66,7 +77,11 @@ public:
     // The search ends at its next test of the request; one that waits at a
     // covering ends at once.
     void RequestStop();
-    bool StopRequested() const { return session_.StopRequested(); }
+    // A stop was requested, or the search ran to its end.
+    bool StopRequested() const;
+    // How much of the search under way is done, 0 to 1, read at any time:
+    // a board of piece kinds reports it only with its coverings.
+    double LiveProgress() const;
 
     // A search has started and its end has not been taken yet.
     bool Running() const { return running_; }
@@ -87,11 +102,14 @@ private:
 
     // In the search's thread.
     void RunSearch();
+    void RunKindSearch();
     // Sends the signal unless one is on its way already; mutex_ held.
     void Notify();
     void Join();
 
     SearchSession session_;
+    // The share of a search of piece kinds, and its stop request.
+    std::unique_ptr<ProgressGauge> kindGauge_;
     BoardDefinition board_;
     BoardPicture setUpPicture_;
     std::thread thread_;

@@ -42,11 +42,7 @@ ReadResult ReadUserBoard(const QString& path) {
     ReadResult result;
     const std::string shownPath = QDir::toNativeSeparators(path).toStdString();
     try {
-        BoardDefinition board = BoardFromFile(ReadBoardFile(QFile::encodeName(path).toStdString()));
-        if (HasPieceKinds(board))
-            result.Problem = QString::fromStdString(shownPath + ": " + VersionTwoInWindowProblem);
-        else
-            result.Board = std::move(board);
+        result.Board = BoardFromFile(ReadBoardFile(QFile::encodeName(path).toStdString()));
     } catch (const BoardFileError& error) {
         result.Problem = QString::fromStdString(BoardFileMessage(shownPath, error));
     }

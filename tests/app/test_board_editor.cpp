@@ -21,6 +21,7 @@
 #include "editor_grid.h"
 #include "picture/board_drawing.h"
 #include "search/coverings.h"
+#include "user_boards.h"
 
 namespace tessalune {
 
@@ -559,6 +560,20 @@ TEST_F(BoardEditorTest, SearchSendsTheBoardAsDrawnToTheMainWindow) {
     WaitForSearchEnd();
     EXPECT_EQ(Controls().boardList->count(), 7);
     EXPECT_EQ(Controls().boardList->currentText(), "Again (as drawn)");
+}
+
+// A version-2 board is searched in the main window, but the editor does not
+// draw it yet: it says so.
+TEST_F(BoardEditorTest, AVersionTwoBoardIsNotOpenedInTheEditor) {
+    WriteFile(BoardFolder() + "/strip.board",
+              "tessalune board 2\nname: strip\npieces: diamonds x2\nboard:\nXXXX\n");
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+    Controls().boardList->setCurrentIndex(6);
+    Click(Controls().editButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, (BoardFolder() + "/strip.board: ").toStdString() + VersionTwoInEditorProblem);
+    ASSERT_NE(Main().Editor(), nullptr);
+    EXPECT_FALSE(Main().Editor()->isVisible());
 }
 
 // A user boards folder that cannot be made is said before the file dialog,

@@ -19,6 +19,7 @@
 #include "catalogue/board_list.h"
 #include "desktop_fixture.h"
 #include "search/coverings.h"
+#include "search/exact_cover/kind_coverings.h"
 #include "session/covering_picture.h"
 #include "user_boards.h"
 
@@ -86,14 +87,60 @@ TEST_F(BoardList, OneBrokenFileIsReportedAlone) {
     EXPECT_EQ(Controls().boardList->count(), BuiltIn);
 }
 
-TEST_F(BoardList, AVersionTwoFileIsReportedAndLeftOut) {
-    WriteFile(BoardFolder() + "/pieces.board",
-              "tessalune board 2\nname: strip\npieces: diamonds x2\nboard:\nXXXX\n");
+// A version-2 board joins the list and is searched as the command line
+// searches it: the same count and, at the end, the picture of its last
+// covering; the coverings saved are the command line's list; the dialog
+// pauses on each covering.
+TEST_F(BoardList, AVersionTwoBoardIsSearchedAsTheCommandLineDoes) {
+    const std::string text = "tessalune board 2\nname: strip\npieces: triamonds x4, diamonds x3\nboard:\n"
+                             "XXXXXXXXX\nXXXXXXXXX\n";
+    WriteFile(BoardFolder() + "/strip.board", text);
     ASSERT_NO_FATAL_FAILURE(StartMainWindow());
-    QTest::qWait(50);
-    EXPECT_EQ(Texts(messages), std::vector<std::string>{"This board file cannot be read:\n" + BoardFolder().toStdString() +
-                                                        "/pieces.board: " + VersionTwoInWindowProblem});
-    EXPECT_EQ(Controls().boardList->count(), BuiltIn);
+    EXPECT_TRUE(messages.empty());
+    const BoardDefinition board = BoardOf(text);
+    const std::int64_t coverings = CountCoverings(board, 1);
+    ASSERT_EQ(coverings, 217);
+
+    const MainWindowControls& c = Controls();
+    c.boardList->setCurrentIndex(BuiltIn);
+    EXPECT_EQ(c.boardList->currentText(), "strip");
+    c.nonStopBox->setChecked(true);
+    PressStart();
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{"Ready"});
+    EXPECT_EQ(Caption(), SolutionCaption(coverings));
+    EXPECT_EQ(Main().Coverings().Size(), coverings);
+    const CoveringPictureResult last = KindCoveringPicture(board, coverings);
+    ASSERT_TRUE(last.Picture.has_value());
+    Canvas expected(ImageWidth, ImageHeight);
+    DrawBoard(expected, *last.Picture);
+    EXPECT_EQ(c.boardImage->grab().toImage().convertToFormat(QImage::Format_RGB32), ImageOf(expected));
+
+    std::string listed;
+    ForEachKindCovering(board, [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {
+        listed += KindCoveringText(board, options, covering) + "\n";
+        return true;
+    });
+    listed += ListedLine(coverings) + "\n";
+    EXPECT_EQ(Main().Coverings().ListText(), listed);
+
+    // Stepwise: the dialog at each covering, Stop after the third.
+    messages.clear();
+    c.nonStopBox->setChecked(false);
+    answerSolution = [&](SolutionDialog&) {
+        if (solutionCaptions.size() == 3)
+            Click(DialogControls().stopButton);
+        else
+            Click(DialogControls().nextButton);
+    };
+    PressStart();
+    EXPECT_EQ(solutionCaptions, (std::vector<std::string>{"Opl. 1", "Opl. 2", "Opl. 3"}));
+    EXPECT_EQ(Main().Coverings().Size(), 3);
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{"Ready"});
+    const CoveringPictureResult third = KindCoveringPicture(board, 3);
+    ASSERT_TRUE(third.Picture.has_value());
+    Canvas thirdDrawn(ImageWidth, ImageHeight);
+    DrawBoard(thirdDrawn, *third.Picture);
+    EXPECT_EQ(c.boardImage->Picture(), ImageOf(thirdDrawn));
 }
 
 // However many files are broken, they come in one list that fits on the

@@ -41,7 +41,8 @@ CountPlan PlanCount(const BoardDefinition& board, bool distinct, int threads, Pr
         return PlanCount(*classic, distinct, threads, gauge);
     if (HasPieceKinds(board)) {
         CountPlan plan;
-        plan.Counted = distinct ? CountDistinctKindCoverings(board, gauge) : CountKindCoverings(board, gauge);
+        plan.Counted = distinct ? CountDistinctKindCoverings(board, threads, gauge)
+                              : CountKindCoverings(board, threads, gauge);
         return plan;
     }
     if (KnownUncoverable(board)) return {};

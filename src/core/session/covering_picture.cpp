@@ -54,9 +54,9 @@ BoardPicture PictureOfCovering(const BoardDefinition& board, const Covering& cov
 BoardPicture PictureOfKindCovering(const BoardDefinition& board, const PlacementOptions& options,
                                    std::span<const std::int32_t> covering) {
     BoardPicture picture = PictureOfBoard(board, LayoutOf(board));
-    // The outside first: a fill from just above the first cell, in black.
+    // The area around the board stays white, as around a covering of the
+    // twelve hexiamonds.
     picture.Fills.clear();
-    if (!board.Cells.empty()) picture.Fills.push_back({board.Cells.front().Line - 1, board.Cells.front().X});
     picture.Palette = {PieceColors[-1], PieceColors[0]};
     std::vector<int> copies(options.Kinds.size(), 0);
     for (std::size_t p = 0; p < covering.size(); ++p) {

@@ -31,7 +31,9 @@ enum class ChoiceRule {
 // What a search tells its observer, level being the number of options
 // chosen so far: Chose(level, option) and Unchose(level, option) when the
 // option chosen at the level is placed and removed again, and Covering()
-// when every cell is covered (false ends the search).
+// when every cell is covered (false ends the search). An observer may also
+// have Descends(level), asked on entering a level that holds no covering:
+// false passes over the subtree there.
 template <class T>
 concept CoverObserver = requires(T& observer, std::size_t level, std::int32_t option) {
     observer.Chose(level, option);
@@ -44,9 +46,14 @@ public:
     explicit DancingLinks(const PlacementOptions& options);
 
     // Searches every covering with the rule, telling the observer each step.
-    // A gauge follows the share of the first two levels' options tried.
+    // A gauge follows the share of the first two levels' options tried
+    // (raised only: searches on several threads may share it; the caller
+    // sets it to 1 when all are done); a
+    // stop requested on it ends the search within StopTestInterval
+    // backtracks.
     template <CoverObserver Observer>
     void Search(ChoiceRule rule, Observer& observer, ProgressGauge* gauge = nullptr);
+    static constexpr int StopTestInterval = 4096;
 
 private:
     struct Item {
@@ -116,10 +123,14 @@ void DancingLinks::Search(ChoiceRule rule, Observer& observer, ProgressGauge* ga
     // of them are tried: the gauge's share.
     std::array<double, 2> options{1, 1};
     std::array<double, 2> tried{0, 0};
+    int stopCountdown = StopTestInterval;
 enter:
     if (items_[0].Right == 0) {
         if (!observer.Covering()) goto stop;
         goto backtrack;
+    }
+    if constexpr (requires { observer.Descends(level); }) {
+        if (!observer.Descends(level)) goto backtrack;
     }
     item = ChooseItem(rule);
     if (items_[static_cast<std::size_t>(item)].Length == 0) goto backtrack;
@@ -139,16 +150,22 @@ tryOption:
     ++level;
     goto enter;
 backtrack:
-    if (level == 0) {
-        if (gauge != nullptr) gauge->Set(1.0);
-        return;
-    }
+    if (level == 0) return;
     --level;
     observer.Unchose(level, OptionOf(chosen_[level]));
     Uncommit(chosen_[level]);
-    if (level < options.size() && gauge != nullptr) {
-        ++tried[level];
-        gauge->Set((tried[0] + (level == 1 ? tried[1] / options[1] : 0.0)) / options[0]);
+    if (gauge != nullptr) {
+        if (level < options.size()) {
+            ++tried[level];
+            gauge->Raise((tried[0] + (level == 1 ? tried[1] / options[1] : 0.0)) / options[0]);
+        }
+        if (--stopCountdown == 0) {
+            stopCountdown = StopTestInterval;
+            if (gauge->StopRequested()) {
+                Uncover(top_[static_cast<std::size_t>(chosen_[level])]);
+                goto stop;
+            }
+        }
     }
     item = top_[static_cast<std::size_t>(chosen_[level])];
     chosen_[level] = down_[static_cast<std::size_t>(chosen_[level])];

@@ -17,9 +17,12 @@ namespace tessalune {
 
 class ProgressGauge;
 
-std::int64_t CountKindCoverings(const BoardDefinition& board, ProgressGauge* gauge = nullptr);
+// Counted on the given number of threads (1 or fewer: the plain search),
+// which share the subtrees of the search (claimed_subtrees.h).
+std::int64_t CountKindCoverings(const BoardDefinition& board, int threads = 1, ProgressGauge* gauge = nullptr);
 
-std::int64_t CountDistinctKindCoverings(const BoardDefinition& board, ProgressGauge* gauge = nullptr);
+std::int64_t CountDistinctKindCoverings(const BoardDefinition& board, int threads = 1,
+                                        ProgressGauge* gauge = nullptr);
 
 // Calls found with the board's placement options and the options of each
 // covering in board order, until it returns false. Returns the coverings
