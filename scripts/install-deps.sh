@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev libgl-dev libx11-dev libxkbcommon-dev
   xvfb xauth
   clang libclang-rt-14-dev
+  nlohmann-json3-dev parallel
 )
 
 missing=()

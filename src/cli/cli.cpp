@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include <algorithm>
+#include <iostream>
 #include <ostream>
 
 #include "board_argument.h"
@@ -13,10 +14,12 @@
 #include "export_command.h"
 #include "fd_output_buffer.h"
 #include "list_command.h"
+#include "merge_command.h"
 #include "message_text.h"
 #include "number_argument.h"
 #include "output_file.h"
 #include "pieces_command.h"
+#include "search/count_parts.h"
 #include "search/coverings.h"
 #include "usage_error.h"
 
@@ -31,6 +34,12 @@ int ThreadCount(const CommandLine& line) {
 }
 
 void Count(const CommandLine& line, std::ostream& out, std::ostream& err, const ProgressSettings& progress) {
+    if (line.Parts) {
+        const auto parts = static_cast<int>(ParseNumber(*line.Parts, 1, "--parts", MostParts));
+        const auto part = static_cast<int>(ParseNumber(*line.Part, 1, "--part", parts));
+        CountBoardPart(ResolveBoard(line.Boards.front()), parts, part, line.Distinct, out, {err, progress});
+        return;
+    }
     std::vector<BoardDefinition> boards;
     for (const std::string& name : line.Boards) boards.push_back(ResolveBoard(name));
     if (boards.empty()) boards.assign(BuiltInBoards().begin(), BuiltInBoards().end());
@@ -69,6 +78,9 @@ void Run(const CommandLine& line, std::ostream& out, std::ostream& err, Progress
         break;
     case CommandKind::Check:
         CheckBoard(ResolveBoard(line.File), out);
+        break;
+    case CommandKind::Merge:
+        MergeParts(line.Files, std::cin, out);
         break;
     }
 }

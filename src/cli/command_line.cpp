@@ -8,13 +8,19 @@
 #include "catalogue/board_list.h"
 #include "help_formatter.h"
 #include "message_text.h"
+#include "part_line.h"
 #include "picture/board_drawing.h"
+#include "search/count_parts.h"
 #include "search/coverings.h"
 #include "usage_error.h"
 
 #ifndef TESSALUNE_VERSION
 #error "TESSALUNE_VERSION must be defined by the build"
 #endif
+
+namespace tessalune::cli {
+const char* const ProgramVersion = TESSALUNE_VERSION;
+}  // namespace tessalune::cli
 
 namespace tessalune::cli {
 
@@ -82,6 +88,7 @@ struct Commands {
     CLI::App* Draw;
     CLI::App* Export;
     CLI::App* Check;
+    CLI::App* Merge;
 };
 
 // What the help says about board files: their format and limits.
@@ -160,7 +167,8 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
         "even), so that it can be pasted into a \"piece NAME:\" block.");
 
     CLI::App* count = AddCommand(app, "count", "count the coverings of each board (all built-in when none given)",
-                                 "count [BOARD...] [--distinct] [--threads N] [--quiet]");
+                                 "count [BOARD...] [--distinct] [--threads N] [--quiet]\n"
+                                 "       count BOARD --parts N --part K [--distinct] [--quiet]");
     count->add_option("BOARD", line.Boards, boardHelp)->type_name("");
     count->add_flag("--distinct", line.Distinct,
                     "count the distinct coverings too: every orientation of every piece, and\n"
@@ -169,6 +177,12 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
                       "count on N threads (default: one per processor; at most " + std::to_string(MaxCountThreads) + ")")
         ->type_name("N");
     count->add_flag("--quiet", line.Quiet, "show no progress on standard error");
+    count->add_option("--parts", line.Parts, "cut the count into N parts (1 to " + std::to_string(MostParts) +
+                                                 "); with --part")
+        ->type_name("N");
+    count->add_option("--part", line.Part, "count part K (1 to N) only, on one thread, and write it as one line\n"
+                                           "that \"merge\" adds up")
+        ->type_name("K");
     count->footer(
         "Each line gives a board's name, its number of coverings and the time the count\n"
         "took; with --distinct it is \"NAME  N coverings, M distinct  T s\". A board\n"
@@ -178,7 +192,12 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
         "instead of the time. On several threads, several boards are counted at once:\n"
         "each line's time runs from its board's start to its end, and the total time\n"
         "is that of the whole command. While a count runs, standard error shows how\n"
-        "far it has got and about how long it still takes, when it is a terminal.");
+        "far it has got and about how long it still takes, when it is a terminal.\n\n"
+        "With --parts N --part K the count of one board is cut into N parts that\n"
+        "together hold every covering once, each about 1/N of the work, cut the same\n"
+        "way on any machine; the part's line is JSON: {\"board\":NAME,\"hash\":...,\n"
+        "\"parts\":N,\"part\":K,\"coverings\":C[,\"distinct\":D],\"seconds\":T,\"version\":V}.\n"
+        "\"tessalune-cli merge\" adds the parts up.");
 
     CLI::App* list = AddCommand(app, "list", "print coverings in search order, one per line",
                                 "list BOARD [--limit N] [--drawing] [--threads N] [--quiet]");
@@ -232,13 +251,23 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
         "wrong\", and exit status 2.\n\n" +
         std::string(BoardFileHelp));
 
+    CLI::App* merge = AddCommand(app, "merge", "add up the parts of a count (count --parts N --part K)",
+                                 "merge FILE...");
+    merge->add_option("FILE", line.Files, "files of the parts' lines; - for standard input")->type_name("");
+    merge->footer(
+        "Reads the lines the parts of one count wrote, in any order and any number of\n"
+        "files, and writes the line \"count\" writes for the board: \"NAME  N coverings,\n"
+        "M distinct  T s\", T the parts' times added. Refuses, naming which, parts of\n"
+        "different boards, cuts or program versions, parts with and without\n"
+        "--distinct, a part missing and a part given twice.");
+
     app.footer(
         "A BOARD is its index, its exact name (quoted when it has spaces) or the path of\n"
         "a board file (\"tessalune-cli check --help\" describes them).\n"
         "\"tessalune-cli COMMAND --help\" tells more about a command. Exit status 2 means\n"
         "the arguments were wrong, a board file is broken, the covering does not exist\n"
         "or the output could not be written.");
-    return {boards, pieces, count, list, draw, exportCommand, check};
+    return {boards, pieces, count, list, draw, exportCommand, check, merge};
 }
 
 // Gives the operands after "--" to the command's positional arguments that
@@ -288,8 +317,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (!options.empty() && options[0] == "help") {  // "help [COMMAND]" is "[COMMAND] --help"
         if (options.size() > 2 || !operands.empty())
             throw UsageError("\"help\" takes one command at most " + HelpHint(""));
-        const std::vector<CLI::App*> all = {commands.Boards, commands.Pieces, commands.Count, commands.List,
-                                            commands.Draw,   commands.Export, commands.Check};
+        const std::vector<CLI::App*> all = {commands.Boards, commands.Pieces, commands.Count,
+                                            commands.List,   commands.Draw,   commands.Export,
+                                            commands.Check,  commands.Merge};
         if (options.size() == 2 &&
             std::none_of(all.begin(), all.end(), [&](const CLI::App* c) { return c->get_name() == options[1]; }))
             throw UsageError("unknown command " + Quoted(options[1]) + " " + HelpHint(""));
@@ -332,6 +362,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             throw UsageError("\"pieces\" needs a family's or a piece's name, not an empty one");
     } else if (command == commands.Count) {
         line.Command = CommandKind::Count;
+        if (line.Parts.has_value() != line.Part.has_value())
+            throw UsageError("--parts and --part come together: part K of N " + HelpHint("count"));
+        if (line.Parts && line.Boards.size() != 1)
+            throw UsageError("a part is of one board: give exactly one " + HelpHint("count"));
+        if (line.Parts && line.Threads) throw UsageError("a part counts on one thread: no --threads with --parts");
+    } else if (command == commands.Merge) {
+        line.Command = CommandKind::Merge;
+        if (line.Files.empty()) throw UsageError("\"merge\" needs the files of the parts " + HelpHint("merge"));
     } else if (command == commands.List) {
         line.Command = CommandKind::List;
         if (commands.List->count("BOARD") == 0) throw UsageError("\"list\" is missing its board " + HelpHint("list"));

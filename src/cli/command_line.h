@@ -9,11 +9,12 @@
 
 namespace tessalune::cli {
 
-enum class CommandKind { Boards, Pieces, Count, List, Draw, Export, Check, ShowText };
+enum class CommandKind { Boards, Pieces, Count, List, Draw, Export, Check, Merge, ShowText };
 
 struct CommandLine {
     CommandKind Command = CommandKind::ShowText;
     std::vector<std::string> Boards;      // count: any number; list, draw, export: one
+    std::vector<std::string> Files;       // merge
     std::string File;                     // check
     std::string PieceName;                // pieces: a family or a piece; empty for all
     bool OneSided = false;                // pieces --one-sided
@@ -22,6 +23,8 @@ struct CommandLine {
     bool Drawing = false;                 // list --drawing
     std::optional<std::string> Threads;   // count and list --threads
     bool Distinct = false;                // count --distinct
+    std::optional<std::string> Parts;     // count --parts N
+    std::optional<std::string> Part;      // count --part K
     bool Quiet = false;                   // count and list --quiet
     std::optional<std::string> Output;    // draw and export -o / --output
     std::string Text;                     // ShowText: the help or the version to print

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "message_text.h"
+#include "part_line.h"
+#include "search/count_parts.h"
 #include "search/board_counts.h"
 #include "search/coverings.h"
 
@@ -16,11 +18,13 @@ namespace tessalune::cli {
 
 namespace {
 
-std::string Seconds(std::chrono::steady_clock::duration d) {
+std::string Seconds(double seconds) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.3f s", std::chrono::duration<double>(d).count());
+    std::snprintf(text, sizeof text, "%.3f s", seconds);
     return text;
 }
+
+std::string Seconds(std::chrono::steady_clock::duration d) { return Seconds(std::chrono::duration<double>(d).count()); }
 
 // The name, padded with spaces to at least width characters (a name from a
 // board file may have letters of several bytes).
@@ -32,13 +36,12 @@ std::string Padded(const std::string& name, std::size_t width) {
 }
 
 // The board's name and counts, and two spaces before what follows.
-std::string Counts(const BoardDefinition& board, std::int64_t coverings, std::optional<std::int64_t> distinct) {
-    if (distinct)
-        return board.Name + "  " + Counted(coverings, "covering") + ", " + std::to_string(*distinct) + " distinct  ";
+std::string Counts(const std::string& name, std::int64_t coverings, std::optional<std::int64_t> distinct) {
+    if (distinct) return name + "  " + Counted(coverings, "covering") + ", " + std::to_string(*distinct) + " distinct  ";
     char counted[48];
     std::snprintf(counted, sizeof counted, " %8lld %-9s  ", static_cast<long long>(coverings),
                   coverings == 1 ? "covering" : "coverings");
-    return Padded(board.Name, 22) + counted;
+    return Padded(name, 22) + counted;
 }
 
 // The boards' lines, written in order as their counts come in from the
@@ -51,7 +54,7 @@ public:
         lines_.resize(boards.size());
         for (std::size_t b = 0; b < boards.size(); ++b) {
             if (const int part = UncoverablePart(boards[b]); part != 0) {
-                lines_[b].Text = Counts(boards[b], 0, distinct ? std::optional<std::int64_t>(0) : std::nullopt) +
+                lines_[b].Text = Counts(boards[b].Name, 0, distinct ? std::optional<std::int64_t>(0) : std::nullopt) +
                                  "no covering is possible: a part of " + cli::Counted(part, "cell");
                 lines_[b].Ready = true;
                 continue;
@@ -109,7 +112,7 @@ public:
         if (failure) line.Failure = failure;
         (jobs_[j].Distinct ? line.Distinct : line.Coverings) = coverings;
         if (--line.JobsLeft == 0) {
-            line.Text = Counts(boards_[b], line.Coverings, distinct_ ? std::optional(line.Distinct) : std::nullopt) +
+            line.Text = Counts(boards_[b].Name, line.Coverings, distinct_ ? std::optional(line.Distinct) : std::nullopt) +
                         Seconds(std::chrono::steady_clock::now() - line.Start);
             line.Ready = true;
         }
@@ -153,6 +156,32 @@ private:
 };
 
 }  // namespace
+
+std::string CountLine(const std::string& name, std::int64_t coverings, std::optional<std::int64_t> distinct,
+                      double seconds) {
+    return Counts(name, coverings, distinct) + Seconds(seconds);
+}
+
+void CountBoardPart(const BoardDefinition& board, int parts, int part, bool distinct, std::ostream& out,
+                    const ProgressOutput& progress) {
+    const auto start = std::chrono::steady_clock::now();
+    PartCount count;
+    {
+        ProgressDisplay display(progress, board.Name + ", part " + std::to_string(part) + " of " +
+                                              std::to_string(parts) + (distinct ? ", distinct too" : ""));
+        count = CountPart(board, distinct, parts, part, display.Gauge());
+    }
+    PartResult result;
+    result.Board = board.Name;
+    result.Hash = CountedBoardHash(board);
+    result.Parts = parts;
+    result.Part = part;
+    result.Coverings = count.Coverings;
+    if (distinct) result.Distinct = count.Distinct;
+    result.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.Version = ProgramVersion;
+    out << PartLineText(result) << '\n';
+}
 
 void CountBoards(const std::vector<BoardDefinition>& boards, int threads, bool distinct, std::ostream& out,
                  const ProgressOutput& progress) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "catalogue/board_definition.h"
@@ -18,5 +21,15 @@ namespace tessalune::cli {
 // when out fails. Progress goes to the stream of progress, as its settings say.
 void CountBoards(const std::vector<BoardDefinition>& boards, int threads, bool distinct, std::ostream& out,
                  const ProgressOutput& progress);
+
+// "count BOARD --parts N --part K": part K of N of the board's count
+// (count_parts.h) on one thread, written as one line (part_line.h).
+void CountBoardPart(const BoardDefinition& board, int parts, int part, bool distinct, std::ostream& out,
+                    const ProgressOutput& progress);
+
+// A board's line as count writes it: "NAME  N coverings  T s", or with
+// distinct "NAME  N coverings, M distinct  T s".
+std::string CountLine(const std::string& name, std::int64_t coverings, std::optional<std::int64_t> distinct,
+                      double seconds);
 
 }  // namespace tessalune::cli

@@ -26,4 +26,16 @@ std::int64_t ParseNumber(const std::string& text, std::int64_t minimum, const st
                      Quoted(text));
 }
 
+std::int64_t ParseNumber(const std::string& text, std::int64_t minimum, const std::string& what, std::int64_t maximum) {
+    const bool wellFormed =
+        !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    std::int64_t value = 0;
+    if (wellFormed) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && value >= minimum && value <= maximum) return value;
+    }
+    throw UsageError(what + " must be a whole number from " + std::to_string(minimum) + " to " +
+                     std::to_string(maximum) + ", not " + Quoted(text));
+}
+
 }  // namespace tessalune::cli

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/board_shape.h"
+#include "search/count_parts.h"
 #include "search/exact_cover/claimed_subtrees.h"
 #include "search/exact_cover/cover_observers.h"
 #include "search/exact_cover/dancing_links.h"
@@ -64,7 +65,101 @@ void SearchShare(DancingLinks& links, Observer& observer, std::atomic<std::int64
     links.Search(ChoiceRule::FewestOptions, shared, gauge);
 }
 
+// The deepest level a count is cut at into parts.
+constexpr std::size_t MostPartLevel = 8;
+
+// Counts the subtrees at the level (those entered there that hold no
+// covering at once), by a search that goes no deeper.
+class SubtreesAtLevel {
+public:
+    explicit SubtreesAtLevel(std::size_t level) : level_(level) {}
+    static void Chose(std::size_t, std::int32_t) {}
+    static void Unchose(std::size_t, std::int32_t) {}
+    static bool Covering() { return true; }
+    bool Descends(std::size_t level) {
+        if (level < level_) return true;
+        ++count_;
+        return false;
+    }
+    std::int64_t Count() const { return count_; }
+
+private:
+    std::size_t level_;
+    std::int64_t count_ = 0;
+};
+
+// Passes on only what lies in one part: the subtrees at the cut dealt out in
+// turn (subtree i to part i mod parts + 1), the coverings above it to part 1.
+template <CoverObserver Inner>
+class DealtSubtrees {
+public:
+    DealtSubtrees(Inner& inner, std::size_t cut, int parts, int part)
+        : inner_(inner), cut_(cut), parts_(parts), part_(part) {}
+
+    void Chose(std::size_t level, std::int32_t option) {
+        depth_ = level + 1;
+        inner_.Chose(level, option);
+    }
+    void Unchose(std::size_t level, std::int32_t option) {
+        depth_ = level;
+        inner_.Unchose(level, option);
+    }
+    bool Covering() {
+        if (depth_ <= cut_ && part_ != 1) return true;
+        return inner_.Covering();
+    }
+    bool Descends(std::size_t level) {
+        if (level != cut_) return true;
+        return reached_++ % parts_ == part_ - 1;
+    }
+
+private:
+    Inner& inner_;
+    std::size_t cut_;
+    std::int64_t parts_;
+    std::int64_t part_;
+    std::int64_t reached_ = 0;
+    std::size_t depth_ = 0;
+};
+
+// Searches part `part` of `parts` with the observer: cut at the shallowest
+// level with PartSubtreesEach subtrees for each part, or at MostPartLevel.
+template <CoverObserver Observer>
+void SearchPart(const PlacementOptions& options, int parts, int part, Observer& observer, ProgressGauge* gauge) {
+    std::size_t cut = 1;
+    for (; cut < MostPartLevel; ++cut) {
+        DancingLinks links(options);
+        SubtreesAtLevel subtrees(cut);
+        links.Search(ChoiceRule::FewestOptions, subtrees);
+        if (subtrees.Count() >= static_cast<std::int64_t>(parts) * PartSubtreesEach) break;
+    }
+    DancingLinks links(options);
+    DealtSubtrees<Observer> dealt(observer, cut, parts, part);
+    links.Search(ChoiceRule::FewestOptions, dealt, gauge);
+    if (gauge != nullptr) gauge->Set(1.0);
+}
+
 }  // namespace
+
+std::int64_t CountKindCoveringsPart(const BoardDefinition& board, bool distinct, int parts, int part,
+                                    ProgressGauge* gauge) {
+    if (UncoverableKindPart(board) != 0) return 0;
+    if (!distinct) {
+        const WeightedOptions cut = CutBySymmetries(board, PlacementOptionsOf(board));
+        WeightedCount count(cut.Options, cut.Weight);
+        SearchPart(cut.Options, parts, part, count, gauge);
+        return count.Coverings();
+    }
+    const PlacementOptions options = PlacementOptionsOf(board);
+    LeastImageOfKinds leastImage(board, options);
+    std::int64_t found = 0;
+    CoveringVisitor visitor(options, [&](std::span<const std::int32_t> covering) {
+        if (leastImage.IsLeast(covering)) ++found;
+        return true;
+    });
+    SearchPart(options, parts, part, visitor, gauge);
+    return found;
+}
 
 std::int64_t CountKindCoverings(const BoardDefinition& board, int threads, ProgressGauge* gauge) {
     if (UncoverableKindPart(board) != 0) return 0;

@@ -24,6 +24,11 @@ std::int64_t CountKindCoverings(const BoardDefinition& board, int threads = 1, P
 std::int64_t CountDistinctKindCoverings(const BoardDefinition& board, int threads = 1,
                                         ProgressGauge* gauge = nullptr);
 
+// Part `part` of `parts` of CountKindCoverings, or with distinct of
+// CountDistinctKindCoverings (see count_parts.h).
+std::int64_t CountKindCoveringsPart(const BoardDefinition& board, bool distinct, int parts, int part,
+                                    ProgressGauge* gauge = nullptr);
+
 // Calls found with the board's placement options and the options of each
 // covering in board order, until it returns false. Returns the coverings
 // passed on.
