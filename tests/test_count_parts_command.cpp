@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli.h"
+#include "count_command.h"
 #include "cli_run.h"
 #include "scratch_directory.h"
 
@@ -134,6 +135,7 @@ TEST_F(CountPartsCommand, WrongPartArgumentsAreRefused) {
         {{"count", "1", "--parts", "x", "--part", "1"}, "--parts must be a whole number"},
         {{"count", "1", "--parts", "2", "--part", "1", "--threads", "2"}, "a part counts on one thread"},
         {{"merge"}, "\"merge\" needs the files of the parts"},
+        {{"count", "1", "--estimate", "--parts", "2", "--part", "1"}, "--estimate is of a whole count"},
     };
     for (const Case& c : cases) {
         const CliRun run = RunCommand(c.args);
@@ -141,6 +143,29 @@ TEST_F(CountPartsCommand, WrongPartArgumentsAreRefused) {
         EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
+}
+
+// The estimate's line: the nodes in full or as a power of ten, the time in
+// the units a person reads, the probes' spread; a search measured whole
+// says so.
+TEST(EstimateLine, SaysTheSizeTheTimeAndTheSpread) {
+    EXPECT_EQ(cli::EstimateLine("Big", {3.14e9, 0.4, 7800.0, false}),
+              "Big  about 3.1e9 nodes, about 2 h 10 min on one thread (probes disagree by up to 40%)");
+    EXPECT_EQ(cli::EstimateLine("Bigger", {2.5e14, 0.05, 4.0e7, false}),
+              "Bigger  about 2.5e14 nodes, about 1.3 years on one thread (probes disagree by up to 5%)");
+    EXPECT_EQ(cli::EstimateLine("Days", {8.0e11, 0.1, 3.0 * 86400 + 4 * 3600, false}),
+              "Days  about 8.0e11 nodes, about 3 d 4 h on one thread (probes disagree by up to 10%)");
+    EXPECT_EQ(cli::EstimateLine("Small", {157419, 0.0, 0.021, true}),
+              "Small  157419 nodes, 0.0 s on one thread (counted whole)");
+    EXPECT_EQ(cli::EstimateLine("Minutes", {5e7, 0.2, 185.0, false}),
+              "Minutes  about 5.0e7 nodes, about 3 min 5 s on one thread (probes disagree by up to 20%)");
+}
+
+TEST(EstimateCommand, GivesALinePerBoard) {
+    const CliRun run = RunCommand({"count", "1", "4", "--estimate"});
+    ASSERT_EQ(run.status, cli::ExitOk) << run.err;
+    EXPECT_EQ(run.out.rfind("Diamond shape  157419 nodes, ", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find(" on one thread (counted whole)\nharmonica  41281 nodes, "), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -43,6 +43,10 @@ void Count(const CommandLine& line, std::ostream& out, std::ostream& err, const 
     std::vector<BoardDefinition> boards;
     for (const std::string& name : line.Boards) boards.push_back(ResolveBoard(name));
     if (boards.empty()) boards.assign(BuiltInBoards().begin(), BuiltInBoards().end());
+    if (line.Estimate) {
+        EstimateBoards(boards, line.Distinct, out);
+        return;
+    }
     CountBoards(boards, ThreadCount(line), line.Distinct, out, {err, progress});
 }
 

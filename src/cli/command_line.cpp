@@ -168,7 +168,8 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
 
     CLI::App* count = AddCommand(app, "count", "count the coverings of each board (all built-in when none given)",
                                  "count [BOARD...] [--distinct] [--threads N] [--quiet]\n"
-                                 "       count BOARD --parts N --part K [--distinct] [--quiet]");
+                                 "       count BOARD --parts N --part K [--distinct] [--quiet]\n"
+                                 "       count [BOARD...] --estimate [--distinct]");
     count->add_option("BOARD", line.Boards, boardHelp)->type_name("");
     count->add_flag("--distinct", line.Distinct,
                     "count the distinct coverings too: every orientation of every piece, and\n"
@@ -177,6 +178,9 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
                       "count on N threads (default: one per processor; at most " + std::to_string(MaxCountThreads) + ")")
         ->type_name("N");
     count->add_flag("--quiet", line.Quiet, "show no progress on standard error");
+    count->add_flag("--estimate", line.Estimate,
+                    "say how large the search is and how long the count would take on one\n"
+                    "thread, from random probes of the search tree, in about two seconds");
     count->add_option("--parts", line.Parts, "cut the count into N parts (1 to " + std::to_string(MostParts) +
                                                  "); with --part")
         ->type_name("N");
@@ -367,6 +371,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (line.Parts && line.Boards.size() != 1)
             throw UsageError("a part is of one board: give exactly one " + HelpHint("count"));
         if (line.Parts && line.Threads) throw UsageError("a part counts on one thread: no --threads with --parts");
+        if (line.Estimate && line.Parts) throw UsageError("--estimate is of a whole count: not with --parts");
     } else if (command == commands.Merge) {
         line.Command = CommandKind::Merge;
         if (line.Files.empty()) throw UsageError("\"merge\" needs the files of the parts " + HelpHint("merge"));

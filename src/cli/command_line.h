@@ -23,6 +23,7 @@ struct CommandLine {
     bool Drawing = false;                 // list --drawing
     std::optional<std::string> Threads;   // count and list --threads
     bool Distinct = false;                // count --distinct
+    bool Estimate = false;                // count --estimate
     std::optional<std::string> Parts;     // count --parts N
     std::optional<std::string> Part;      // count --part K
     bool Quiet = false;                   // count and list --quiet

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/board_definition.h"
+#include "search/count_estimate.h"
 #include "progress_display.h"
 
 namespace tessalune::cli {
@@ -26,6 +27,12 @@ void CountBoards(const std::vector<BoardDefinition>& boards, int threads, bool d
 // (count_parts.h) on one thread, written as one line (part_line.h).
 void CountBoardPart(const BoardDefinition& board, int parts, int part, bool distinct, std::ostream& out,
                     const ProgressOutput& progress);
+
+// "count BOARD... --estimate": for each board, "NAME  about 3.1e9 nodes,
+// about 2 h 10 min on one thread (probes disagree by up to 40%)", or its
+// measure when the search ended while it was measured (count_estimate.h).
+void EstimateBoards(const std::vector<BoardDefinition>& boards, bool distinct, std::ostream& out);
+std::string EstimateLine(const std::string& name, const CountEstimate& estimate);
 
 // A board's line as count writes it: "NAME  N coverings  T s", or with
 // distinct "NAME  N coverings, M distinct  T s".

@@ -55,6 +55,14 @@ public:
     void Search(ChoiceRule rule, Observer& observer, ProgressGauge* gauge = nullptr);
     static constexpr int StopTestInterval = 4096;
 
+    // One random walk down the search tree (Knuth's probe): at each level
+    // the item the rule picks and one of its options, the one below(n)
+    // picks of its n; returns the sum over the levels of the product of the
+    // options counts on the way, which on average is the number of options
+    // a search chooses. Leaves the links as they were.
+    template <class Below>
+    double Probe(ChoiceRule rule, Below below);
+
 private:
     struct Item {
         std::int32_t Left = 0;
@@ -177,6 +185,31 @@ stop:
         Uncommit(chosen_[level]);
         Uncover(top_[static_cast<std::size_t>(chosen_[level])]);
     }
+}
+
+template <class Below>
+double DancingLinks::Probe(ChoiceRule rule, Below below) {
+    double chosen = 0.0;
+    double weight = 1.0;
+    std::size_t level = 0;
+    while (items_[0].Right != 0) {
+        const std::int32_t item = ChooseItem(rule);
+        const std::int32_t length = items_[static_cast<std::size_t>(item)].Length;
+        if (length == 0) break;
+        weight *= length;
+        chosen += weight;
+        Cover(item);
+        std::int32_t node = down_[static_cast<std::size_t>(item)];
+        for (std::int32_t k = below(length); k > 0; --k) node = down_[static_cast<std::size_t>(node)];
+        Commit(node);
+        chosen_[level++] = node;
+    }
+    while (level > 0) {
+        --level;
+        Uncommit(chosen_[level]);
+        Uncover(top_[static_cast<std::size_t>(chosen_[level])]);
+    }
+    return chosen;
 }
 
 }  // namespace tessalune
