@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   clang libclang-rt-14-dev
   nlohmann-json3-dev parallel
+  munge slurmctld slurmd slurm-client
 )
 
 missing=()
