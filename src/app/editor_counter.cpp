@@ -4,6 +4,7 @@
 #include <exception>
 #include <system_error>
 
+#include "search/count_estimate.h"
 #include "search/coverings.h"
 
 namespace tessalune {
@@ -29,6 +30,16 @@ void EditorCounter::Start(const BoardDefinition& board) {
         qint64 distinct = 0;
         QString problem;
         try {
+            // A board too large to count while drawing gets the estimate instead.
+            const CountEstimate estimate = EstimateCount(board, true, EstimateBudget);
+            if (!estimate.Exact && estimate.Seconds > MostCountSeconds) {
+                const QString line = QString::fromStdString(EstimateText(estimate));
+                QMetaObject::invokeMethod(
+                    this, [this, started, line] { Finished(started, -1, -1, QStringLiteral("too large to count while "
+                                                                                            "drawing: %1").arg(line)); },
+                    Qt::QueuedConnection);
+                return;
+            }
             coverings = CountCoverings(board, 1, &started->Coverings);
             if (!started->Coverings.StopRequested()) distinct = CountDistinctCoverings(board, 1, &started->Distinct);
         } catch (const std::exception& error) {

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -26,6 +27,12 @@ public:
     ~EditorCounter() override;
     EditorCounter(const EditorCounter&) = delete;
     EditorCounter& operator=(const EditorCounter&) = delete;
+
+    // How long a count may take on one thread and still run while the board
+    // is drawn; a board estimated (count_estimate.h) to take longer gets the
+    // estimate as its problem instead, within about EstimateBudget.
+    static constexpr double MostCountSeconds = 30.0;
+    static constexpr std::chrono::milliseconds EstimateBudget{250};
 
     // Stops the count under way, if any, and starts one of the board.
     void Start(const BoardDefinition& board);

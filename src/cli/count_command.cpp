@@ -1,7 +1,6 @@
 #include "count_command.h"
 
 #include <chrono>
-#include <cmath>
 #include <exception>
 #include <memory>
 #include <cstdio>
@@ -157,47 +156,10 @@ private:
     ProgressDisplay display_;
 };
 
-// A time for a person to read: "0.4 s", "12 s", "3 min 5 s", "2 h 10 min",
-// "3 d 4 h", "2.1 years".
-std::string Duration(double seconds) {
-    char text[48];
-    const auto whole = static_cast<long long>(seconds + 0.5);
-    if (seconds < 10)
-        std::snprintf(text, sizeof text, "%.1f s", seconds);
-    else if (whole < 60)
-        std::snprintf(text, sizeof text, "%lld s", whole);
-    else if (whole < 3600)
-        std::snprintf(text, sizeof text, "%lld min %lld s", whole / 60, whole % 60);
-    else if (whole < 86400)
-        std::snprintf(text, sizeof text, "%lld h %lld min", whole / 3600, whole % 3600 / 60);
-    else if (seconds < 365.25 * 86400)
-        std::snprintf(text, sizeof text, "%lld d %lld h", whole / 86400, whole % 86400 / 3600);
-    else
-        std::snprintf(text, sizeof text, "%.2g years", seconds / (365.25 * 86400));
-    return text;
-}
-
-// A number of nodes: in full up to a million, else as "3.1e9".
-std::string Nodes(double nodes) {
-    char text[32];
-    if (nodes < 1e6) {
-        std::snprintf(text, sizeof text, "%.0f", nodes);
-        return text;
-    }
-    const int exponent = static_cast<int>(std::floor(std::log10(nodes)));
-    std::snprintf(text, sizeof text, "%.1fe%d", nodes / std::pow(10.0, exponent), exponent);
-    return text;
-}
-
 }  // namespace
 
 std::string EstimateLine(const std::string& name, const CountEstimate& estimate) {
-    if (estimate.Exact)
-        return name + "  " + Nodes(estimate.Nodes) + " nodes, " + Duration(estimate.Seconds) +
-               " on one thread (counted whole)";
-    const int spread = static_cast<int>(estimate.Spread * 100.0 + 0.5);
-    return name + "  about " + Nodes(estimate.Nodes) + " nodes, about " + Duration(estimate.Seconds) +
-           " on one thread (probes disagree by up to " + std::to_string(spread) + "%)";
+    return name + "  " + EstimateText(estimate);
 }
 
 void EstimateBoards(const std::vector<BoardDefinition>& boards, bool distinct, std::ostream& out) {

@@ -1,6 +1,7 @@
 // The distinct count on threads of its own: its results, delivered in the
 // window's thread; results that are no longer wanted are dropped; and a
-// counter destroyed while it counts waits for its threads.
+// counter destroyed while it counts waits for its threads. And the editor's
+// count, which gives a board too large to count its estimate.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,9 @@
 #include <memory>
 
 #include "catalogue/board_list.h"
+#include "catalogue/board_file.h"
 #include "distinct_counter.h"
+#include "editor_counter.h"
 
 namespace tessalune::testing {
 namespace {
@@ -73,6 +76,36 @@ TEST(DistinctCounter, DestroyedWhileCounting) {
     counter.reset();
     QCoreApplication::processEvents();
     EXPECT_FALSE(heard);
+}
+
+}  // namespace
+}  // namespace tessalune::testing
+
+namespace tessalune::testing {
+namespace {
+
+// The editor's count gives a board estimated to take too long its estimate
+// instead, in about the estimate's time; a small board is counted.
+TEST(EditorCounter, GivesABoardTooLargeToCountItsEstimate) {
+    const BoardDefinition large = BoardFromFile(ParseBoardFile(
+        "tessalune board 2\nname: large\npieces: pentiamonds x4, diamonds x2\nboard:\n"
+        "...XXXXXXXXXXXXXXXXXXXXX\n..XXXXXXXXXXXXXXXXXXXXX\n.XXXXXXXXXXXXXXXXXXXXX\nXXXXXXXXXXXXXXXXXXXXX\n"));
+    EditorCounter counter;
+    QSignalSpy counted(&counter, &EditorCounter::Counted);
+    QSignalSpy failed(&counter, &EditorCounter::Failed);
+    counter.Start(large);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !counter.Busy(); }, 60'000));
+    EXPECT_EQ(counted.size(), 0);
+    ASSERT_EQ(failed.size(), 1);
+    const std::string problem = failed[0][0].toString().toStdString();
+    EXPECT_EQ(problem.rfind("too large to count while drawing: about ", 0), 0u) << problem;
+    EXPECT_NE(problem.find(" on one thread (probes disagree by up to "), std::string::npos) << problem;
+
+    counter.Start(BuiltInBoards()[1]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !counter.Busy(); }, 60'000));
+    ASSERT_EQ(counted.size(), 1);
+    EXPECT_EQ(counted[0][0].value<qint64>(), 156);
+    EXPECT_EQ(counted[0][1].value<qint64>(), 156);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "catalogue/board_definition.h"
 
@@ -26,6 +27,11 @@ struct CountEstimate {
 // cells than a search handles.
 CountEstimate EstimateCount(const BoardDefinition& board, bool distinct,
                             std::chrono::milliseconds budget = std::chrono::milliseconds(2000));
+
+// "about 3.1e9 nodes, about 2 h 10 min on one thread (probes disagree by up
+// to 40%)"; for an estimate measured whole "157419 nodes, 0.0 s on one
+// thread (counted whole)".
+std::string EstimateText(const CountEstimate& estimate);
 
 // The nodes of the count's searches as that many random walks estimate
 // them (the same walks on every run).
