@@ -356,8 +356,10 @@ void BoardEditor::Refresh() {
 }
 
 void BoardEditor::RecountIfChanged() {
+    // The name counts for nothing ("-" by assign: "=" on the copy draws a
+    // false overlap warning from GCC 12).
     EditedBoard unnamed = board_;
-    unnamed.Name = "-";
+    unnamed.Name.assign(1, '-');
     std::string key = BoardFileText(FileContentsOf(unnamed));
     if (key == counted_) return;
     counted_ = std::move(key);

@@ -26,15 +26,6 @@ CountPlan PlanOrFailure(const CountJob& job, int threads, std::exception_ptr& fa
     }
 }
 
-// The observer that counts the plan's coverings, with the least-image test
-// that the plan asks for kept in leastImage.
-CountingObserver CountingObserverOf(const CountPlan& plan, const SearchPath& path,
-                                    std::optional<LeastImageTest>& leastImage, ProgressGauge* gauge) {
-    if (plan.LeastImageUnder.empty()) return CountingObserver(path, nullptr, gauge);
-    leastImage.emplace(*plan.Tables, plan.LeastImageUnder);
-    return CountingObserver(path, &*leastImage, gauge);
-}
-
 void CountOneAfterAnother(const std::vector<CountJob>& jobs, CountListener& listener) {
     struct Nodes {
         SearchPath Path{};

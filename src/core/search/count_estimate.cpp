@@ -12,7 +12,7 @@
 #include "search/exact_cover/cover_observers.h"
 #include "search/exact_cover/dancing_links.h"
 #include "search/exact_cover/kind_coverings.h"
-#include "search/exact_cover/kind_symmetries.h"
+#include "search/exact_cover/kind_count.h"
 #include "search/progress.h"
 #include "search/tree_estimate.h"
 
@@ -115,8 +115,7 @@ CountEstimate EstimateHexiamondSearch(const BoardDefinition& board, bool distinc
     };
     const auto work = std::make_unique<Work>();
     std::optional<LeastImageTest> leastImage;
-    if (!plan.LeastImageUnder.empty()) leastImage.emplace(*plan.Tables, plan.LeastImageUnder);
-    CountingObserver count(work->Path, leastImage ? &*leastImage : nullptr, nullptr);
+    CountingObserver count = CountingObserverOf(plan, work->Path, leastImage, nullptr);
     const Clock::time_point start = Clock::now();
     std::optional<Clock::time_point> deadline;
     if (budget) deadline = start + *budget / 2;
@@ -167,19 +166,11 @@ CountEstimate EstimateKindSearch(const PlacementOptions& options, Observer& obse
 CountEstimate EstimateKindCount(const BoardDefinition& board, bool distinct, std::optional<Clock::duration> budget,
                                 std::int64_t* counted, int walks) {
     if (UncoverableKindPart(board) != 0) return {0.0, 0.0, 0.0, true};
-    if (!distinct) {
-        const WeightedOptions cut = CutBySymmetries(board, PlacementOptionsOf(board));
-        WeightedCount count(cut.Options, cut.Weight);
-        return EstimateKindSearch(cut.Options, count, budget, counted, walks);
-    }
-    const PlacementOptions options = PlacementOptionsOf(board);
-    LeastImageOfKinds leastImage(board, options);
-    std::int64_t found = 0;
-    CoveringVisitor visitor(options, [&](std::span<const std::int32_t> covering) {
-        if (leastImage.IsLeast(covering)) ++found;
-        return true;
+    CountEstimate estimate;
+    KindCount(board, distinct, [&](const PlacementOptions& options, auto& observer) {
+        estimate = EstimateKindSearch(options, observer, budget, counted, walks);
     });
-    return EstimateKindSearch(options, visitor, budget, counted, walks);
+    return estimate;
 }
 
 // One of the count's searches: measured for half the budget and probed for

@@ -31,8 +31,7 @@ std::int64_t HexiamondPart(const BoardDefinition& board, bool distinct, int part
     };
     const auto work = std::make_unique<Work>();
     std::optional<LeastImageTest> leastImage;
-    if (!plan.LeastImageUnder.empty()) leastImage.emplace(*plan.Tables, plan.LeastImageUnder);
-    CountingObserver observer(work->Path, leastImage ? &*leastImage : nullptr, nullptr);
+    CountingObserver observer = CountingObserverOf(plan, work->Path, leastImage, nullptr);
     const std::size_t mine = tasks.size() / static_cast<std::size_t>(parts) + 1;
     std::size_t done = 0;
     for (std::size_t i = static_cast<std::size_t>(part - 1); i < tasks.size(); i += static_cast<std::size_t>(parts)) {

@@ -71,4 +71,11 @@ CountPlan PlanCount(const BoardDefinition& board, bool distinct, int threads, Pr
     return plan;
 }
 
+CountingObserver CountingObserverOf(const CountPlan& plan, const SearchPath& path,
+                                    std::optional<LeastImageTest>& leastImage, ProgressGauge* gauge) {
+    if (plan.LeastImageUnder.empty()) return CountingObserver(path, nullptr, gauge);
+    leastImage.emplace(*plan.Tables, plan.LeastImageUnder);
+    return CountingObserver(path, &*leastImage, gauge);
+}
+
 }  // namespace tessalune

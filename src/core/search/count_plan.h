@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "catalogue/board_definition.h"
 #include "catalogue/board_shape.h"
+#include "search/counting_observer.h"
 #include "search/search_tables.h"
 
 namespace tessalune {
@@ -38,5 +40,10 @@ struct CountPlan {
 // hexiamonds, each once, is counted as the version-1 board it equals; any
 // other is counted while planning, and a gauge follows that count.
 CountPlan PlanCount(const BoardDefinition& board, bool distinct, int threads, ProgressGauge* gauge = nullptr);
+
+// The observer that counts the plan's coverings on the path, with the
+// least-image test that the plan asks for kept in leastImage.
+CountingObserver CountingObserverOf(const CountPlan& plan, const SearchPath& path,
+                                    std::optional<LeastImageTest>& leastImage, ProgressGauge* gauge);
 
 }  // namespace tessalune

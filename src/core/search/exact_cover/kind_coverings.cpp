@@ -7,26 +7,30 @@
 
 #include "catalogue/board_shape.h"
 #include "search/count_parts.h"
-#include "search/exact_cover/claimed_subtrees.h"
 #include "search/exact_cover/cover_observers.h"
 #include "search/exact_cover/dancing_links.h"
+#include "search/exact_cover/kind_count.h"
 #include "search/exact_cover/kind_symmetries.h"
+#include "search/exact_cover/subtree_share.h"
 #include "search/progress.h"
 
 namespace tessalune {
 
 namespace {
 
-// Runs count(links, observer wrapper) on each of the threads, on links of
-// its own over the same options, and adds up what they return. With one
-// thread, the plain search.
-template <class CountOnLinks>
-std::int64_t CountOnThreads(const PlacementOptions& options, int threads, ProgressGauge* gauge,
-                            CountOnLinks countOnLinks) {
+// Where threads share a count: deep enough to give each thread many
+// subtrees, shallow enough that walking the levels above costs little.
+constexpr std::size_t SplitLevel = 3;
+
+
+// Runs count(next, first) on each of the threads, with the counter by which
+// they claim subtrees (subtree_share.h), and adds up what they return.
+// With one thread, count(nullptr, true): the plain search.
+template <class Count>
+std::int64_t CountOnThreads(int threads, ProgressGauge* gauge, Count count) {
     std::int64_t total = 0;
     if (threads <= 1) {
-        DancingLinks links(options);
-        total = countOnLinks(links, nullptr, true);
+        total = count(nullptr, true);
     } else {
         std::atomic<std::int64_t> next{0};
         std::vector<std::int64_t> counts(static_cast<std::size_t>(threads), 0);
@@ -36,8 +40,7 @@ std::int64_t CountOnThreads(const PlacementOptions& options, int threads, Progre
             for (int t = 0; t < threads; ++t)
                 workers.emplace_back([&, t] {
                     try {
-                        DancingLinks links(options);
-                        counts[static_cast<std::size_t>(t)] = countOnLinks(links, &next, t == 0);
+                        counts[static_cast<std::size_t>(t)] = count(&next, t == 0);
                     } catch (...) {
                         failures[static_cast<std::size_t>(t)] = std::current_exception();
                         if (gauge != nullptr) gauge->RequestStop();  // the others end soon
@@ -46,7 +49,7 @@ std::int64_t CountOnThreads(const PlacementOptions& options, int threads, Progre
         }
         for (const std::exception_ptr& failure : failures)
             if (failure) std::rethrow_exception(failure);
-        for (const std::int64_t count : counts) total += count;
+        for (const std::int64_t c : counts) total += c;
     }
     if (gauge != nullptr && !gauge->StopRequested()) gauge->Set(1.0);
     return total;
@@ -61,8 +64,8 @@ void SearchShare(DancingLinks& links, Observer& observer, std::atomic<std::int64
         links.Search(ChoiceRule::FewestOptions, observer, gauge);
         return;
     }
-    ClaimedSubtrees<Observer> shared(observer, *next, first);
-    links.Search(ChoiceRule::FewestOptions, shared, gauge);
+    SubtreeShare<Observer, ClaimNext> share(observer, SplitLevel, first, ClaimNext(*next));
+    links.Search(ChoiceRule::FewestOptions, share, gauge);
 }
 
 // The deepest level a count is cut at into parts.
@@ -88,40 +91,6 @@ private:
     std::int64_t count_ = 0;
 };
 
-// Passes on only what lies in one part: the subtrees at the cut dealt out in
-// turn (subtree i to part i mod parts + 1), the coverings above it to part 1.
-template <CoverObserver Inner>
-class DealtSubtrees {
-public:
-    DealtSubtrees(Inner& inner, std::size_t cut, int parts, int part)
-        : inner_(inner), cut_(cut), parts_(parts), part_(part) {}
-
-    void Chose(std::size_t level, std::int32_t option) {
-        depth_ = level + 1;
-        inner_.Chose(level, option);
-    }
-    void Unchose(std::size_t level, std::int32_t option) {
-        depth_ = level;
-        inner_.Unchose(level, option);
-    }
-    bool Covering() {
-        if (depth_ <= cut_ && part_ != 1) return true;
-        return inner_.Covering();
-    }
-    bool Descends(std::size_t level) {
-        if (level != cut_) return true;
-        return reached_++ % parts_ == part_ - 1;
-    }
-
-private:
-    Inner& inner_;
-    std::size_t cut_;
-    std::int64_t parts_;
-    std::int64_t part_;
-    std::int64_t reached_ = 0;
-    std::size_t depth_ = 0;
-};
-
 // Searches part `part` of `parts` with the observer: cut at the shallowest
 // level with PartSubtreesEach subtrees for each part, or at MostPartLevel.
 template <CoverObserver Observer>
@@ -134,8 +103,8 @@ void SearchPart(const PlacementOptions& options, int parts, int part, Observer& 
         if (subtrees.Count() >= static_cast<std::int64_t>(parts) * PartSubtreesEach) break;
     }
     DancingLinks links(options);
-    DealtSubtrees<Observer> dealt(observer, cut, parts, part);
-    links.Search(ChoiceRule::FewestOptions, dealt, gauge);
+    SubtreeShare<Observer, EveryNth> share(observer, cut, part == 1, EveryNth{parts, part});
+    links.Search(ChoiceRule::FewestOptions, share, gauge);
     if (gauge != nullptr) gauge->Set(1.0);
 }
 
@@ -144,50 +113,32 @@ void SearchPart(const PlacementOptions& options, int parts, int part, Observer& 
 std::int64_t CountKindCoveringsPart(const BoardDefinition& board, bool distinct, int parts, int part,
                                     ProgressGauge* gauge) {
     if (UncoverableKindPart(board) != 0) return 0;
-    if (!distinct) {
-        const WeightedOptions cut = CutBySymmetries(board, PlacementOptionsOf(board));
-        WeightedCount count(cut.Options, cut.Weight);
-        SearchPart(cut.Options, parts, part, count, gauge);
-        return count.Coverings();
-    }
-    const PlacementOptions options = PlacementOptionsOf(board);
-    LeastImageOfKinds leastImage(board, options);
-    std::int64_t found = 0;
-    CoveringVisitor visitor(options, [&](std::span<const std::int32_t> covering) {
-        if (leastImage.IsLeast(covering)) ++found;
-        return true;
+    return KindCount(board, distinct, [&](const PlacementOptions& options, auto& observer) {
+        SearchPart(options, parts, part, observer, gauge);
     });
-    SearchPart(options, parts, part, visitor, gauge);
-    return found;
 }
 
-std::int64_t CountKindCoverings(const BoardDefinition& board, int threads, ProgressGauge* gauge) {
+namespace {
+
+// The count on threads that share the subtrees.
+std::int64_t KindCountOnThreads(const BoardDefinition& board, bool distinct, int threads, ProgressGauge* gauge) {
     if (UncoverableKindPart(board) != 0) return 0;
-    // One placement of each set that the board's symmetries map onto one
-    // another, counted for the set.
-    const WeightedOptions cut = CutBySymmetries(board, PlacementOptionsOf(board));
-    return CountOnThreads(cut.Options, threads, gauge,
-                          [&](DancingLinks& links, std::atomic<std::int64_t>* next, bool first) {
-                              WeightedCount count(cut.Options, cut.Weight);
-                              SearchShare(links, count, next, first, gauge);
-                              return count.Coverings();
-                          });
+    return CountOnThreads(threads, gauge, [&](std::atomic<std::int64_t>* next, bool first) {
+        return KindCount(board, distinct, [&](const PlacementOptions& options, auto& observer) {
+            DancingLinks links(options);
+            SearchShare(links, observer, next, first, gauge);
+        });
+    });
+}
+
+}  // namespace
+
+std::int64_t CountKindCoverings(const BoardDefinition& board, int threads, ProgressGauge* gauge) {
+    return KindCountOnThreads(board, false, threads, gauge);
 }
 
 std::int64_t CountDistinctKindCoverings(const BoardDefinition& board, int threads, ProgressGauge* gauge) {
-    if (UncoverableKindPart(board) != 0) return 0;
-    const PlacementOptions options = PlacementOptionsOf(board);
-    return CountOnThreads(options, threads, gauge,
-                          [&](DancingLinks& links, std::atomic<std::int64_t>* next, bool first) {
-                              LeastImageOfKinds leastImage(board, options);
-                              std::int64_t distinct = 0;
-                              CoveringVisitor visitor(options, [&](std::span<const std::int32_t> covering) {
-                                  if (leastImage.IsLeast(covering)) ++distinct;
-                                  return true;
-                              });
-                              SearchShare(links, visitor, next, first, gauge);
-                              return distinct;
-                          });
+    return KindCountOnThreads(board, true, threads, gauge);
 }
 
 std::int64_t ForEachKindCovering(

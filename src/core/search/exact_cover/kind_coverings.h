@@ -18,7 +18,7 @@ namespace tessalune {
 class ProgressGauge;
 
 // Counted on the given number of threads (1 or fewer: the plain search),
-// which share the subtrees of the search (claimed_subtrees.h).
+// which share the subtrees of the search (subtree_share.h).
 std::int64_t CountKindCoverings(const BoardDefinition& board, int threads = 1, ProgressGauge* gauge = nullptr);
 
 std::int64_t CountDistinctKindCoverings(const BoardDefinition& board, int threads = 1,

@@ -1,0 +1,76 @@
+#pragma once
+
+// A dancing-links search that takes only its share of the subtrees at one
+// level, the cut: every search of the same options with the same rule meets
+// the same subtrees there in the same order, so searches that number them
+// as they go and take disjoint numbers search every subtree exactly once
+// between them. The coverings found above the cut go to one of them.
+//
+// Two ways to share: threads claim the next number from a shared counter as
+// they finish a subtree (ClaimNext), so that none waits while another has
+// work; parts of a count take every Nth number (EveryNth), the same on any
+// machine.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+#include "search/exact_cover/dancing_links.h"
+
+namespace tessalune {
+
+// Passes on to the inner observer the subtrees at the cut that take(number)
+// takes, and the coverings above the cut when aboveCut.
+template <CoverObserver Inner, class Take>
+class SubtreeShare {
+public:
+    SubtreeShare(Inner& inner, std::size_t cut, bool aboveCut, Take take)
+        : inner_(inner), cut_(cut), aboveCut_(aboveCut), take_(take) {}
+
+    void Chose(std::size_t level, std::int32_t option) {
+        depth_ = level + 1;
+        inner_.Chose(level, option);
+    }
+    void Unchose(std::size_t level, std::int32_t option) {
+        depth_ = level;
+        inner_.Unchose(level, option);
+    }
+    bool Covering() {
+        if (depth_ <= cut_ && !aboveCut_) return true;
+        return inner_.Covering();
+    }
+    bool Descends(std::size_t level) { return level != cut_ || take_(reached_++); }
+
+private:
+    Inner& inner_;
+    std::size_t cut_;
+    bool aboveCut_;
+    Take take_;
+    std::int64_t reached_ = 0;  // the subtrees met at the cut so far
+    std::size_t depth_ = 0;
+};
+
+// Takes the number it claimed last, and then claims the next one free.
+class ClaimNext {
+public:
+    explicit ClaimNext(std::atomic<std::int64_t>& next)
+        : next_(&next), claimed_(next.fetch_add(1, std::memory_order_relaxed)) {}
+    bool operator()(std::int64_t number) {
+        if (number != claimed_) return false;
+        claimed_ = next_->fetch_add(1, std::memory_order_relaxed);
+        return true;
+    }
+
+private:
+    std::atomic<std::int64_t>* next_;
+    std::int64_t claimed_;
+};
+
+// Takes the numbers n with n mod parts = part - 1.
+struct EveryNth {
+    std::int64_t parts;
+    std::int64_t part;
+    bool operator()(std::int64_t number) const { return number % parts == part - 1; }
+};
+
+}  // namespace tessalune
