@@ -68,8 +68,8 @@ void Run(const CommandLine& line, std::ostream& out, std::ostream& err, Progress
     case CommandKind::List: {
         const BoardDefinition board = ResolveBoard(line.Boards.front());
         const auto limit = line.Limit ? std::optional(ParseNumber(*line.Limit, 0, "--limit")) : std::nullopt;
-        ListCoverings(board, limit, line.Drawing ? CoveringForm::Drawing : CoveringForm::Line, ThreadCount(line), out,
-                      {err, progress});
+        ListCoverings(board, limit, line.Drawing ? CoveringForm::Drawing : CoveringForm::Line, ThreadCount(line),
+                      line.Distinct, out, {err, progress});
         break;
     }
     case CommandKind::Draw: {

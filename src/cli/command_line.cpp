@@ -204,7 +204,7 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
         "\"tessalune-cli merge\" adds the parts up.");
 
     CLI::App* list = AddCommand(app, "list", "print coverings in search order, one per line",
-                                "list BOARD [--limit N] [--drawing] [--threads N] [--quiet]");
+                                "list BOARD [--limit N] [--drawing] [--distinct] [--threads N] [--quiet]");
     list->add_option("BOARD", board, boardHelp)->type_name("");
     list->add_option("--limit", line.Limit, "stop after N coverings")->type_name("N");
     list->add_option("--threads", line.Threads,
@@ -212,6 +212,10 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
                          std::to_string(MaxCountThreads) + ")")
         ->type_name("N");
     list->add_flag("--drawing", line.Drawing, "print each covering in the board's shape, a blank line after each");
+    list->add_flag("--distinct", line.Distinct,
+                   "only the distinct coverings: of each set that the board's symmetries map\n"
+                   "onto one another (every orientation of every piece), the least of its images,\n"
+                   "as count --distinct counts them");
     list->add_flag("--quiet", line.Quiet, "show no progress on standard error");
     list->footer(
         "Each line is a covering with every cell the letter of its piece: A for piece 1\n"

@@ -22,7 +22,7 @@ struct CommandLine {
     std::optional<std::string> Limit;     // list --limit
     bool Drawing = false;                 // list --drawing
     std::optional<std::string> Threads;   // count and list --threads
-    bool Distinct = false;                // count --distinct
+    bool Distinct = false;                // count and list --distinct
     bool Estimate = false;                // count --estimate
     std::optional<std::string> Parts;     // count --parts N
     std::optional<std::string> Part;      // count --part K

@@ -4,6 +4,7 @@
 
 #include "message_text.h"
 #include "search/coverings.h"
+#include "search/distinct_coverings.h"
 #include "search/exact_cover/kind_coverings.h"
 #include "usage_error.h"
 
@@ -21,21 +22,22 @@ void WriteDrawing(const BoardDefinition& board, const Covering& covering, std::o
 
 // A board of piece kinds: each covering as the line KindCoveringText gives.
 void ListKindCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form,
-                       std::ostream& out, const ProgressOutput& progress) {
+                       bool distinct, std::ostream& out, const ProgressOutput& progress) {
     if (form == CoveringForm::Drawing)
         throw UsageError("--drawing lists the coverings of version-1 boards only: a version-2 board's pieces "
                          "have names of more than one letter");
     std::int64_t listed = 0;
     if (!limit || *limit > 0) {
         ProgressDisplay display(progress, board.Name);
-        ForEachKindCovering(
-            board,
-            [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {
-                out << KindCoveringText(board, options, covering) << '\n';
-                ++listed;
-                return out.good() && (!limit || listed < *limit);
-            },
-            display.Gauge());
+        const auto write = [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {
+            out << KindCoveringText(board, options, covering) << '\n';
+            ++listed;
+            return out.good() && (!limit || listed < *limit);
+        };
+        if (distinct)
+            ForEachDistinctKindCovering(board, write, display.Gauge());
+        else
+            ForEachKindCovering(board, write, display.Gauge());
     }
     out << ListedLine(listed) << '\n';
 }
@@ -43,9 +45,29 @@ void ListKindCoverings(const BoardDefinition& board, std::optional<std::int64_t>
 }  // namespace
 
 void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form, int threads,
-                   std::ostream& out, const ProgressOutput& progress) {
-    if (HasPieceKinds(board)) {
-        ListKindCoverings(board, limit, form, out, progress);
+                   bool distinct, std::ostream& out, const ProgressOutput& progress) {
+    if (HasPieceKinds(board) && !AsHexiamondBoard(board)) {
+        ListKindCoverings(board, limit, form, distinct, out, progress);
+        return;
+    }
+    if (distinct) {
+        const BoardDefinition searched = AsHexiamondBoard(board).value_or(board);
+        std::int64_t listed = 0;
+        if (!limit || *limit > 0) {
+            ProgressDisplay display(progress, board.Name + ", distinct");
+            ForEachDistinctCovering(
+                searched,
+                [&](const BoardDefinition& every, const Covering& covering) {
+                    if (form == CoveringForm::Drawing)
+                        WriteDrawing(every, covering, out);
+                    else
+                        out << CoveringText(every, covering) << '\n';
+                    ++listed;
+                    return out.good() && (!limit || listed < *limit);
+                },
+                display.Gauge());
+        }
+        out << ListedLine(listed) << '\n';
         return;
     }
     std::int64_t listed = 0;

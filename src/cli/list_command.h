@@ -17,8 +17,9 @@ enum class CoveringForm {
 // "list": the coverings of the board in search order, up to the limit, then
 // a line saying how many were listed. Stops early when out fails. The search
 // runs on the given number of threads. Progress goes to the stream of
-// progress, as its settings say.
+// progress, as its settings say. With distinct only the distinct coverings
+// (distinct_coverings.h), in board order, on one thread.
 void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form, int threads,
-                   std::ostream& out, const ProgressOutput& progress);
+                   bool distinct, std::ostream& out, const ProgressOutput& progress);
 
 }  // namespace tessalune::cli
