@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,9 @@ struct PartBoard {
     std::string name;
     BoardDefinition board;
 };
+
+// In the failure messages, the board's name rather than its bytes.
+void PrintTo(const PartBoard& board, std::ostream* out) { *out << board.name; }
 
 std::vector<PartBoard> PartBoards() {
     std::vector<PartBoard> boards;
