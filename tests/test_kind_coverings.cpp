@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <set>
@@ -20,6 +21,8 @@
 #include "catalogue/board_file.h"
 #include "catalogue/polyiamonds.h"
 #include "grid_geometry.h"
+#include "search/exact_cover/cell_first_search.h"
+#include "search/exact_cover/cover_observers.h"
 #include "search/exact_cover/kind_coverings.h"
 #include "search/exact_cover/kind_symmetries.h"
 
@@ -313,6 +316,97 @@ TEST(KindCoveringList, StopsWhenAsked) {
         });
     EXPECT_EQ(passed, 3);
     EXPECT_EQ(first, std::vector<std::vector<std::int32_t>>(all.begin(), all.begin() + 3));
+}
+
+// The options of each covering, in the order found, up to limit coverings.
+using CoveringList = std::vector<std::vector<std::int32_t>>;
+
+CoveringList DancingLinksFirstCell(const PlacementOptions& options, std::size_t limit) {
+    CoveringList list;
+    DancingLinks links(options);
+    CoveringVisitor visitor(options, [&](std::span<const std::int32_t> covering) {
+        list.emplace_back(covering.begin(), covering.end());
+        return list.size() < limit;
+    });
+    links.Search(ChoiceRule::FirstCell, visitor);
+    return list;
+}
+
+CoveringList CellFirst(const BoardDefinition& board, const PlacementOptions& options, std::size_t limit,
+                       int* windowWords = nullptr) {
+    CoveringList list;
+    const CellFirstTables tables(options, board.Cells);
+    if (windowWords != nullptr) *windowWords = tables.Words;
+    CoveringVisitor visitor(options, [&](std::span<const std::int32_t> covering) {
+        list.emplace_back(covering.begin(), covering.end());
+        return list.size() < limit;
+    });
+    WithCellFirstSearch(options, tables, [&](auto& search) { search.Search(visitor); });
+    return list;
+}
+
+// The search on the board's bits finds what dancing links finds with the
+// first-cell rule, in the same order: on every small board above (walled-in
+// regions passed over, moniamonds among the pieces, no covering), and on
+// long strips whose pieces reach past one word of the window, or three.
+TEST(CellFirstSearch, FindsDancingLinksFirstCellCoveringsInOrder) {
+    for (const KindBoard& b : KindBoards) {
+        SCOPED_TRACE(b.name);
+        const BoardDefinition board = Board(b);
+        const PlacementOptions options = PlacementOptionsOf(board);
+        EXPECT_EQ(CellFirst(board, options, SIZE_MAX), DancingLinksFirstCell(options, SIZE_MAX));
+    }
+    // Moniamonds, placed last, cover whatever the longer pieces leave.
+    const auto lines = [](int count, int length) {
+        std::string drawing;
+        for (int line = 0; line < count; ++line) drawing += std::string(static_cast<std::size_t>(length), 'X') + "\n";
+        return drawing;
+    };
+    const struct {
+        std::string file;
+        int words;
+    } strips[] = {
+        {"pieces: 4-2 x15, moniamonds x60\nboard:\n" + lines(2, 60), 2},
+        {"pieces: 4-2 x25, moniamonds x50, moniamonds x50\nboard:\n" + lines(2, 100), 3},
+        {"pieces: 4-2 x32, moniamonds x64, moniamonds x64\nboard:\n" + lines(2, 128), 4},
+        {"pieces: A x32, moniamonds x64, moniamonds x64, moniamonds x64\nboard:\n" + lines(3, 128), 8},
+    };
+    for (const auto& strip : strips) {
+        const BoardDefinition board = BoardFromFile(ParseBoardFile("tessalune board 2\nname: strip\n" + strip.file));
+        const PlacementOptions options = PlacementOptionsOf(board);
+        int words = 0;
+        const CoveringList found = CellFirst(board, options, 300, &words);
+        EXPECT_EQ(words, strip.words);
+        EXPECT_EQ(found.size(), 300u);
+        EXPECT_EQ(found, DancingLinksFirstCell(options, 300));
+    }
+}
+
+// A stop requested on the gauge ends the search within its test interval,
+// with the board as it was: the search then finds the same coverings again.
+TEST(CellFirstSearch, StopsWhenTheGaugeAsks) {
+    const BoardDefinition board = BoardFromFile(ParseBoardFile(
+        "tessalune board 2\nname: strip\npieces: 4-2 x15, moniamonds x60\nboard:\n" + std::string(60, 'X') + "\n" +
+        std::string(60, 'X') + "\n"));
+    const PlacementOptions options = PlacementOptionsOf(board);
+    const CellFirstTables tables(options, board.Cells);
+    ProgressGauge gauge;
+    std::int64_t found = 0;
+    CoveringVisitor stopping(options, [&](std::span<const std::int32_t>) {
+        if (++found == 2) gauge.RequestStop();
+        return true;
+    });
+    WithCellFirstSearch(options, tables, [&](auto& search) {
+        search.Search(stopping, &gauge);
+        EXPECT_LE(found, 2 + CellFirstSearch<1>::StopTestInterval);
+        CoveringList again;
+        CoveringVisitor first(options, [&](std::span<const std::int32_t> covering) {
+            again.emplace_back(covering.begin(), covering.end());
+            return again.size() < 10;
+        });
+        search.Search(first);
+        EXPECT_EQ(again, CellFirst(board, options, 10));
+    });
 }
 
 // Where a piece has one copy and every symmetry maps it onto itself, the

@@ -7,6 +7,7 @@
 
 #include "catalogue/board_shape.h"
 #include "search/count_parts.h"
+#include "search/exact_cover/cell_first_search.h"
 #include "search/exact_cover/cover_observers.h"
 #include "search/exact_cover/dancing_links.h"
 #include "search/exact_cover/kind_count.h"
@@ -149,9 +150,11 @@ std::int64_t ForEachKindCovering(
         return 0;
     }
     const PlacementOptions options = PlacementOptionsOf(board);
-    DancingLinks links(options);
+    // In board order the search that always covers the first free cell
+    // finds the coverings of dancing links with that rule, many times faster.
+    const CellFirstTables tables(options, board.Cells);
     CoveringVisitor visitor(options, [&](std::span<const std::int32_t> covering) { return found(options, covering); });
-    links.Search(ChoiceRule::FirstCell, visitor, gauge);
+    WithCellFirstSearch(options, tables, [&](auto& search) { search.Search(visitor, gauge); });
     if (gauge != nullptr && !gauge->StopRequested()) gauge->Set(1.0);
     return visitor.Found();
 }

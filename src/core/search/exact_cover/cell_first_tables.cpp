@@ -1,0 +1,115 @@
+#include "search/exact_cover/cell_first_tables.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "search/exact_cover/cell_index.h"
+
+namespace tessalune {
+
+namespace {
+
+std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
+
+// The window lengths the search is built for (cell_first_search.h).
+constexpr int WindowLengths[] = {1, 2, 3, 4, 8, 16};
+
+}  // namespace
+
+CellFirstTables::CellFirstTables(const PlacementOptions& options, const std::vector<GridPosition>& cells) {
+    CellCount = options.CellCount;
+    NoCell = CellCount + 1;
+    FindNeighbours(cells);
+    SizeWindow(options);
+    MakeMasks(options);
+    GroupOptions(options);
+    FindBorders(options);
+    FindCoveredSizes(options);
+}
+
+void CellFirstTables::FindNeighbours(const std::vector<GridPosition>& cells) {
+    const CellIndex index(cells);
+    neighbours_.resize(cells.size());
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        const auto around = EdgeNeighbours(cells[c]);
+        for (std::size_t e = 0; e < around.size(); ++e) {
+            const std::int32_t n = index.At(around[e]);
+            neighbours_[c][e] = n < 0 ? NoCell : n;
+        }
+    }
+}
+
+// The window reaches from an anchor to the last cell of its furthest option.
+void CellFirstTables::SizeWindow(const PlacementOptions& options) {
+    std::int32_t reach = 0;
+    for (const PlacementOption& option : options.Options)
+        for (const std::int32_t cell : options.CellsOf(option)) reach = std::max(reach, cell - option.Anchor);
+    const auto fits = std::find_if(std::begin(WindowLengths), std::end(WindowLengths),
+                                   [&](int words) { return reach < 64 * words; });
+    if (fits == std::end(WindowLengths)) throw std::length_error("a piece reaches too far for the search's window");
+    Words = *fits;
+    BoardWords = (NoCell + 64 * Words) / 64 + 1;
+}
+
+void CellFirstTables::MakeMasks(const PlacementOptions& options) {
+    masks_.assign(options.Options.size() * static_cast<std::size_t>(Words), 0);
+    for (std::size_t o = 0; o < options.Options.size(); ++o) {
+        const PlacementOption& option = options.Options[o];
+        for (const std::int32_t cell : options.CellsOf(option)) {
+            const auto bit = At(cell - option.Anchor);
+            masks_[o * static_cast<std::size_t>(Words) + bit / 64] |= 1ull << (bit % 64);
+        }
+    }
+}
+
+// The options come by anchor and then by kind (PlacementOptions), so each
+// group is a run of them.
+void CellFirstTables::GroupOptions(const PlacementOptions& options) {
+    groupsFrom_.assign(At(CellCount) + 1, 0);
+    std::int32_t anchor = 0;
+    for (std::size_t o = 0; o < options.Options.size(); ++o) {
+        const PlacementOption& option = options.Options[o];
+        if (option.Anchor < anchor) throw std::logic_error("placement options out of order");
+        for (; anchor < option.Anchor; ++anchor) groupsFrom_[At(anchor) + 1] = static_cast<std::int32_t>(groups_.size());
+        if (groups_.size() == At(groupsFrom_[At(anchor)]) || groups_.back().Kind != option.Kind)
+            groups_.push_back({option.Kind, static_cast<std::int32_t>(o), static_cast<std::int32_t>(o)});
+        ++groups_.back().End;
+    }
+    for (; anchor < CellCount; ++anchor) groupsFrom_[At(anchor) + 1] = static_cast<std::int32_t>(groups_.size());
+}
+
+void CellFirstTables::FindBorders(const PlacementOptions& options) {
+    borderFrom_.assign(options.Options.size() + 1, 0);
+    for (std::size_t o = 0; o < options.Options.size(); ++o) {
+        const PlacementOption& option = options.Options[o];
+        const auto cells = options.CellsOf(option);
+        std::set<std::int32_t> beside;
+        for (const std::int32_t cell : cells)
+            for (const std::int32_t n : neighbours_[At(cell)])
+                if (n != NoCell && n > option.Anchor && std::find(cells.begin(), cells.end(), n) == cells.end())
+                    beside.insert(n);
+        border_.insert(border_.end(), beside.begin(), beside.end());
+        borderFrom_[o + 1] = static_cast<std::int32_t>(border_.size());
+    }
+}
+
+// A free region that some choice of the pieces cannot cover exactly ends a
+// branch; the search looks only at regions up to twice the largest piece,
+// and takes the whole set's sums, which hold those of any pieces left.
+void CellFirstTables::FindCoveredSizes(const PlacementOptions& options) {
+    SmallestPiece = CellCount + 1;
+    for (const PieceKind& kind : options.Kinds) {
+        SmallestPiece = std::min(SmallestPiece, static_cast<int>(kind.Form.size()));
+        LargestPiece = std::max(LargestPiece, static_cast<int>(kind.Form.size()));
+    }
+    RegionLimit = 2 * LargestPiece;
+    Covers.assign(At(RegionLimit) + 1, false);
+    Covers[0] = true;
+    for (const PieceKind& kind : options.Kinds)
+        for (int copy = 0; copy < kind.Copies; ++copy)
+            for (std::size_t sum = Covers.size(); sum-- > kind.Form.size();)
+                if (Covers[sum - kind.Form.size()]) Covers[sum] = true;
+}
+
+}  // namespace tessalune

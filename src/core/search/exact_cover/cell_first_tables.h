@@ -1,0 +1,85 @@
+#pragma once
+
+// The tables of the search that always covers the first free cell
+// (cell_first_search.h), built from a board's placement options. Its words:
+// - a cell's number is its index in search order; the board is a row of
+//   bits, one a cell, set where the cell is covered;
+// - the anchor of a level is its first free cell: every option that can
+//   cover it starts there, the cells before it being covered;
+// - the window of a level is the board's bits from its anchor on, Words
+//   words, long enough to hold every cell of an option on that anchor;
+// - a group is the options of one kind on one anchor, in orientation order;
+//   an anchor's groups come in kind order, so that the options are tried
+//   in board order.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "catalogue/grid_position.h"
+#include "search/exact_cover/placement_options.h"
+
+namespace tessalune {
+
+struct OptionGroup {
+    std::int32_t Kind = 0;
+    std::int32_t First = 0;  // its options, by index into the options
+    std::int32_t End = 0;
+};
+
+class CellFirstTables {
+public:
+    // The options of a board with these cells (in search order).
+    CellFirstTables(const PlacementOptions& options, const std::vector<GridPosition>& cells);
+
+    int CellCount = 0;
+    // Bit CellCount stays free, so that the search for the first free cell
+    // stops there; NoCell, beyond it, stays covered and stands for the
+    // neighbour a cell on the board's edge lacks.
+    std::int32_t NoCell = 0;
+    int Words = 1;       // of a window
+    int BoardWords = 0;  // of the board's bits, with room for a window read at any anchor
+
+    // The smallest and the largest piece, and the region sizes up to
+    // RegionLimit that some choice of the pieces covers exactly.
+    int SmallestPiece = 0;
+    int LargestPiece = 0;
+    int RegionLimit = 0;
+    std::vector<bool> Covers;
+
+    std::span<const std::uint64_t> Mask(std::int32_t option) const {
+        return {masks_.data() + static_cast<std::size_t>(option) * static_cast<std::size_t>(Words),
+                static_cast<std::size_t>(Words)};
+    }
+    std::span<const OptionGroup> GroupsAt(std::int32_t anchor) const {
+        const auto at = static_cast<std::size_t>(anchor);
+        return {groups_.data() + groupsFrom_[at], groups_.data() + groupsFrom_[at + 1]};
+    }
+    // The cells beside an option's cells, after its anchor and not its own:
+    // where a free region it walls in begins.
+    std::span<const std::int32_t> Border(std::int32_t option) const {
+        const auto at = static_cast<std::size_t>(option);
+        return {border_.data() + borderFrom_[at], border_.data() + borderFrom_[at + 1]};
+    }
+    const std::array<std::int32_t, 3>& Neighbours(std::int32_t cell) const {
+        return neighbours_[static_cast<std::size_t>(cell)];
+    }
+
+private:
+    void FindNeighbours(const std::vector<GridPosition>& cells);
+    void SizeWindow(const PlacementOptions& options);
+    void MakeMasks(const PlacementOptions& options);
+    void GroupOptions(const PlacementOptions& options);
+    void FindBorders(const PlacementOptions& options);
+    void FindCoveredSizes(const PlacementOptions& options);
+
+    std::vector<std::uint64_t> masks_;
+    std::vector<std::int32_t> groupsFrom_;  // by anchor, one past the last too
+    std::vector<OptionGroup> groups_;
+    std::vector<std::int32_t> borderFrom_;  // by option, one past the last too
+    std::vector<std::int32_t> border_;
+    std::vector<std::array<std::int32_t, 3>> neighbours_;  // by cell
+};
+
+}  // namespace tessalune
