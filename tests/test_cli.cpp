@@ -118,6 +118,9 @@ struct HelpCall {
 };
 
 TEST(Cli, HelpOfTheProgramAndOfEachCommandGoesToStandardOutput) {
+    const std::string ListUsage =
+        "usage: tessalune-cli list BOARD [--limit N] [--order board|fast | --random SEED] [--drawing] [--distinct] "
+        "[--threads N] [--quiet]";
     const HelpCall calls[] = {
         {{"--help"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "draw BOARD N -o FILE.png"},
         {{"-h"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "--version"},
@@ -130,9 +133,9 @@ TEST(Cli, HelpOfTheProgramAndOfEachCommandGoesToStandardOutput) {
          "\"NAME  N coverings, M distinct  T s\""},
         {{"count", "--help"}, "usage: tessalune-cli count [BOARD...] [--distinct] [--threads N] [--quiet]",
          "\"no covering is possible: a part of K cells\""},
-        {{"list", "--help"}, "usage: tessalune-cli list BOARD [--limit N] [--drawing] [--distinct] [--threads N] [--quiet]", "--limit N"},
-        {{"list", "-h"}, "usage: tessalune-cli list BOARD [--limit N] [--drawing] [--distinct] [--threads N] [--quiet]", "A for piece 1\nto L for piece 12"},
-        {{"help", "list"}, "usage: tessalune-cli list BOARD [--limit N] [--drawing] [--distinct] [--threads N] [--quiet]", "a blank line follows each covering"},
+        {{"list", "--help"}, ListUsage, "--random SEED"},
+        {{"list", "-h"}, ListUsage, "A for piece 1\nto L for piece 12"},
+        {{"help", "list"}, ListUsage, "a blank line follows each covering"},
         {{"export", "--help"}, "usage: tessalune-cli export BOARD -o FILE.board", "-o,--output FILE.board"},
         {{"help", "check"}, "usage: tessalune-cli check BOARD", "\"FILE:LINE: what is\nwrong\""},
         {{"check", "x.board", "-h"}, "usage: tessalune-cli check BOARD", "  tessalune board 1\n"},

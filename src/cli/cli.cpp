@@ -27,6 +27,15 @@ namespace tessalune::cli {
 
 namespace {
 
+// The order that list --order or --random asks for.
+CoveringOrder ListOrderOf(const CommandLine& line) {
+    if (line.Random && line.Order) throw UsageError("--random is an order of its own: give --order or --random");
+    if (line.Random) return {ListOrder::Random, static_cast<std::uint64_t>(ParseNumber(*line.Random, 0, "--random"))};
+    if (!line.Order || *line.Order == "board") return {};
+    if (*line.Order == "fast") return {ListOrder::Fast, 0};
+    throw UsageError("--order is \"board\" or \"fast\", not " + Quoted(*line.Order));
+}
+
 // --threads, or one per processor; at most MaxCountThreads.
 int ThreadCount(const CommandLine& line) {
     const std::int64_t threads = line.Threads ? ParseNumber(*line.Threads, 1, "--threads") : DefaultThreadCount();
@@ -69,7 +78,7 @@ void Run(const CommandLine& line, std::ostream& out, std::ostream& err, Progress
         const BoardDefinition board = ResolveBoard(line.Boards.front());
         const auto limit = line.Limit ? std::optional(ParseNumber(*line.Limit, 0, "--limit")) : std::nullopt;
         ListCoverings(board, limit, line.Drawing ? CoveringForm::Drawing : CoveringForm::Line, ThreadCount(line),
-                      line.Distinct, out, {err, progress});
+                      line.Distinct, ListOrderOf(line), out, {err, progress});
         break;
     }
     case CommandKind::Draw: {

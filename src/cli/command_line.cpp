@@ -204,9 +204,18 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
         "\"tessalune-cli merge\" adds the parts up.");
 
     CLI::App* list = AddCommand(app, "list", "print coverings in search order, one per line",
-                                "list BOARD [--limit N] [--drawing] [--distinct] [--threads N] [--quiet]");
+                                "list BOARD [--limit N] [--order board|fast | --random SEED] [--drawing] [--distinct] "
+                                "[--threads N] [--quiet]");
     list->add_option("BOARD", board, boardHelp)->type_name("");
     list->add_option("--limit", line.Limit, "stop after N coverings")->type_name("N");
+    list->add_option("--order", line.Order,
+                     "board: the search order (the default); fast: in the order the fastest search\n"
+                     "finds them, each once (version-2 boards)")
+        ->type_name("ORDER");
+    list->add_option("--random", line.Random,
+                     "in a random order drawn from SEED (0 or more), the same for the same seed\n"
+                     "(version-2 boards): --random 7 --limit 1 gives one random covering")
+        ->type_name("SEED");
     list->add_option("--threads", line.Threads,
                      "search on N threads, in search order still (default: one per processor; at most " +
                          std::to_string(MaxCountThreads) + ")")

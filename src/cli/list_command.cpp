@@ -22,7 +22,7 @@ void WriteDrawing(const BoardDefinition& board, const Covering& covering, std::o
 
 // A board of piece kinds: each covering as the line KindCoveringText gives.
 void ListKindCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form,
-                       bool distinct, std::ostream& out, const ProgressOutput& progress) {
+                       bool distinct, CoveringOrder order, std::ostream& out, const ProgressOutput& progress) {
     if (form == CoveringForm::Drawing)
         throw UsageError("--drawing lists the coverings of version-1 boards only: a version-2 board's pieces "
                          "have names of more than one letter");
@@ -37,7 +37,7 @@ void ListKindCoverings(const BoardDefinition& board, std::optional<std::int64_t>
         if (distinct)
             ForEachDistinctKindCovering(board, write, display.Gauge());
         else
-            ForEachKindCovering(board, write, display.Gauge());
+            ForEachKindCovering(board, write, display.Gauge(), order);
     }
     out << ListedLine(listed) << '\n';
 }
@@ -45,9 +45,15 @@ void ListKindCoverings(const BoardDefinition& board, std::optional<std::int64_t>
 }  // namespace
 
 void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form, int threads,
-                   bool distinct, std::ostream& out, const ProgressOutput& progress) {
-    if (HasPieceKinds(board) && !AsHexiamondBoard(board)) {
-        ListKindCoverings(board, limit, form, distinct, out, progress);
+                   bool distinct, CoveringOrder order, std::ostream& out, const ProgressOutput& progress) {
+    if (order.Order != ListOrder::Board && distinct)
+        throw UsageError("--distinct lists in board order only: the least of each set's images");
+    const bool kinds = HasPieceKinds(board) && !AsHexiamondBoard(board);
+    if (order.Order != ListOrder::Board && !kinds)
+        throw UsageError("--order fast and --random list version-2 boards of other pieces than the twelve "
+                         "hexiamonds each once; this board lists in board order, which is fast for it");
+    if (kinds) {
+        ListKindCoverings(board, limit, form, distinct, order, out, progress);
         return;
     }
     if (distinct) {

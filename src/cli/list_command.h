@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "catalogue/board_definition.h"
+#include "search/exact_cover/kind_coverings.h"
 #include "progress_display.h"
 
 namespace tessalune::cli {
@@ -18,8 +19,9 @@ enum class CoveringForm {
 // a line saying how many were listed. Stops early when out fails. The search
 // runs on the given number of threads. Progress goes to the stream of
 // progress, as its settings say. With distinct only the distinct coverings
-// (distinct_coverings.h), in board order, on one thread.
+// (distinct_coverings.h), in board order, on one thread. An order other
+// than board order lists a version-2 board's coverings on one thread.
 void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form, int threads,
-                   bool distinct, std::ostream& out, const ProgressOutput& progress);
+                   bool distinct, CoveringOrder order, std::ostream& out, const ProgressOutput& progress);
 
 }  // namespace tessalune::cli

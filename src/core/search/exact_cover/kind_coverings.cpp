@@ -1,8 +1,10 @@
 #include "search/exact_cover/kind_coverings.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "catalogue/board_shape.h"
@@ -14,6 +16,7 @@
 #include "search/exact_cover/kind_symmetries.h"
 #include "search/exact_cover/subtree_share.h"
 #include "search/progress.h"
+#include "search/walk_random.h"
 
 namespace tessalune {
 
@@ -142,19 +145,50 @@ std::int64_t CountDistinctKindCoverings(const BoardDefinition& board, int thread
     return KindCountOnThreads(board, true, threads, gauge);
 }
 
+namespace {
+
+// The options in an order drawn from the seed (Fisher and Yates).
+void Shuffle(PlacementOptions& options, std::uint64_t seed) {
+    WalkRandom random(seed);
+    std::vector<PlacementOption>& all = options.Options;
+    for (std::size_t i = all.size(); i > 1; --i)
+        std::swap(all[i - 1], all[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
+}
+
+}  // namespace
+
 std::int64_t ForEachKindCovering(
     const BoardDefinition& board,
-    const std::function<bool(const PlacementOptions&, std::span<const std::int32_t>)>& found, ProgressGauge* gauge) {
+    const std::function<bool(const PlacementOptions&, std::span<const std::int32_t>)>& found, ProgressGauge* gauge,
+    CoveringOrder order) {
     if (UncoverableKindPart(board) != 0) {
         if (gauge != nullptr) gauge->Set(1.0);
         return 0;
     }
-    const PlacementOptions options = PlacementOptionsOf(board);
-    // In board order the search that always covers the first free cell
-    // finds the coverings of dancing links with that rule, many times faster.
-    const CellFirstTables tables(options, board.Cells);
-    CoveringVisitor visitor(options, [&](std::span<const std::int32_t> covering) { return found(options, covering); });
-    WithCellFirstSearch(options, tables, [&](auto& search) { search.Search(visitor, gauge); });
+    PlacementOptions options = PlacementOptionsOf(board);
+    if (order.Order == ListOrder::Random) Shuffle(options, order.Seed);
+    // Each covering's options by their anchors, as board order has them, so
+    // that a covering is written the same in any order.
+    std::vector<std::int32_t> byAnchor;
+    CoveringVisitor visitor(options, [&](std::span<const std::int32_t> covering) {
+        if (order.Order == ListOrder::Board) return found(options, covering);
+        byAnchor.assign(covering.begin(), covering.end());
+        std::sort(byAnchor.begin(), byAnchor.end(), [&](std::int32_t a, std::int32_t b) {
+            return options.Options[static_cast<std::size_t>(a)].Anchor < options.Options[static_cast<std::size_t>(b)].Anchor;
+        });
+        return found(options, byAnchor);
+    });
+    if (order.Order == ListOrder::Board) {
+        // In board order the search that always covers the first free cell
+        // finds the coverings of dancing links with that rule, many times
+        // faster.
+        const CellFirstTables tables(options, board.Cells);
+        WithCellFirstSearch(options, tables, [&](auto& search) { search.Search(visitor, gauge); });
+    } else {
+        // Dancing links tries a column's options in their order.
+        DancingLinks links(options);
+        links.Search(ChoiceRule::FewestOptions, visitor, gauge);
+    }
     if (gauge != nullptr && !gauge->StopRequested()) gauge->Set(1.0);
     return visitor.Found();
 }

@@ -29,13 +29,24 @@ std::int64_t CountDistinctKindCoverings(const BoardDefinition& board, int thread
 std::int64_t CountKindCoveringsPart(const BoardDefinition& board, bool distinct, int parts, int part,
                                     ProgressGauge* gauge = nullptr);
 
+// The order in which coverings are listed: board order (the first free
+// cell, pieces in their order, orientations in their order); the order in
+// which the fastest search finds them (the cell with the fewest fitting
+// placements first); or that search with the placements tried in an order
+// drawn from the seed, the same for the same seed.
+enum class ListOrder { Board, Fast, Random };
+struct CoveringOrder {
+    ListOrder Order = ListOrder::Board;
+    std::uint64_t Seed = 0;
+};
+
 // Calls found with the board's placement options and the options of each
-// covering in board order, until it returns false. Returns the coverings
-// passed on.
+// covering in the order asked, each covering once, until it returns false.
+// Returns the coverings passed on.
 std::int64_t ForEachKindCovering(
     const BoardDefinition& board,
     const std::function<bool(const PlacementOptions&, std::span<const std::int32_t>)>& found,
-    ProgressGauge* gauge = nullptr);
+    ProgressGauge* gauge = nullptr, CoveringOrder order = {});
 
 // A covering on one line that a program can read back: each piece in the
 // order placed as its name, a colon and its cells as LINE.COLUMN of the
