@@ -6,6 +6,10 @@
 // at the end a table of their times and how many times faster than the
 // baseline each count is (the best run of each, when repeated). Every run
 // checks that it found the baseline's number of coverings.
+//
+// Then the first covering of each board in bench/first_covering: the
+// baseline's (the same dancing links, stopped at its first covering), and
+// the first of "list --order fast" and of "list" (board order).
 
 #include <benchmark/benchmark.h>
 
@@ -22,12 +26,14 @@
 #include "search/coverings.h"
 #include "search/exact_cover/cover_observers.h"
 #include "search/exact_cover/dancing_links.h"
+#include "search/exact_cover/kind_coverings.h"
 
 namespace {
 
 using namespace tessalune;
 
 std::vector<BoardDefinition> boards;
+std::vector<BoardDefinition> firstBoards;
 std::vector<std::int64_t> coverings;  // of each, as the baseline counts them
 
 std::int64_t DancingLinksCount(const BoardDefinition& board) {
@@ -53,6 +59,27 @@ void Count(benchmark::State& state, int board, int threads) {
 
 constexpr const char* Kinds[] = {"Links", "Count1", "Count2"};
 
+// The first covering of a board of bench/first_covering.
+void FirstByLinks(benchmark::State& state, int board) {
+    const BoardDefinition& b = firstBoards[static_cast<std::size_t>(board)];
+    for (auto _ : state) {
+        const PlacementOptions options = PlacementOptionsOf(b);
+        DancingLinks links(options);
+        CoveringVisitor first(options, [](std::span<const std::int32_t>) { return false; });
+        links.Search(ChoiceRule::FewestOptions, first);
+        if (first.Found() != 1) state.SkipWithError("no covering");
+    }
+}
+
+void FirstInOrder(benchmark::State& state, int board, ListOrder order) {
+    const BoardDefinition& b = firstBoards[static_cast<std::size_t>(board)];
+    for (auto _ : state) {
+        const std::int64_t found = ForEachKindCovering(
+            b, [](const PlacementOptions&, std::span<const std::int32_t>) { return false; }, nullptr, {order, 0});
+        if (found != 1) state.SkipWithError("no covering");
+    }
+}
+
 class RatioReporter : public bench::BestTimeReporter {
 public:
     void Finalize() override {
@@ -62,6 +89,13 @@ public:
             if (links == 0) continue;  // not run (--benchmark_filter)
             std::printf("%-32s %7.1f ms", boards[static_cast<std::size_t>(board)].Name.c_str(), links);
             PrintTimes({"Count1", "Count2"}, board, links);
+        }
+        std::printf("\n%-32s %10s %10s %6s %10s %6s\n", "first covering", "links", "fast", "faster", "board", "faster");
+        for (int board = 0; board < static_cast<int>(firstBoards.size()); ++board) {
+            const double links = Best("FirstLinks", board);
+            if (links == 0) continue;
+            std::printf("%-32s %7.1f ms", firstBoards[static_cast<std::size_t>(board)].Name.c_str(), links);
+            PrintTimes({"FirstFast", "FirstBoard"}, board, links);
         }
         ConsoleReporter::Finalize();
     }
@@ -82,6 +116,11 @@ int main(int argc, char** argv) {
     std::sort(files.begin(), files.end());
     for (const auto& file : files) boards.push_back(BoardFromFile(ReadBoardFile(file.string())));
     for (const BoardDefinition& board : boards) coverings.push_back(DancingLinksCount(board));
+    files.clear();
+    for (const auto& entry : std::filesystem::directory_iterator(TESSALUNE_BENCH_FIRST_COVERING))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) firstBoards.push_back(BoardFromFile(ReadBoardFile(file.string())));
 
     for (int board = 0; board < static_cast<int>(boards.size()); ++board) {
         const auto name = [board](const char* kind) { return std::string(kind) + "/" + std::to_string(board); };
@@ -90,6 +129,14 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(name(Kinds[2]).c_str(), Count, board, 2)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+    }
+    for (int board = 0; board < static_cast<int>(firstBoards.size()); ++board) {
+        const auto name = [board](std::string kind) { return kind.append("/").append(std::to_string(board)); };
+        benchmark::RegisterBenchmark(name("FirstLinks").c_str(), FirstByLinks, board)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name("FirstFast").c_str(), FirstInOrder, board, ListOrder::Fast)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name("FirstBoard").c_str(), FirstInOrder, board, ListOrder::Board)
+            ->Unit(benchmark::kMillisecond);
     }
     return bench::RunBenchmarks<RatioReporter>(argc, argv);
 }
