@@ -21,6 +21,7 @@
 #include "catalogue/board_file.h"
 #include "catalogue/polyiamonds.h"
 #include "grid_geometry.h"
+#include "search/count_overflow.h"
 #include "search/exact_cover/cell_first_search.h"
 #include "search/exact_cover/cover_observers.h"
 #include "search/exact_cover/kind_coverings.h"
@@ -407,6 +408,37 @@ TEST(CellFirstSearch, StopsWhenTheGaugeAsks) {
         search.Search(first);
         EXPECT_EQ(again, CellFirst(board, options, 10));
     });
+}
+
+// A hexagon of side n covered by n * n * 3 diamonds (lozenges), drawn as a
+// board file.
+BoardDefinition DiamondHexagon(int n) {
+    std::string file = "tessalune board 2\nname: hexagon\npieces: ";
+    for (int left = 3 * n * n; left > 0; left -= 64) file += "diamonds x" + std::to_string(std::min(left, 64)) + ", ";
+    file.resize(file.size() - 2);
+    file += "\nboard:\n";
+    for (int line = 0; line < 2 * n; ++line) {
+        const int fromMiddle = line < n ? n - 1 - line : line - n;  // 0 on the middle two lines
+        file += std::string(static_cast<std::size_t>(n + 1 + fromMiddle), '.') +
+                std::string(static_cast<std::size_t>(4 * n - 1 - 2 * fromMiddle), 'X') + "\n";
+    }
+    return BoardFromFile(ParseBoardFile(file));
+}
+
+// The count keeps what the subtrees below states held, and so counts
+// coverings by the hundred million: the diamond coverings of hexagons are
+// MacMahon's plane partitions in a box, a product formula. A count past
+// the range of 64 bits is refused, not wrapped round.
+TEST(CellFirstSearch, CountsMacMahonsHexagons) {
+    const std::int64_t macMahon[] = {0, 2, 20, 980, 232848, 267227532, 1478619421136, 39405996318420160};
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        const BoardDefinition hexagon = DiamondHexagon(n);
+        EXPECT_EQ(hexagon.Cells.size(), static_cast<std::size_t>(6 * n * n));
+        EXPECT_EQ(CountKindCoverings(hexagon), macMahon[n]);
+        EXPECT_EQ(CountKindCoverings(hexagon, 2), macMahon[n]);
+    }
+    EXPECT_THROW(CountKindCoverings(DiamondHexagon(8)), CountOverflow);
 }
 
 // Where a piece has one copy and every symmetry maps it onto itself, the

@@ -184,5 +184,22 @@ TEST_F(PieceSetCommands, ExportWritesVersionTwoAndDrawPicturesIt) {
     EXPECT_NE(drawing.err.find("--drawing lists the coverings of version-1 boards only"), std::string::npos);
 }
 
+// A count past the range of 64 bits says so and fails (the diamond
+// coverings of a hexagon of side 8 number about 5 * 10^21).
+TEST_F(PieceSetCommands, ACountTooLargeToHoldIsRefused) {
+    std::string drawing;
+    for (int line = 0; line < 16; ++line) {
+        const int fromMiddle = line < 8 ? 7 - line : line - 8;
+        drawing += std::string(static_cast<std::size_t>(9 + fromMiddle), '.') +
+                   std::string(static_cast<std::size_t>(31 - 2 * fromMiddle), 'X') + "\n";
+    }
+    const std::string path = Write("hexagon.board", "tessalune board 2\nname: hexagon 8\npieces: diamonds x64, "
+                                                    "diamonds x64, diamonds x64\nboard:\n" + drawing);
+    const testing::CliRun run = testing::RunCommand({"count", path, "--quiet"});
+    EXPECT_EQ(run.status, cli::ExitFailure);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tessalune-cli: more than 9223372036854775807 coverings: too many to count\n");
+}
+
 }  // namespace
 }  // namespace tessalune

@@ -19,6 +19,8 @@
 
 #include "search/exact_cover/cell_first_tables.h"
 #include "search/exact_cover/dancing_links.h"
+#include "search/count_overflow.h"
+#include "search/exact_cover/subtree_memo.h"
 #include "search/progress.h"
 
 namespace tessalune {
@@ -39,6 +41,26 @@ public:
 
     static constexpr int StopTestInterval = 4096;
 
+    // The coverings, each counted as the product of its options' weights, as
+    // Search with a WeightedCount counts them, and the subtrees shared as
+    // SubtreeShare shares them: the share's Take() is asked for each subtree
+    // at its level Cut in the order met, and the coverings above the cut
+    // count when its AboveCut. Below the cut it keeps what the subtree below
+    // each state held (SubtreeMemo) and searches each state once. Throws
+    // CountOverflow for a count past the range of std::int64_t.
+    template <class Share>
+    std::int64_t Count(const std::vector<std::int64_t>& weight, Share& share, ProgressGauge* gauge = nullptr);
+    static constexpr std::size_t MemoBytes = std::size_t{8} << 20;
+    static constexpr std::size_t MostKeyWords = 8;
+
+    // One random walk down the search tree (Knuth's probe): at each level
+    // one of its n placements, the one below(n) picks; returns the sum over
+    // the levels of the product of the placement counts on the way, which
+    // on average is the number of placements a search makes. Leaves the
+    // board as it was.
+    template <class Below>
+    double Probe(Below below);
+
 private:
     struct Level {
         Window Bits{};  // the window at the anchor
@@ -47,6 +69,8 @@ private:
         const OptionGroup* GroupsEnd = nullptr;
         std::int32_t Option = 0;  // the next option of the group to try
         std::int32_t Placed = -1;
+        std::int32_t Horizon = -1;  // the last cell covered before the level's placement
+        std::int64_t Below = 0;     // what a count found below the level so far
     };
 
     void Enter(std::size_t level, std::int32_t anchor);
@@ -54,11 +78,17 @@ private:
     bool Fits(std::int32_t option, const Window& bits) const;
     void Place(std::int32_t option);
     void Remove(std::int32_t option);
-    bool WallsIn(std::int32_t option);
+    bool WallsIn(std::int32_t option, std::int32_t horizon);
+    std::int32_t LastCell(std::int32_t option) const {
+        return options_.CellsOf(options_.Options[static_cast<std::size_t>(option)]).back();
+    }
     std::int32_t FirstFreeFrom(std::int32_t cell) const;
     bool Covered(std::int32_t cell) const {
         return (board_[static_cast<std::size_t>(cell) >> 6] >> (cell & 63) & 1) != 0;
     }
+    // The memo's key of the state at the level: its anchor, its window and
+    // the copies left.
+    std::span<const std::uint64_t> Key(const Level& at);
     void StartGauge(std::size_t level);
     void RaiseGauge(ProgressGauge* gauge, std::size_t level);
 
@@ -67,6 +97,11 @@ private:
     std::vector<std::uint64_t> board_;
     std::vector<std::int32_t> copiesLeft_;  // by kind
     std::vector<Level> levels_;
+    // The copies left packed into words for the memo's key, each kind's in
+    // a field of its own: the word and the field's lowest bit, by kind.
+    std::vector<std::uint64_t> copiesWords_;
+    std::vector<std::pair<std::size_t, std::uint64_t>> copiesField_;
+    std::vector<std::uint64_t> key_;
     // The region check's marks: the fill that reached each cell.
     std::vector<std::uint32_t> reached_;
     std::uint32_t fill_ = 0;
@@ -95,7 +130,18 @@ CellFirstSearch<W>::CellFirstSearch(const PlacementOptions& options, const CellF
     : options_(options), tables_(tables), levels_(static_cast<std::size_t>(tables.CellCount) + 1) {
     board_.assign(static_cast<std::size_t>(tables.BoardWords), 0);
     board_[static_cast<std::size_t>(tables.NoCell) >> 6] |= 1ull << (tables.NoCell & 63);
-    for (const PieceKind& kind : options.Kinds) copiesLeft_.push_back(kind.Copies);
+    std::size_t word = 0;
+    int used = 0;
+    for (const PieceKind& kind : options.Kinds) {
+        copiesLeft_.push_back(kind.Copies);
+        const int width = std::bit_width(static_cast<unsigned>(kind.Copies));
+        if (used + width > 64) ++word, used = 0;
+        if (copiesWords_.size() <= word) copiesWords_.push_back(0);
+        copiesField_.emplace_back(word, std::uint64_t{1} << used);
+        copiesWords_[word] += static_cast<std::uint64_t>(kind.Copies) << used;
+        used += width;
+    }
+    key_.assign(1 + static_cast<std::size_t>(W) + copiesWords_.size(), 0);
     reached_.assign(static_cast<std::size_t>(tables.NoCell) + 1, 0);
     stack_.resize(static_cast<std::size_t>(tables.CellCount) + 1);
 }
@@ -113,6 +159,7 @@ void CellFirstSearch<W>::Enter(std::size_t level, std::int32_t anchor) {
     at.GroupsEnd = groups.data() + groups.size();
     at.Option = groups.empty() ? 0 : groups.front().First;
     at.Placed = -1;
+    at.Horizon = level == 0 ? -1 : std::max(levels_[level - 1].Horizon, LastCell(levels_[level - 1].Placed));
 }
 
 template <int W>
@@ -128,6 +175,8 @@ void CellFirstSearch<W>::Place(std::int32_t option) {
     const PlacementOption& o = options_.Options[static_cast<std::size_t>(option)];
     for (const std::int32_t cell : options_.CellsOf(o)) board_[static_cast<std::size_t>(cell) >> 6] |= 1ull << (cell & 63);
     --copiesLeft_[static_cast<std::size_t>(o.Kind)];
+    const auto& [word, unit] = copiesField_[static_cast<std::size_t>(o.Kind)];
+    copiesWords_[word] -= unit;
 }
 
 template <int W>
@@ -135,14 +184,17 @@ void CellFirstSearch<W>::Remove(std::int32_t option) {
     const PlacementOption& o = options_.Options[static_cast<std::size_t>(option)];
     for (const std::int32_t cell : options_.CellsOf(o)) board_[static_cast<std::size_t>(cell) >> 6] &= ~(1ull << (cell & 63));
     ++copiesLeft_[static_cast<std::size_t>(o.Kind)];
+    const auto& [word, unit] = copiesField_[static_cast<std::size_t>(o.Kind)];
+    copiesWords_[word] += unit;
 }
 
 // Whether the option, placed, walls in a free region of at most
 // RegionLimit cells whose size no choice of the pieces makes. Each region
 // beside it is filled once: a fill that meets an earlier one's cells is
-// part of a region found large enough.
+// part of a region found large enough, and so is one that reaches past the
+// last cell covered (the horizon) into a large tail of free cells.
 template <int W>
-bool CellFirstSearch<W>::WallsIn(std::int32_t option) {
+bool CellFirstSearch<W>::WallsIn(std::int32_t option, std::int32_t horizon) {
     if (fill_ > 0xFFFF0000u) {
         std::fill(reached_.begin(), reached_.end(), 0);
         fill_ = 0;
@@ -150,6 +202,7 @@ bool CellFirstSearch<W>::WallsIn(std::int32_t option) {
     const std::uint32_t before = fill_;
     for (const std::int32_t start : tables_.Border(option)) {
         if (Covered(start) || reached_[static_cast<std::size_t>(start)] > before) continue;
+        if (start > horizon && tables_.LargeFrom[static_cast<std::size_t>(start)]) continue;
         const std::uint32_t fill = ++fill_;
         reached_[static_cast<std::size_t>(start)] = fill;
         std::size_t top = 0;
@@ -163,7 +216,7 @@ bool CellFirstSearch<W>::WallsIn(std::int32_t option) {
                 if (Covered(n)) continue;
                 const std::uint32_t mark = reached_[static_cast<std::size_t>(n)];
                 if (mark == fill) continue;
-                if (mark > before) large = true;  // an earlier fill's region
+                if (mark > before || (n > horizon && tables_.LargeFrom[static_cast<std::size_t>(n)])) large = true;
                 reached_[static_cast<std::size_t>(n)] = fill;
                 stack_[top++] = n;
             }
@@ -192,7 +245,7 @@ bool CellFirstSearch<W>::NextPlacement(Level& at) {
             const std::int32_t option = at.Option++;
             if (!Fits(option, at.Bits)) continue;
             Place(option);
-            if (tables_.SmallestPiece > 1 && WallsIn(option)) {
+            if (tables_.SmallestPiece > 1 && WallsIn(option, std::max(at.Horizon, LastCell(option)))) {
                 Remove(option);
                 continue;
             }
@@ -201,6 +254,14 @@ bool CellFirstSearch<W>::NextPlacement(Level& at) {
         }
     }
     return false;
+}
+
+template <int W>
+std::span<const std::uint64_t> CellFirstSearch<W>::Key(const Level& at) {
+    key_[0] = static_cast<std::uint64_t>(at.Anchor) + 1;
+    std::copy(at.Bits.begin(), at.Bits.end(), key_.begin() + 1);
+    std::copy(copiesWords_.begin(), copiesWords_.end(), key_.begin() + 1 + W);
+    return key_;
 }
 
 template <int W>
@@ -258,6 +319,87 @@ stop:
         observer.Unchose(level, levels_[level].Placed);
         Remove(levels_[level].Placed);
     }
+}
+
+template <int W>
+template <class Share>
+std::int64_t CellFirstSearch<W>::Count(const std::vector<std::int64_t>& weight, Share& share, ProgressGauge* gauge) {
+    const std::size_t memoFrom = share.Cut + 1;
+    const bool memoUsed = key_.size() <= MostKeyWords;
+    SubtreeMemo memo(key_.size(), memoUsed ? MemoBytes : 0);
+    std::size_t level = 0;
+    std::int32_t anchor = FirstFreeFrom(0);
+    std::int64_t below = 0;  // what the level just left held
+    int stopCountdown = StopTestInterval;
+enter:
+    if (anchor == tables_.CellCount) {
+        below = level > share.Cut || share.AboveCut ? 1 : 0;
+        goto up;
+    }
+    if (level == share.Cut && !share.Take()) {
+        below = 0;
+        goto up;
+    }
+    Enter(level, anchor);
+    levels_[level].Below = 0;
+    if (memoUsed && level >= memoFrom) {
+        below = memo.Find(Key(levels_[level]));
+        if (below >= 0) goto up;
+    }
+    StartGauge(level);
+tryPlacement:
+    if (!NextPlacement(levels_[level])) {
+        below = levels_[level].Below;
+        if (memoUsed && level >= memoFrom) memo.Keep(Key(levels_[level]), below);
+        goto up;
+    }
+    anchor = FirstFreeFrom(levels_[level].Anchor);
+    ++level;
+    goto enter;
+up:
+    if (level == 0) return below;
+    --level;
+    {
+        Level& at = levels_[level];
+        Remove(at.Placed);
+        at.Below = AddCounts(at.Below, MultiplyCounts(weight[static_cast<std::size_t>(at.Placed)], below));
+    }
+    RaiseGauge(gauge, level);
+    if (gauge != nullptr && --stopCountdown == 0) {
+        stopCountdown = StopTestInterval;
+        if (gauge->StopRequested()) {
+            while (level > 0) Remove(levels_[--level].Placed);
+            return levels_[0].Below;
+        }
+    }
+    goto tryPlacement;
+}
+
+template <int W>
+template <class Below>
+double CellFirstSearch<W>::Probe(Below below) {
+    double placements = 0.0;
+    double weight = 1.0;
+    std::size_t level = 0;
+    for (std::int32_t anchor = FirstFreeFrom(0); anchor < tables_.CellCount; ++level) {
+        Enter(level, anchor);
+        int count = 0;
+        for (; NextPlacement(levels_[level]); ++count) Remove(levels_[level].Placed);
+        if (count == 0) break;
+        weight *= count;
+        placements += weight;
+        Enter(level, anchor);
+        for (int skip = below(count); skip >= 0; --skip) {
+            NextPlacement(levels_[level]);
+            if (skip > 0) Remove(levels_[level].Placed);
+        }
+        anchor = FirstFreeFrom(anchor);
+    }
+    while (level > 0) {
+        --level;
+        if (levels_[level].Placed >= 0) Remove(levels_[level].Placed);
+    }
+    return placements;
 }
 
 }  // namespace tessalune

@@ -26,6 +26,7 @@ CellFirstTables::CellFirstTables(const PlacementOptions& options, const std::vec
     GroupOptions(options);
     FindBorders(options);
     FindCoveredSizes(options);
+    FindLargeTails();
 }
 
 void CellFirstTables::FindNeighbours(const std::vector<GridPosition>& cells) {
@@ -110,6 +111,28 @@ void CellFirstTables::FindCoveredSizes(const PlacementOptions& options) {
         for (int copy = 0; copy < kind.Copies; ++copy)
             for (std::size_t sum = Covers.size(); sum-- > kind.Form.size();)
                 if (Covers[sum - kind.Form.size()]) Covers[sum] = true;
+}
+
+void CellFirstTables::FindLargeTails() {
+    LargeFrom.assign(At(CellCount), false);
+    std::vector<std::int32_t> reached(At(CellCount), -1);
+    std::vector<std::int32_t> stack;
+    for (std::int32_t first = 0; first < CellCount; ++first) {
+        reached[At(first)] = first;
+        stack.assign(1, first);
+        int size = 0;
+        while (!stack.empty() && size <= RegionLimit) {
+            const std::int32_t cell = stack.back();
+            stack.pop_back();
+            ++size;
+            for (const std::int32_t n : neighbours_[At(cell)])
+                if (n != NoCell && n > first && reached[At(n)] != first) {
+                    reached[At(n)] = first;
+                    stack.push_back(n);
+                }
+        }
+        LargeFrom[At(first)] = size > RegionLimit;
+    }
 }
 
 }  // namespace tessalune

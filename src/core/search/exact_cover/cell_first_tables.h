@@ -47,6 +47,10 @@ public:
     int LargestPiece = 0;
     int RegionLimit = 0;
     std::vector<bool> Covers;
+    // Whether a cell lies in a region of more than RegionLimit cells when
+    // every cell from it on is free: a free region that reaches a cell past
+    // the last one covered, where this holds, is large enough.
+    std::vector<bool> LargeFrom;
 
     std::span<const std::uint64_t> Mask(std::int32_t option) const {
         return {masks_.data() + static_cast<std::size_t>(option) * static_cast<std::size_t>(Words),
@@ -73,6 +77,7 @@ private:
     void GroupOptions(const PlacementOptions& options);
     void FindBorders(const PlacementOptions& options);
     void FindCoveredSizes(const PlacementOptions& options);
+    void FindLargeTails();
 
     std::vector<std::uint64_t> masks_;
     std::vector<std::int32_t> groupsFrom_;  // by anchor, one past the last too

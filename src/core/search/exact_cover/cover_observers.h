@@ -54,6 +54,10 @@ public:
     }
 
     std::int64_t Coverings() const { return coverings_; }
+    // For a search that counts by itself: the weights by option, and what
+    // it counted.
+    const std::vector<std::int64_t>& Weights() const { return weight_; }
+    void Add(std::int64_t coverings) { coverings_ += coverings; }
 
 private:
     const std::vector<std::int64_t>& weight_;

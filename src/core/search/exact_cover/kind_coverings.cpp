@@ -4,16 +4,19 @@
 #include <atomic>
 #include <exception>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "catalogue/board_shape.h"
+#include "search/count_overflow.h"
 #include "search/count_parts.h"
 #include "search/exact_cover/cell_first_search.h"
 #include "search/exact_cover/cover_observers.h"
 #include "search/exact_cover/dancing_links.h"
 #include "search/exact_cover/kind_count.h"
 #include "search/exact_cover/kind_symmetries.h"
+#include "search/exact_cover/kind_turn.h"
 #include "search/exact_cover/subtree_share.h"
 #include "search/progress.h"
 #include "search/walk_random.h"
@@ -53,23 +56,54 @@ std::int64_t CountOnThreads(int threads, ProgressGauge* gauge, Count count) {
         }
         for (const std::exception_ptr& failure : failures)
             if (failure) std::rethrow_exception(failure);
-        for (const std::int64_t c : counts) total += c;
+        for (const std::int64_t c : counts) total = AddCounts(total, c);
     }
     if (gauge != nullptr && !gauge->StopRequested()) gauge->Set(1.0);
     return total;
 }
 
+// Searches the options of the board with the observer, on the search that
+// covers the first free cell, taking the subtrees at the cut that
+// take(number) takes and the coverings above it when aboveCut.
+template <CoverObserver Observer, class Take>
+void SearchShare(const BoardDefinition& board, const PlacementOptions& options, Observer& observer, std::size_t cut,
+                 bool aboveCut, Take take, ProgressGauge* gauge) {
+    const CellFirstTables tables(options, board.Cells);
+    WithCellFirstSearch(options, tables, [&](auto& search) {
+        if constexpr (std::is_same_v<Observer, WeightedCount>) {
+            SubtreeTaker<Take> taker{cut, aboveCut, take};
+            observer.Add(search.Count(observer.Weights(), taker, gauge));
+        } else {
+            SubtreeShare<Observer, Take> share(observer, cut, aboveCut, take);
+            search.Search(share, gauge);
+        }
+    });
+}
+
+// The same taking the whole tree.
+template <CoverObserver Observer>
+void SearchWhole(const BoardDefinition& board, const PlacementOptions& options, Observer& observer,
+                 ProgressGauge* gauge) {
+    const CellFirstTables tables(options, board.Cells);
+    WithCellFirstSearch(options, tables, [&](auto& search) {
+        if constexpr (std::is_same_v<Observer, WeightedCount>) {
+            SubtreeTaker<TakeAll> whole{static_cast<std::size_t>(-1), true, {}};
+            observer.Add(search.Count(observer.Weights(), whole, gauge));
+        } else {
+            search.Search(observer, gauge);
+        }
+    });
+}
+
 // Searches with the observer, sharing the subtrees with the other threads
 // when there is a counter to claim them by.
 template <CoverObserver Observer>
-void SearchShare(DancingLinks& links, Observer& observer, std::atomic<std::int64_t>* next, bool first,
-                 ProgressGauge* gauge) {
-    if (next == nullptr) {
-        links.Search(ChoiceRule::FewestOptions, observer, gauge);
-        return;
-    }
-    SubtreeShare<Observer, ClaimNext> share(observer, SplitLevel, first, ClaimNext(*next));
-    links.Search(ChoiceRule::FewestOptions, share, gauge);
+void SearchOnThread(const BoardDefinition& board, const PlacementOptions& options, Observer& observer,
+                    std::atomic<std::int64_t>* next, bool first, ProgressGauge* gauge) {
+    if (next == nullptr)
+        SearchWhole(board, options, observer, gauge);
+    else
+        SearchShare(board, options, observer, SplitLevel, first, ClaimNext(*next), gauge);
 }
 
 // The deepest level a count is cut at into parts.
@@ -98,17 +132,15 @@ private:
 // Searches part `part` of `parts` with the observer: cut at the shallowest
 // level with PartSubtreesEach subtrees for each part, or at MostPartLevel.
 template <CoverObserver Observer>
-void SearchPart(const PlacementOptions& options, int parts, int part, Observer& observer, ProgressGauge* gauge) {
+void SearchPart(const BoardDefinition& board, const PlacementOptions& options, int parts, int part,
+                Observer& observer, ProgressGauge* gauge) {
     std::size_t cut = 1;
     for (; cut < MostPartLevel; ++cut) {
-        DancingLinks links(options);
         SubtreesAtLevel subtrees(cut);
-        links.Search(ChoiceRule::FewestOptions, subtrees);
+        SearchWhole(board, options, subtrees, nullptr);
         if (subtrees.Count() >= static_cast<std::int64_t>(parts) * PartSubtreesEach) break;
     }
-    DancingLinks links(options);
-    SubtreeShare<Observer, EveryNth> share(observer, cut, part == 1, EveryNth{parts, part});
-    links.Search(ChoiceRule::FewestOptions, share, gauge);
+    SearchShare(board, options, observer, cut, part == 1, EveryNth{parts, part}, gauge);
     if (gauge != nullptr) gauge->Set(1.0);
 }
 
@@ -117,8 +149,9 @@ void SearchPart(const PlacementOptions& options, int parts, int part, Observer& 
 std::int64_t CountKindCoveringsPart(const BoardDefinition& board, bool distinct, int parts, int part,
                                     ProgressGauge* gauge) {
     if (UncoverableKindPart(board) != 0) return 0;
-    return KindCount(board, distinct, [&](const PlacementOptions& options, auto& observer) {
-        SearchPart(options, parts, part, observer, gauge);
+    const BoardDefinition turned = FastestKindTurn(board);
+    return KindCount(turned, distinct, [&](const PlacementOptions& options, auto& observer) {
+        SearchPart(turned, options, parts, part, observer, gauge);
     });
 }
 
@@ -127,10 +160,10 @@ namespace {
 // The count on threads that share the subtrees.
 std::int64_t KindCountOnThreads(const BoardDefinition& board, bool distinct, int threads, ProgressGauge* gauge) {
     if (UncoverableKindPart(board) != 0) return 0;
+    const BoardDefinition turned = FastestKindTurn(board);
     return CountOnThreads(threads, gauge, [&](std::atomic<std::int64_t>* next, bool first) {
-        return KindCount(board, distinct, [&](const PlacementOptions& options, auto& observer) {
-            DancingLinks links(options);
-            SearchShare(links, observer, next, first, gauge);
+        return KindCount(turned, distinct, [&](const PlacementOptions& options, auto& observer) {
+            SearchOnThread(turned, options, observer, next, first, gauge);
         });
     });
 }
@@ -182,8 +215,7 @@ std::int64_t ForEachKindCovering(
         // In board order the search that always covers the first free cell
         // finds the coverings of dancing links with that rule, many times
         // faster.
-        const CellFirstTables tables(options, board.Cells);
-        WithCellFirstSearch(options, tables, [&](auto& search) { search.Search(visitor, gauge); });
+        SearchWhole(board, options, visitor, gauge);
     } else {
         // Dancing links tries a column's options in their order.
         DancingLinks links(options);

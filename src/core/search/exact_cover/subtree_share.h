@@ -50,6 +50,24 @@ private:
     std::size_t depth_ = 0;
 };
 
+// The same share for a search that counts by itself (CellFirstSearch's
+// Count): the cut, whether the coverings above it count, and Take(), asked
+// for each subtree met at the cut in order.
+template <class TakeNumber>
+struct SubtreeTaker {
+    std::size_t Cut;
+    bool AboveCut;
+    TakeNumber TakeThis;
+    std::int64_t Reached = 0;  // the subtrees met at the cut so far
+
+    bool Take() { return TakeThis(Reached++); }
+};
+
+// Takes every subtree: a count that no one shares.
+struct TakeAll {
+    bool operator()(std::int64_t) const { return true; }
+};
+
 // Takes the number it claimed last, and then claims the next one free.
 class ClaimNext {
 public:

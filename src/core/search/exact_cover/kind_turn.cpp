@@ -1,0 +1,50 @@
+#include "search/exact_cover/kind_turn.h"
+
+#include <cmath>
+#include <limits>
+
+#include "catalogue/board_transform.h"
+#include "search/exact_cover/cell_first_search.h"
+#include "search/walk_random.h"
+
+namespace tessalune {
+
+namespace {
+
+// Enough walks to tell apart trees that differ by half, few enough to cost
+// a few milliseconds a board.
+constexpr int Walks = 64;
+
+// The estimated work of the board's search: the geometric mean of the
+// walks (which ranks trees more steadily than the mean, dominated as that
+// is by rare long walks), a longer window costing as much more a step.
+double EstimatedCost(const BoardDefinition& board) {
+    const PlacementOptions options = PlacementOptionsOf(board);
+    const CellFirstTables tables(options, board.Cells);
+    WalkRandom random(1);
+    double logSum = 0.0;
+    WithCellFirstSearch(options, tables, [&](auto& search) {
+        for (int walk = 0; walk < Walks; ++walk)
+            logSum += std::log1p(search.Probe([&](int n) { return random.Below(n); }));
+    });
+    return std::exp(logSum / Walks) * tables.Words;
+}
+
+}  // namespace
+
+BoardDefinition FastestKindTurn(const BoardDefinition& board) {
+    BoardDefinition best = board;
+    double bestCost = std::numeric_limits<double>::infinity();
+    for (int turns = 0; turns < 6; ++turns) {
+        BoardDefinition turned = board;
+        if (turns > 0) turned.Cells = TransformedCells(board.Cells, {turns, false});
+        const double cost = EstimatedCost(turned);
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = std::move(turned);
+        }
+    }
+    return best;
+}
+
+}  // namespace tessalune
