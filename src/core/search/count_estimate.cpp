@@ -10,9 +10,10 @@
 #include "search/count_plan.h"
 #include "search/counting_observer.h"
 #include "search/exact_cover/cover_observers.h"
-#include "search/exact_cover/dancing_links.h"
+#include "search/exact_cover/cell_first_search.h"
 #include "search/exact_cover/kind_coverings.h"
 #include "search/exact_cover/kind_count.h"
+#include "search/exact_cover/kind_turn.h"
 #include "search/progress.h"
 #include "search/tree_estimate.h"
 
@@ -131,44 +132,47 @@ CountEstimate EstimateHexiamondSearch(const BoardDefinition& board, bool distinc
     return EstimateOf(measured, probes.Result());
 }
 
-// Measures and probes a dancing-links search of the options with the
-// observer the count uses.
+// Measures and probes the search of the options of the board with the
+// observer the count uses: the search that covers the first free cell,
+// without the states a count keeps (so the estimate is rather high where
+// those cut much).
 template <CoverObserver Observer>
-CountEstimate EstimateKindSearch(const PlacementOptions& options, Observer& observer,
+CountEstimate EstimateKindSearch(const BoardDefinition& board, const PlacementOptions& options, Observer& observer,
                                  std::optional<Clock::duration> budget, std::int64_t* counted, int walks) {
-    DancingLinks links(options);
-    if (walks > 0) {
-        ProbeEstimates probes;
+    const CellFirstTables tables(options, board.Cells);
+    return WithCellFirstSearch(options, tables, [&](auto& search) {
         WalkRandom random(1);
-        for (int walk = 0; walk < walks; ++walk)
-            probes.Add(links.Probe(ChoiceRule::FewestOptions, [&](int n) { return random.Below(n); }));
-        return EstimateOf({}, probes.Result());
-    }
-    ProgressGauge gauge;
-    const Clock::time_point start = Clock::now();
-    std::optional<Clock::time_point> deadline;
-    if (budget) deadline = start + *budget / 2;
-    ChoiceCounter<Observer> choices(observer, deadline, gauge);
-    links.Search(ChoiceRule::FewestOptions, choices, &gauge);
-    const Measured measured{choices.Chosen(), std::chrono::duration<double>(Clock::now() - start).count(),
-                            !gauge.StopRequested()};
-    if (counted != nullptr) *counted = measured.Nodes;
-    if (measured.Ended || !budget) return EstimateOf(measured, {});
-    ProbeEstimates probes;
-    WalkRandom random(1);
-    const Clock::time_point probesEnd = Clock::now() + *budget / 2;
-    while (Clock::now() < probesEnd)
-        for (int walk = 0; walk < WalksAtATime; ++walk)
-            probes.Add(links.Probe(ChoiceRule::FewestOptions, [&](int n) { return random.Below(n); }));
-    return EstimateOf(measured, probes.Result());
+        const auto probe = [&] { return search.Probe([&](int n) { return random.Below(n); }); };
+        if (walks > 0) {
+            ProbeEstimates probes;
+            for (int walk = 0; walk < walks; ++walk) probes.Add(probe());
+            return EstimateOf({}, probes.Result());
+        }
+        ProgressGauge gauge;
+        const Clock::time_point start = Clock::now();
+        std::optional<Clock::time_point> deadline;
+        if (budget) deadline = start + *budget / 2;
+        ChoiceCounter<Observer> choices(observer, deadline, gauge);
+        search.Search(choices, &gauge);
+        const Measured measured{choices.Chosen(), std::chrono::duration<double>(Clock::now() - start).count(),
+                                !gauge.StopRequested()};
+        if (counted != nullptr) *counted = measured.Nodes;
+        if (measured.Ended || !budget) return EstimateOf(measured, {});
+        ProbeEstimates probes;
+        const Clock::time_point probesEnd = Clock::now() + *budget / 2;
+        while (Clock::now() < probesEnd)
+            for (int walk = 0; walk < WalksAtATime; ++walk) probes.Add(probe());
+        return EstimateOf(measured, probes.Result());
+    });
 }
 
 CountEstimate EstimateKindCount(const BoardDefinition& board, bool distinct, std::optional<Clock::duration> budget,
                                 std::int64_t* counted, int walks) {
     if (UncoverableKindPart(board) != 0) return {0.0, 0.0, 0.0, true};
     CountEstimate estimate;
-    KindCount(board, distinct, [&](const PlacementOptions& options, auto& observer) {
-        estimate = EstimateKindSearch(options, observer, budget, counted, walks);
+    const BoardDefinition turned = FastestKindTurn(board);
+    KindCount(turned, distinct, [&](const PlacementOptions& options, auto& observer) {
+        estimate = EstimateKindSearch(turned, options, observer, budget, counted, walks);
     });
     return estimate;
 }
