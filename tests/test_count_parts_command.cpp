@@ -102,6 +102,12 @@ TEST_F(CountPartsCommand, MergeRefusesWhatIsNoWholeCount) {
          "@:1: \"coverings\" must be a whole number, 0 or more"},
         {"no part", "{\"board\":\"x\",\"hash\":\"1\",\"parts\":2,\"part\":3,\"coverings\":4,\"seconds\":1,\"version\":\"1\"}\n",
          "@:1: part 3 of 2 is no part"},
+        {"a sum past 64 bits",
+         "{\"board\":\"x\",\"hash\":\"1\",\"parts\":2,\"part\":1,\"coverings\":5000000000000000000,\"seconds\":1,"
+         "\"version\":\"1\"}\n"
+         "{\"board\":\"x\",\"hash\":\"1\",\"parts\":2,\"part\":2,\"coverings\":5000000000000000000,\"seconds\":1,"
+         "\"version\":\"1\"}\n",
+         "the parts add up to more than 9223372036854775807 coverings"},
         {"nothing", "\n\n", "no parts to merge"},
     };
     for (const Case& c : cases) {

@@ -86,9 +86,13 @@ void MergeParts(const std::vector<std::string>& files, std::istream& in, std::os
     std::optional<std::int64_t> distinct;
     if (first.Distinct) distinct = 0;
     double seconds = 0.0;
+    const auto add = [](std::int64_t& sum, std::int64_t count) {
+        if (__builtin_add_overflow(sum, count, &sum))
+            throw UsageError("the parts add up to more than 9223372036854775807 coverings");
+    };
     for (const ReadPart& part : parts) {
-        coverings += part.Result.Coverings;
-        if (distinct) *distinct += *part.Result.Distinct;
+        add(coverings, part.Result.Coverings);
+        if (distinct) add(*distinct, *part.Result.Distinct);
         seconds += part.Result.Seconds;
     }
     out << CountLine(first.Board, coverings, distinct, seconds) << '\n';
