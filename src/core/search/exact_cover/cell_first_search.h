@@ -51,6 +51,7 @@ public:
     template <class Share>
     std::int64_t Count(const std::vector<std::int64_t>& weight, Share& share, ProgressGauge* gauge = nullptr);
     static constexpr std::size_t MemoBytes = std::size_t{8} << 20;
+    static constexpr std::size_t MemoBytesACell = std::size_t{64} << 10;
     static constexpr std::size_t MostKeyWords = 8;
 
     // One random walk down the search tree (Knuth's probe): at each level
@@ -326,7 +327,9 @@ template <class Share>
 std::int64_t CellFirstSearch<W>::Count(const std::vector<std::int64_t>& weight, Share& share, ProgressGauge* gauge) {
     const std::size_t memoFrom = share.Cut + 1;
     const bool memoUsed = key_.size() <= MostKeyWords;
-    SubtreeMemo memo(key_.size(), memoUsed ? MemoBytes : 0);
+    // A small board meets few states: its table is smaller, quicker to clear.
+    const std::size_t memoBytes = std::min(MemoBytes, static_cast<std::size_t>(tables_.CellCount) * MemoBytesACell);
+    SubtreeMemo memo(key_.size(), memoUsed ? memoBytes : 0);
     std::size_t level = 0;
     std::int32_t anchor = FirstFreeFrom(0);
     std::int64_t below = 0;  // what the level just left held
