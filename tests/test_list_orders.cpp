@@ -1,9 +1,12 @@
 // "list --order fast" and "list --random SEED": every covering of board
-// order, each once, in another order; the same seed, the same list.
+// order, each once, in another order; the same seed, the same list. "draw
+// --first" and "draw --random SEED" draw the first covering of those lists.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -95,6 +98,65 @@ TEST_F(ListOrders, RefuseWhatTheyCannotDo) {
         EXPECT_EQ(run.status, cli::ExitUsage);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
+    }
+}
+
+// The picture of a list's first covering is that of the same covering drawn
+// by its number in board order.
+TEST_F(ListOrders, DrawFirstAndRandomDrawTheListsFirstCovering) {
+    const std::string board = Boards()[1];
+    const std::vector<std::string> inBoardOrder = Coverings(RunCommand({"list", board, "--quiet"}));
+    const auto fileText = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const struct {
+        std::vector<std::string> list;
+        std::vector<std::string> draw;
+    } cases[] = {
+        {{"--order", "fast"}, {"--first"}},
+        {{"--random", "7"}, {"--random", "7"}},
+        {{"--random", "8"}, {"--random", "8"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.draw.back());
+        std::vector<std::string> list = {"list", board, "--limit", "1", "--quiet"};
+        list.insert(list.end(), c.list.begin(), c.list.end());
+        const std::vector<std::string> first = Coverings(RunCommand(list));
+        ASSERT_EQ(first.size(), 1u);
+        const auto at = std::find(inBoardOrder.begin(), inBoardOrder.end(), first.front());
+        ASSERT_NE(at, inBoardOrder.end());
+        std::vector<std::string> draw = {"draw", board, "-o", PathOf("ordered.svg")};
+        draw.insert(draw.end(), c.draw.begin(), c.draw.end());
+        ASSERT_EQ(RunCommand(draw).status, cli::ExitOk);
+        const std::string number = std::to_string(at - inBoardOrder.begin() + 1);
+        ASSERT_EQ(RunCommand({"draw", board, number, "-o", PathOf("numbered.svg")}).status, cli::ExitOk);
+        EXPECT_EQ(fileText(PathOf("ordered.svg")), fileText(PathOf("numbered.svg")));
+    }
+}
+
+TEST_F(ListOrders, DrawRefusesWhatItCannotDo) {
+    const std::string board = Boards()[0];
+    const std::string none = Write("none.board", "tessalune board 2\nname: none\npieces: one-sided tetriamonds\n"
+                                                 "board:\n....X\n...XXX\n..XXXXX\n.XXXXXXX\n");
+    const std::string out = PathOf("out.png");
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"draw", board, "3", "--first", "-o", out}, "give the covering's number or --first or --random, not both"},
+        {{"draw", board, "--first", "--random", "2", "-o", out}, "give --first or --random, not both"},
+        {{"draw", board, "--random", "-2", "-o", out}, "--random must be a whole number of at least 0"},
+        {{"draw", board, "--first=yes", "-o", out}, "option \"--first\" takes no value"},
+        {{"draw", "Diamond shape", "--first", "-o", out}, "give this board's covering by its number"},
+        {{"draw", none, "--random", "1", "-o", out}, "\"none\" has no covering"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const CliRun run = RunCommand(c.args);
+        EXPECT_EQ(run.status, cli::ExitUsage);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(std::ifstream(out).good());
     }
 }
 

@@ -83,7 +83,15 @@ void Run(const CommandLine& line, std::ostream& out, std::ostream& err, Progress
     }
     case CommandKind::Draw: {
         const BoardDefinition board = ResolveBoard(line.Boards.front());
-        DrawCovering(board, ParseNumber(line.CoveringNumber, 0, "the covering number"), *line.Output, out);
+        if (line.First || line.Random) {
+            const CoveringOrder order =
+                line.First ? CoveringOrder{ListOrder::Fast, 0}
+                           : CoveringOrder{ListOrder::Random,
+                                           static_cast<std::uint64_t>(ParseNumber(*line.Random, 0, "--random"))};
+            DrawCovering(board, 1, order, *line.Output, out);
+        } else {
+            DrawCovering(board, ParseNumber(line.CoveringNumber, 0, "the covering number"), {}, *line.Output, out);
+        }
         break;
     }
     case CommandKind::Export:

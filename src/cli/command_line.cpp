@@ -68,7 +68,7 @@ void RejectLeftOvers(const CLI::App& app, const CLI::App* command) {
 void RejectFlagValues(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         if (arg == "--") return;
-        for (const std::string flag : {"--distinct", "--drawing", "--quiet"})
+        for (const std::string flag : {"--distinct", "--drawing", "--quiet", "--first"})
             if (arg.starts_with(flag + "=")) throw UsageError("option " + Quoted(flag) + " takes no value");
     }
 }
@@ -238,10 +238,17 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
         "shows how far it has got, when it is a terminal.");
 
     CLI::App* draw =
-        AddCommand(app, "draw", "write the picture of a covering as a PNG or SVG file", "draw BOARD N -o FILE.png");
+        AddCommand(app, "draw", "write the picture of a covering as a PNG or SVG file",
+                   "draw BOARD N|--first|--random SEED -o FILE.png");
     draw->add_option("BOARD", board, boardHelp)->type_name("");
     draw->add_option("N", line.CoveringNumber, "the covering, in search order from 1; 0 is the empty board")
         ->type_name("");
+    draw->add_flag("--first", line.First,
+                   "the first covering that the fastest search finds (version-2 boards), without a number");
+    draw->add_option("--random", line.Random,
+                     "the first covering of list --random SEED: one at random, the same for the same seed\n"
+                     "(version-2 boards)")
+        ->type_name("SEED");
     draw->add_option("-o,--output", line.Output,
                      "the picture to write, FILE.png or FILE.svg (replaced only by a complete picture)")
         ->type_name("FILE.png");
@@ -395,7 +402,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (command == commands.Draw) {
         line.Command = CommandKind::Draw;
         if (commands.Draw->count("BOARD") == 0) throw UsageError("\"draw\" is missing its board " + HelpHint("draw"));
-        if (commands.Draw->count("N") == 0)
+        const bool ordered = line.First || line.Random;
+        if (line.First && line.Random) throw UsageError("give --first or --random, not both");
+        if (ordered && commands.Draw->count("N") != 0)
+            throw UsageError("give the covering's number or --first or --random, not both");
+        if (!ordered && commands.Draw->count("N") == 0)
             throw UsageError("\"draw\" is missing an argument: the covering number " + HelpHint("draw"));
         RequireOutput(line, "draw", "picture", "FILE.png");
         line.Boards = {board};

@@ -22,7 +22,8 @@ struct CommandLine {
     std::optional<std::string> Limit;     // list --limit
     bool Drawing = false;                 // list --drawing
     std::optional<std::string> Order;     // list --order
-    std::optional<std::string> Random;    // list --random SEED
+    std::optional<std::string> Random;    // list and draw --random SEED
+    bool First = false;                   // draw --first
     std::optional<std::string> Threads;   // count and list --threads
     bool Distinct = false;                // count and list --distinct
     bool Estimate = false;                // count --estimate

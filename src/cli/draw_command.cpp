@@ -39,10 +39,17 @@ PictureFormat FormatOf(const std::string& output) {
 
 }  // namespace
 
-void DrawCovering(const BoardDefinition& board, std::int64_t number, const std::string& output, std::ostream& out) {
+void DrawCovering(const BoardDefinition& board, std::int64_t number, CoveringOrder order, const std::string& output,
+                  std::ostream& out) {
     const PictureFormat format = FormatOf(output);
+    const bool kinds = HasPieceKinds(board) && !AsHexiamondBoard(board);
+    if (order.Order != ListOrder::Board && !kinds)
+        throw UsageError("--first and --random draw coverings of version-2 boards of other pieces than the twelve "
+                         "hexiamonds each once; give this board's covering by its number");
     const CoveringPictureResult result =
-        HasPieceKinds(board) ? KindCoveringPicture(board, number) : CoveringPicture(board, number);
+        HasPieceKinds(board) ? KindCoveringPicture(board, number, order) : CoveringPicture(board, number);
+    if (!result.Picture && order.Order != ListOrder::Board)
+        throw UsageError(Quoted(board.Name) + " has no covering");
     if (!result.Picture)
         throw UsageError("there is no covering " + std::to_string(number) + ": " + Quoted(board.Name) + " has " +
                          Counted(result.Coverings, "covering"));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/board_definition.h"
+#include "search/exact_cover/kind_coverings.h"
 
 namespace tessalune::cli {
 
@@ -12,7 +13,10 @@ namespace tessalune::cli {
 // of the board (in search order; 0 is the empty board of the first set-up)
 // to a PNG file, or an SVG file when its name ends in ".svg". A covering
 // that does not exist, a file name with another ending or a file that
-// cannot be written is a UsageError. "-" writes a PNG to out.
-void DrawCovering(const BoardDefinition& board, std::int64_t number, const std::string& output, std::ostream& out);
+// cannot be written is a UsageError. "-" writes a PNG to out. In another
+// order than board order (a version-2 board's only), the number counts in
+// that order.
+void DrawCovering(const BoardDefinition& board, std::int64_t number, CoveringOrder order, const std::string& output,
+                  std::ostream& out);
 
 }  // namespace tessalune::cli

@@ -70,7 +70,7 @@ BoardPicture PictureOfKindCovering(const BoardDefinition& board, const Placement
     return picture;
 }
 
-CoveringPictureResult KindCoveringPicture(const BoardDefinition& board, std::int64_t number) {
+CoveringPictureResult KindCoveringPicture(const BoardDefinition& board, std::int64_t number, CoveringOrder order) {
     if (number <= 0) return {PictureOfKindCovering(board, PlacementOptionsOf(board), {}), 0};
     std::optional<BoardPicture> kept;
     std::int64_t seen = 0;
@@ -78,7 +78,7 @@ CoveringPictureResult KindCoveringPicture(const BoardDefinition& board, std::int
         if (++seen < number) return true;
         kept = PictureOfKindCovering(board, options, covering);
         return false;
-    });
+    }, nullptr, order);
     return {kept, seen};
 }
 

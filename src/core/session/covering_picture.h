@@ -7,6 +7,7 @@
 #include <span>
 
 #include "catalogue/board_definition.h"
+#include "search/exact_cover/kind_coverings.h"
 #include "picture/board_picture.h"
 #include "search/covering.h"
 #include "search/exact_cover/placement_options.h"
@@ -34,8 +35,9 @@ BoardPicture PictureOfCovering(const BoardDefinition& board, const Covering& cov
 BoardPicture PictureOfKindCovering(const BoardDefinition& board, const PlacementOptions& options,
                                    std::span<const std::int32_t> covering);
 
-// The picture of covering number N (in board order, from 1) of a board of
-// piece kinds; 0 is the empty board.
-CoveringPictureResult KindCoveringPicture(const BoardDefinition& board, std::int64_t number);
+// The picture of covering number N (in board order, or in the order asked,
+// from 1) of a board of piece kinds; 0 is the empty board.
+CoveringPictureResult KindCoveringPicture(const BoardDefinition& board, std::int64_t number,
+                                          CoveringOrder order = {});
 
 }  // namespace tessalune
