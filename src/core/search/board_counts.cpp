@@ -27,11 +27,7 @@ CountPlan PlanOrFailure(const CountJob& job, int threads, std::exception_ptr& fa
 }
 
 void CountOneAfterAnother(const std::vector<CountJob>& jobs, CountListener& listener) {
-    struct Nodes {
-        SearchPath Path{};
-        DeadEnds DeadEndCache;
-    };
-    const auto nodes = std::make_unique<Nodes>();
+    const auto nodes = std::make_unique<SearchWork>();
     for (std::size_t j = 0; j < jobs.size(); ++j) {
         const int job = static_cast<int>(j);
         listener.Started(job);

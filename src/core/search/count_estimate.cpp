@@ -110,11 +110,7 @@ CountEstimate EstimateHexiamondSearch(const BoardDefinition& board, bool distinc
             ProbeSearchNodes(*plan.Tables, WalksAtATime, static_cast<std::uint64_t>(done / WalksAtATime + 1), probes);
         return EstimateOf({}, probes.Result());
     }
-    struct Work {
-        SearchPath Path{};
-        DeadEnds DeadEndCache;
-    };
-    const auto work = std::make_unique<Work>();
+    const auto work = std::make_unique<SearchWork>();
     std::optional<LeastImageTest> leastImage;
     CountingObserver count = CountingObserverOf(plan, work->Path, leastImage, nullptr);
     const Clock::time_point start = Clock::now();

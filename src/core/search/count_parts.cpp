@@ -25,11 +25,7 @@ std::int64_t HexiamondPart(const BoardDefinition& board, bool distinct, int part
     const CountPlan plan = PlanCount(board, distinct, 1);
     if (!plan.Tables) return part == 1 ? plan.Counted : 0;
     const std::vector<SearchTask> tasks = SplitIntoTasks(*plan.Tables, parts * PartSubtreesEach);
-    struct Work {
-        SearchPath Path{};
-        DeadEnds DeadEndCache;
-    };
-    const auto work = std::make_unique<Work>();
+    const auto work = std::make_unique<SearchWork>();
     std::optional<LeastImageTest> leastImage;
     CountingObserver observer = CountingObserverOf(plan, work->Path, leastImage, nullptr);
     const std::size_t mine = tasks.size() / static_cast<std::size_t>(parts) + 1;

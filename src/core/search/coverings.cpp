@@ -63,10 +63,8 @@ int UncoverablePart(const BoardDefinition& board) {
 
 std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<bool(const Covering&)>& found,
                              ProgressGauge* gauge, int threads) {
-    struct Work {
+    struct Work : SearchWork {
         SearchTables Tables;
-        SearchPath Path;
-        DeadEnds DeadEndCache;
     };
     const auto work = std::make_unique<Work>();
     work->Tables.Build(board.Cells, board.Pieces, SearchedOrientations(board));

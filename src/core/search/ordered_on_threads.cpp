@@ -88,7 +88,7 @@ private:
     // One thread's nodes and its coverings of the task it searches.
     class Searcher {
     public:
-        Searcher(OrderedSearch& search, int threads) : search_(search), nodes_(std::make_unique<Nodes>(threads)) {}
+        Searcher(OrderedSearch& search, int threads) : search_(search), nodes_(std::make_unique<SearchWork>(threads)) {}
 
         void Search(std::size_t task) {
             found_.clear();
@@ -107,13 +107,8 @@ private:
         }
 
     private:
-        struct Nodes {
-            explicit Nodes(int threads) : DeadEndCache(threads) {}
-            SearchPath Path;
-            DeadEnds DeadEndCache;
-        };
         OrderedSearch& search_;
-        std::unique_ptr<Nodes> nodes_;
+        std::unique_ptr<SearchWork> nodes_;
         std::vector<Covering> found_;
     };
 

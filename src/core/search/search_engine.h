@@ -23,6 +23,7 @@
 #include <bit>
 #include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 #include "search/dead_ends.h"
 #include "search/dead_regions.h"
@@ -354,21 +355,35 @@ void Run(const SearchTables& tables, SearchPath& nodes, DeadEnds& deadEnds, Obse
 
 }  // namespace search_detail
 
+namespace search_detail {
+
+// Calls run with the tables' window length and number of neighbour groups
+// as constants: neighbours lie alike in two groups of cells, or in four when
+// the strips are not sheared (with fewer, the other groups are empty).
+template <class Run>
+void WithSearchShape(const SearchTables& tables, Run run) {
+    const auto groups = [&](auto words) {
+        if (tables.GroupCount == 2)
+            run(words, std::integral_constant<int, 2>{});
+        else
+            run(words, std::integral_constant<int, 4>{});
+    };
+    switch (tables.WindowWords) {
+        case 1: groups(std::integral_constant<int, 1>{}); break;
+        case 2: groups(std::integral_constant<int, 2>{}); break;
+        default: groups(std::integral_constant<int, 3>{}); break;
+    }
+}
+
+}  // namespace search_detail
+
 // Runs the search of the tables' board to its end or until the observer
 // ends it.
 template <SearchObserver Observer>
 void RunSearch(const SearchTables& tables, SearchPath& nodes, DeadEnds& deadEnds, Observer& observer) {
-    // Neighbours lie alike in two groups of cells, or in four when the
-    // strips are not sheared (with fewer, the other groups are empty).
-    const bool two = tables.GroupCount == 2;
-    switch (tables.WindowWords) {
-        case 1: two ? search_detail::Run<1, 2>(tables, nodes, deadEnds, observer)
-                    : search_detail::Run<1, 4>(tables, nodes, deadEnds, observer); break;
-        case 2: two ? search_detail::Run<2, 2>(tables, nodes, deadEnds, observer)
-                    : search_detail::Run<2, 4>(tables, nodes, deadEnds, observer); break;
-        default: two ? search_detail::Run<3, 2>(tables, nodes, deadEnds, observer)
-                     : search_detail::Run<3, 4>(tables, nodes, deadEnds, observer); break;
-    }
+    search_detail::WithSearchShape(tables, [&](auto words, auto groups) {
+        search_detail::Run<words(), groups()>(tables, nodes, deadEnds, observer);
+    });
 }
 
 // Searches only below the node at depth root of the path, whose fields and
@@ -379,15 +394,20 @@ void RunSearch(const SearchTables& tables, SearchPath& nodes, DeadEnds& deadEnds
 template <SearchObserver Observer>
 void RunSearchBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds& deadEnds, Observer& observer,
                     std::uint64_t rootVias = ~0ull) {
-    const bool two = tables.GroupCount == 2;
-    switch (tables.WindowWords) {
-        case 1: two ? search_detail::RunBelow<1, 2>(tables, nodes, root, deadEnds, observer, rootVias)
-                    : search_detail::RunBelow<1, 4>(tables, nodes, root, deadEnds, observer, rootVias); break;
-        case 2: two ? search_detail::RunBelow<2, 2>(tables, nodes, root, deadEnds, observer, rootVias)
-                    : search_detail::RunBelow<2, 4>(tables, nodes, root, deadEnds, observer, rootVias); break;
-        default: two ? search_detail::RunBelow<3, 2>(tables, nodes, root, deadEnds, observer, rootVias)
-                     : search_detail::RunBelow<3, 4>(tables, nodes, root, deadEnds, observer, rootVias); break;
-    }
+    search_detail::WithSearchShape(tables, [&](auto words, auto groups) {
+        search_detail::RunBelow<words(), groups()>(tables, nodes, root, deadEnds, observer, rootVias);
+    });
 }
+
+// What a search works in: its path and its cache of dead ends, together too
+// large for a thread's stack (made by std::make_unique). Given the number of
+// threads that search at once, the cache takes its share of their memory.
+struct SearchWork {
+    SearchWork() = default;
+    explicit SearchWork(int threads) : DeadEndCache(threads) {}
+
+    SearchPath Path{};
+    DeadEnds DeadEndCache;
+};
 
 }  // namespace tessalune

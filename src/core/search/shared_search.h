@@ -87,11 +87,6 @@ private:
 // that; the first exception is thrown again from here.
 template <class Jobs>
 void SearchJobsSharingWork(Jobs& jobs, int workers) {
-    struct Nodes {
-        explicit Nodes(int threads) : DeadEndCache(threads) {}
-        SearchPath Path{};
-        DeadEnds DeadEndCache;
-    };
     WorkPool pool(workers, jobs.Count());
     std::vector<const SearchTables*> tables(static_cast<std::size_t>(jobs.Count()), nullptr);
     std::mutex failureMutex;
@@ -99,7 +94,7 @@ void SearchJobsSharingWork(Jobs& jobs, int workers) {
     RunOnWorkers(workers, [&](int thread) {
         try {
             if (thread != 0) pool.Join();
-            const auto nodes = std::make_unique<Nodes>(workers);
+            const auto nodes = std::make_unique<SearchWork>(workers);
             int cached = -1;  // the job whose dead ends the cache holds
             for (std::optional<WorkUnit> unit = pool.Take(); unit; unit = pool.Take()) {
                 const int job = unit->Job;

@@ -100,11 +100,7 @@ std::optional<std::vector<Covering>> SortedCoverings(const BoardDefinition& boar
     std::atomic<std::size_t> kept{0};
     std::vector<std::vector<Covering>> found(static_cast<std::size_t>(workers));
     if (workers == 1) {
-        struct Nodes {
-            SearchPath Path;
-            DeadEnds DeadEndCache;
-        };
-        const auto nodes = std::make_unique<Nodes>();
+        const auto nodes = std::make_unique<SearchWork>();
         KeepingObserver observer(tables, nodes->Path, back, kept, most, found.front(), gauge);
         RunSearch(tables, nodes->Path, nodes->DeadEndCache, observer);
     } else {

@@ -55,11 +55,7 @@ private:
 }  // namespace
 
 std::vector<SearchTask> SplitIntoTasks(const SearchTables& tables, int atLeast) {
-    struct Work {
-        SearchPath Path;
-        DeadEnds DeadEndCache;
-    };
-    const auto work = std::make_unique<Work>();
+    const auto work = std::make_unique<SearchWork>();
     std::vector<SearchTask> tasks;
     for (int cut = 1; cut <= MaxSplitDepth; ++cut) {
         tasks.clear();

@@ -11,10 +11,8 @@
 
 namespace tessalune {
 
-struct SearchSession::Work {
+struct SearchSession::Work : SearchWork {
     SearchTables Tables;
-    SearchPath Path;
-    DeadEnds DeadEndCache;
 };
 
 SearchSession::SearchSession() = default;
