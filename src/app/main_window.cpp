@@ -30,6 +30,7 @@
 #include "covering_panel.h"
 #include "glyphs.h"
 #include "problems_dialog.h"
+#include "solution_caption.h"
 #include "solution_dialog.h"
 #include "ui_main_window.h"
 

@@ -22,6 +22,7 @@
 #include "search/exact_cover/kind_coverings.h"
 #include "session/covering_picture.h"
 #include "user_boards.h"
+#include "solution_caption.h"
 
 namespace tessalune::testing {
 namespace {

@@ -7,6 +7,7 @@
 #include "canvas_image.h"
 #include "covering_drawings.h"
 #include "desktop_fixture.h"
+#include "solution_caption.h"
 
 namespace tessalune::testing {
 namespace {

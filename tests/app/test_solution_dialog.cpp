@@ -1,6 +1,7 @@
 // The solution dialog: how it shows, and how the search pauses in it.
 
 #include "desktop_fixture.h"
+#include "solution_caption.h"
 
 namespace tessalune::testing {
 namespace {

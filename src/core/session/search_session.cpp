@@ -18,8 +18,6 @@ struct SearchSession::Work : SearchWork {
 SearchSession::SearchSession() = default;
 SearchSession::~SearchSession() = default;
 
-std::string SolutionCaption(std::int64_t count) { return "Opl. " + std::to_string(count); }
-
 void SearchSession::SetUp(const BoardDefinition& board) {
     if (!work_) work_ = std::make_unique<Work>();
     setUp_ = false;

@@ -67,7 +67,4 @@ private:
     std::unique_ptr<Work> work_;  // what the search works on, kept for the next search
 };
 
-// "Opl. " followed by the count: the caption of the count label.
-std::string SolutionCaption(std::int64_t count);
-
 }  // namespace tessalune
