@@ -20,6 +20,14 @@ void WriteDrawing(const BoardDefinition& board, const Covering& covering, std::o
     out << '\n';
 }
 
+// A covering of a version-1 board in the form asked.
+void WriteCovering(const BoardDefinition& board, const Covering& covering, CoveringForm form, std::ostream& out) {
+    if (form == CoveringForm::Drawing)
+        WriteDrawing(board, covering, out);
+    else
+        out << CoveringText(board, covering) << '\n';
+}
+
 // A board of piece kinds: each covering as the line KindCoveringText gives.
 void ListKindCoverings(const BoardDefinition& board, std::optional<std::int64_t> limit, CoveringForm form,
                        bool distinct, CoveringOrder order, std::ostream& out, const ProgressOutput& progress) {
@@ -64,10 +72,7 @@ void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> lim
             ForEachDistinctCovering(
                 searched,
                 [&](const BoardDefinition& every, const Covering& covering) {
-                    if (form == CoveringForm::Drawing)
-                        WriteDrawing(every, covering, out);
-                    else
-                        out << CoveringText(every, covering) << '\n';
+                    WriteCovering(every, covering, form, out);
                     ++listed;
                     return out.good() && (!limit || listed < *limit);
                 },
@@ -80,10 +85,7 @@ void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> lim
     if (!limit || *limit > 0) {
         ProgressDisplay display(progress, board.Name);
         const auto write = [&](const Covering& covering) {
-            if (form == CoveringForm::Drawing)
-                WriteDrawing(board, covering, out);
-            else
-                out << CoveringText(board, covering) << '\n';
+            WriteCovering(board, covering, form, out);
             ++listed;
             return out.good() && (!limit || listed < *limit);
         };
