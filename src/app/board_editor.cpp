@@ -7,14 +7,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSignalBlocker>
-#include <QToolButton>
 #include <QUndoCommand>
 #include <functional>
 #include <utility>
 
 #include "board_grid.h"
-#include "piece_icons.h"
-#include "search/coverings.h"
+#include "piece_picker.h"
 #include "ui_board_editor.h"
 #include "user_boards.h"
 
@@ -57,24 +55,32 @@ private:
     std::optional<int> syms_;
 };
 
-class PieceCommand : public QUndoCommand {
+// A change of the pieces, or of whether they may be turned over.
+class PiecesCommand : public QUndoCommand {
 public:
-    PieceCommand(EditedBoard& board, Changed changed, int piece)
-        : board_(board), changed_(std::move(changed)), bit_(PieceSet{1} << (piece - 1)) {
-        setText(QStringLiteral("Piece %1").arg(QChar::fromLatin1(PieceLetter(piece))));
+    PiecesCommand(EditedBoard& board, Changed changed, std::vector<PieceKind> kinds, bool mirror, const QString& what)
+        : board_(board), changed_(std::move(changed)), before_(board.Kinds), after_(std::move(kinds)),
+          mirrorBefore_(board.Mirror), mirrorAfter_(mirror) {
+        setText(what);
     }
-    void redo() override { Toggle(); }
-    void undo() override { Toggle(); }
-
-private:
-    void Toggle() {
-        board_.Pieces ^= bit_;
+    void redo() override {
+        board_.Kinds = after_;
+        board_.Mirror = mirrorAfter_;
+        changed_();
+    }
+    void undo() override {
+        board_.Kinds = before_;
+        board_.Mirror = mirrorBefore_;
         changed_();
     }
 
+private:
     EditedBoard& board_;
     Changed changed_;
-    PieceSet bit_;
+    std::vector<PieceKind> before_;
+    std::vector<PieceKind> after_;
+    bool mirrorBefore_;
+    bool mirrorAfter_;
 };
 
 // Typing in the name field: the edits in a row make one command.
@@ -120,25 +126,12 @@ BoardEditor::BoardEditor(QString boardFolder, QWidget* parent)
     grid_->Show(&board_);
     connect(grid_, &BoardGrid::Painted, this, &BoardEditor::Painted);
 
-    QWidget* previous = ui->nameEdit;
-    for (int piece = 1; piece <= PieceCount; ++piece) {
-        const QString letter(QChar::fromLatin1(PieceLetter(piece)));
-        auto* button = new QToolButton(ui->piecesBox);
-        button->setObjectName(QStringLiteral("pieceButton") + letter);
-        button->setText(letter);
-        button->setToolTip(QStringLiteral("Piece ") + letter);
-        button->setIcon(PieceIcon(piece));
-        button->setIconSize(PieceIconSize);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setCheckable(true);
-        button->setFocusPolicy(Qt::StrongFocus);
-        ui->pieceButtonsLayout->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, piece] { PieceClicked(piece); });
-        setTabOrder(previous, button);
-        previous = button;
-        pieceButtons_[static_cast<std::size_t>(piece - 1)] = button;
-    }
-    ui->pieceButtonsLayout->addStretch();
+    picker_ = new PiecePicker(ui->piecesBox);
+    picker_->setObjectName(QStringLiteral("piecePicker"));
+    ui->piecesLayout->addWidget(picker_);
+    setTabOrder(ui->nameEdit, picker_);
+    connect(picker_, &PiecePicker::PiecesChosen, this, &BoardEditor::PiecesChosen);
+    connect(picker_, &PiecePicker::MirrorChosen, this, &BoardEditor::MirrorChosen);
     connect(ui->nameEdit, &QLineEdit::textEdited, this, &BoardEditor::NameEdited);
 
     ui->newAction->setShortcuts(QKeySequence::New);
@@ -210,7 +203,6 @@ bool BoardEditor::OpenFile(const QString& path) { return MaybeSave() && ReadFile
 bool BoardEditor::ReadFile(const QString& path) {
     try {
         const BoardFileContents contents = ReadBoardFile(QFile::encodeName(path).toStdString());
-        if (contents.Version != 1) throw BoardFileError(0, VersionTwoInEditorProblem);
         Load(EditedBoardOf(contents), QFileInfo(path).absoluteFilePath());
     } catch (const BoardFileError& error) {
         ShowMessage(QString::fromStdString(BoardFileMessage(QDir::toNativeSeparators(path).toStdString(), error)));
@@ -223,7 +215,9 @@ void BoardEditor::Load(EditedBoard board, QString path) {
     undoStack_.clear();
     board_ = std::move(board);
     path_ = std::move(path);
+    picker_->ForgetDrawnPieces();
     Refresh();
+    picker_->ShowSetOfFirstPiece();
     setWindowModified(false);
 }
 
@@ -332,8 +326,13 @@ void BoardEditor::Painted(const std::vector<GridPosition>& triangles, bool cell)
     undoStack_.push(new PaintCommand(board_, [this] { Refresh(); }, triangles, cell));
 }
 
-void BoardEditor::PieceClicked(int piece) {
-    undoStack_.push(new PieceCommand(board_, [this] { Refresh(); }, piece));
+void BoardEditor::PiecesChosen(const std::vector<PieceKind>& kinds, const QString& what) {
+    undoStack_.push(new PiecesCommand(board_, [this] { Refresh(); }, kinds, board_.Mirror, what));
+}
+
+void BoardEditor::MirrorChosen(bool mirror) {
+    undoStack_.push(new PiecesCommand(board_, [this] { Refresh(); }, board_.Kinds, mirror,
+                                      mirror ? QStringLiteral("Turn Pieces Over") : QStringLiteral("Keep Pieces Face Up")));
 }
 
 void BoardEditor::NameEdited(const QString& text) {
@@ -343,11 +342,7 @@ void BoardEditor::NameEdited(const QString& text) {
 void BoardEditor::Refresh() {
     const QString name = QString::fromStdString(board_.Name);
     if (ui->nameEdit->text() != name) ui->nameEdit->setText(name);
-    for (int piece = 1; piece <= PieceCount; ++piece) {
-        QToolButton* button = pieceButtons_[static_cast<std::size_t>(piece - 1)];
-        const QSignalBlocker blocker(button);
-        button->setChecked((board_.Pieces >> (piece - 1) & 1) != 0);
-    }
+    picker_->Show(board_);
     grid_->BoardChanged();
     statusText_ = QString::fromStdString(StatusText(board_));
     RecountIfChanged();
@@ -367,11 +362,8 @@ void BoardEditor::RecountIfChanged() {
     progressTimer_.stop();
     countDelay_.stop();
     const int cells = board_.CellCount();
-    const int needed = PieceCountOf(board_.Pieces) * PieceCells;
-    BoardDefinition shape;
-    shape.Cells = board_.Cells();
     // The status line says already why these have no covering.
-    if (cells == 0 || cells != needed || cells > Version1Limits.Cells || UncoverablePart(shape) != 0) {
+    if (cells == 0 || cells != TriangleTotal(board_.Kinds) || cells > MaxBoardCells || UncoverablePartOf(board_) != 0) {
         countText_.clear();
     } else if (DrawnBoard drawn = BoardAsDrawn(board_); !drawn.Board) {
         countText_ = QStringLiteral("not counted: %1").arg(QString::fromStdString(drawn.Problem));

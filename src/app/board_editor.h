@@ -2,7 +2,8 @@
 
 // The board editor: a window of its own where a board is drawn on the
 // triangle grid, its pieces chosen and its name given, and saved as a board
-// file. Every change can be undone. Whatever would replace or close a board
+// file (version 1 while one can hold it, else version 2). Every change can
+// be undone. Whatever would replace or close a board
 // with unsaved changes asks first; a board file is written whole or not at
 // all. The main window hears of every board saved. After each change the
 // status line counts the board's coverings, on a thread of its own; Search
@@ -13,7 +14,6 @@
 #include <QString>
 #include <QTimer>
 #include <QUndoStack>
-#include <array>
 #include <memory>
 #include <string>
 
@@ -25,11 +25,10 @@ namespace Ui {
 class BoardEditor;
 }
 
-class QToolButton;
-
 namespace tessalune {
 
 class BoardGrid;
+class PiecePicker;
 
 class BoardEditor : public QMainWindow {
     Q_OBJECT
@@ -42,7 +41,7 @@ public:
 
     // Each of these asks first when the board has unsaved changes, and
     // returns false, leaving all as it was, when the user cancels.
-    // An empty grid, all twelve pieces and no name.
+    // An empty grid, the twelve hexiamonds and no name.
     bool NewBoard();
     // A new board, not saved anywhere yet, made from the given one: its
     // cells, pieces and syms, under the name given.
@@ -77,7 +76,8 @@ private slots:
     bool Save();
     bool SaveAs();
     void Painted(const std::vector<GridPosition>& triangles, bool cell);
-    void PieceClicked(int piece);
+    void PiecesChosen(const std::vector<PieceKind>& kinds, const QString& what);
+    void MirrorChosen(bool mirror);
     void NameEdited(const QString& text);
     void SearchTriggered();
     void StartCount();
@@ -105,7 +105,7 @@ private:
 
     std::unique_ptr<Ui::BoardEditor> ui;
     BoardGrid* grid_ = nullptr;  // in the scroll area
-    std::array<QToolButton*, PieceCount> pieceButtons_{};
+    PiecePicker* picker_ = nullptr;  // in the pieces box
     QUndoStack undoStack_;
     EditedBoard board_;
     QString path_;

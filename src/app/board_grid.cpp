@@ -16,7 +16,8 @@ QColor ColourOf(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rg
 
 }  // namespace
 
-BoardGrid::BoardGrid(QWidget* parent) : QWidget(parent) {
+BoardGrid::BoardGrid(int lines, int columns, QWidget* parent)
+    : QWidget(parent), lines_(std::min(lines, EditedBoard::Lines)), columns_(std::min(columns, EditedBoard::Columns)) {
     geometry_.Side = editor_grid::Side;
     geometry_.Origin = QPointF(editor_grid::Margin, editor_grid::Margin);
     setFixedSize(sizeHint());
@@ -24,7 +25,7 @@ BoardGrid::BoardGrid(QWidget* parent) : QWidget(parent) {
 }
 
 QSize BoardGrid::sizeHint() const {
-    const QPointF far = geometry_.Corner(Version1Limits.Columns + 1, Version1Limits.Lines);
+    const QPointF far = geometry_.Corner(columns_ + 1, lines_);
     return {static_cast<int>(std::ceil(far.x())) + editor_grid::Margin,
             static_cast<int>(std::ceil(far.y())) + editor_grid::Margin};
 }
@@ -50,11 +51,11 @@ void BoardGrid::paintEvent(QPaintEvent* event) {
     // The lines and columns that reach into the area.
     const double height = geometry_.StripHeight();
     const int firstLine = std::max(0, static_cast<int>((area.top() - geometry_.Origin.y()) / height) - 1);
-    const int lastLine = std::min(Version1Limits.Lines - 1, static_cast<int>((area.bottom() - geometry_.Origin.y()) / height) + 1);
+    const int lastLine = std::min(lines_ - 1, static_cast<int>((area.bottom() - geometry_.Origin.y()) / height) + 1);
     const double halfSide = geometry_.Side / 2.0;
     const int firstColumn = std::max(0, static_cast<int>((area.left() - geometry_.Origin.x()) / halfSide) - 2);
     const int lastColumn =
-        std::min(Version1Limits.Columns - 1, static_cast<int>((area.right() - geometry_.Origin.x()) / halfSide) + 1);
+        std::min(columns_ - 1, static_cast<int>((area.right() - geometry_.Origin.x()) / halfSide) + 1);
 
     painter.setPen(QPen(ColourOf(editor_grid::LineColour), 1.0));
     for (int line = firstLine; line <= lastLine; ++line)
@@ -71,7 +72,7 @@ void BoardGrid::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const GridPosition p = TriangleAt(event->position());
-    if (!EditedBoard::OnGrid(p)) return;
+    if (!OnGrid(p)) return;
     stroking_ = true;
     strokeCell_ = !board_->Has(p);
     stroke_.clear();
@@ -104,7 +105,7 @@ void BoardGrid::StrokeTo(const QPointF& point) {
 }
 
 void BoardGrid::AddToStroke(const GridPosition& p) {
-    if (!EditedBoard::OnGrid(p) || board_->Has(p) == strokeCell_) return;
+    if (!OnGrid(p) || board_->Has(p) == strokeCell_) return;
     if (std::find(stroke_.begin(), stroke_.end(), p) != stroke_.end()) return;
     stroke_.push_back(p);
     // Only the triangle's own square needs painting again.

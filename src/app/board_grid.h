@@ -1,7 +1,8 @@
 #pragma once
 
-// The editor's triangle grid: the board's cells drawn on every triangle a
-// board file can draw. A click adds or removes one triangle; a drag paints,
+// The editor's triangle grid: the board's cells drawn on every triangle of
+// an extent of lines and columns (all a board file can draw, or as many as a
+// drawn piece needs). A click adds or removes one triangle; a drag paints,
 // every triangle it passes taking the state the first one takes. The grid
 // only shows the board; what a click or drag changes it reports when the
 // button is released, for the editor to apply.
@@ -19,7 +20,8 @@ class BoardGrid : public QWidget {
     Q_OBJECT
 
 public:
-    explicit BoardGrid(QWidget* parent = nullptr);
+    explicit BoardGrid(QWidget* parent = nullptr) : BoardGrid(EditedBoard::Lines, EditedBoard::Columns, parent) {}
+    BoardGrid(int lines, int columns, QWidget* parent = nullptr);
 
     // The board shown; it must outlive the grid or be replaced first. The
     // grid repaints when told that it changed.
@@ -45,11 +47,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool OnGrid(const GridPosition& p) const { return p.Line >= 0 && p.Line < lines_ && p.X >= 0 && p.X < columns_; }
     bool ShownAsCell(const GridPosition& p) const;
     // Adds the triangles along the way from the last point of the stroke.
     void StrokeTo(const QPointF& point);
     void AddToStroke(const GridPosition& p);
 
+    int lines_;
+    int columns_;
     const EditedBoard* board_ = nullptr;
     TriangleGeometry geometry_;
     bool stroking_ = false;

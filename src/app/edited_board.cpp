@@ -19,40 +19,40 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// Where the families list the piece: by family, the free set before the
+// one-sided one, then by place in it; drawn pieces and any unknown after.
+std::pair<int, int> CataloguePlace(const PieceKind& piece) {
+    if (!piece.Drawn) {
+        const std::vector<PolyiamondFamily>& families = Families();
+        for (std::size_t f = 0; f < families.size(); ++f) {
+            if (static_cast<int>(piece.Form.size()) != families[f].Size) continue;
+            const std::vector<NamedPiece> set = piece.OneSided ? OneSidedPieces(families[f]) : families[f].Pieces;
+            for (std::size_t i = 0; i < set.size(); ++i)
+                if (set[i].Name == piece.Name)
+                    return {static_cast<int>(2 * f + (piece.OneSided ? 1 : 0)), static_cast<int>(i)};
+        }
+    }
+    return {static_cast<int>(2 * Families().size()), 0};
+}
+
+bool SamePiece(const PieceKind& a, const PieceKind& b) { return a.Name == b.Name && a.OneSided == b.OneSided; }
+
+bool IsHexiamondOnce(const PieceKind& kind) {
+    return !kind.Drawn && !kind.OneSided && kind.Copies == 1 && kind.Name.size() == 1 && kind.Name[0] >= 'A' &&
+           kind.Name[0] <= 'L';
+}
+
 void Draw(EditedBoard& board, const std::vector<std::string>& drawing) {
     for (std::size_t line = 0; line < drawing.size(); ++line)
         for (std::size_t column = 0; column < drawing[line].size(); ++column)
             if (drawing[line][column] == 'X') board.Set({static_cast<int>(line), static_cast<int>(column)}, true);
 }
 
-}  // namespace
-
-std::vector<GridPosition> EditedBoard::Cells() const {
-    std::vector<GridPosition> cells;
-    for (int line = 0; line < Version1Limits.Lines; ++line)
-        for (int x = 0; x < Version1Limits.Columns; ++x)
-            if (cells_.test(Index({line, x}))) cells.push_back({line, x});
-    return cells;
-}
-
-EditedBoard EditedBoardOf(const BoardFileContents& contents) {
-    EditedBoard board;
-    board.Name = contents.Name;
-    board.Pieces = contents.Pieces;
-    board.Syms = contents.Syms;
-    Draw(board, contents.Drawing);
-    return board;
-}
-
-EditedBoard EditedBoardOf(const BoardDefinition& board) { return EditedBoardOf(BoardFileOf(board)); }
-
-BoardFileContents FileContentsOf(const EditedBoard& board) {
-    BoardFileContents contents;
-    contents.Name = Trimmed(board.Name);
-    contents.Pieces = board.Pieces;
-    contents.Syms = board.Syms;
+// The drawing of the board's cells moved up and to the left.
+std::vector<std::string> DrawnLines(const EditedBoard& board) {
+    std::vector<std::string> drawing;
     const std::vector<GridPosition> cells = board.Cells();
-    if (cells.empty()) return contents;
+    if (cells.empty()) return drawing;
 
     // Moving every triangle up by some lines and left by some columns keeps
     // its kind when the two numbers are both even or both odd; of the shifts
@@ -66,12 +66,93 @@ BoardFileContents FileContentsOf(const EditedBoard& board) {
         else
             --up;
     }
-    contents.Drawing.resize(static_cast<std::size_t>(cells.back().Line - up + 1));
+    drawing.resize(static_cast<std::size_t>(cells.back().Line - up + 1));
     for (const GridPosition& c : cells) {
-        std::string& row = contents.Drawing[static_cast<std::size_t>(c.Line - up)];
+        std::string& row = drawing[static_cast<std::size_t>(c.Line - up)];
         const auto column = static_cast<std::size_t>(c.X - across);
         if (row.size() <= column) row.resize(column + 1, '.');
         row[column] = 'X';
+    }
+    return drawing;
+}
+
+}  // namespace
+
+std::vector<GridPosition> EditedBoard::Cells() const {
+    std::vector<GridPosition> cells;
+    for (int line = 0; line < Lines; ++line)
+        for (int x = 0; x < Columns; ++x)
+            if (cells_.test(Index({line, x}))) cells.push_back({line, x});
+    return cells;
+}
+
+int CopiesOf(const EditedBoard& board, const PieceKind& piece) {
+    for (const PieceKind& kind : board.Kinds)
+        if (SamePiece(kind, piece)) return kind.Copies;
+    return 0;
+}
+
+void SetCopies(EditedBoard& board, const PieceKind& piece, int copies) {
+    copies = std::clamp(copies, 0, MaxKindCopies);
+    std::vector<PieceKind>& kinds = board.Kinds;
+    const auto same = std::find_if(kinds.begin(), kinds.end(), [&](const PieceKind& k) { return SamePiece(k, piece); });
+    if (same != kinds.end()) {
+        if (copies == 0)
+            kinds.erase(same);
+        else
+            same->Copies = copies;
+        return;
+    }
+    if (copies == 0) return;
+    PieceKind added = piece;
+    added.Copies = copies;
+    const std::pair<int, int> place = CataloguePlace(added);
+    const auto after = std::find_if(kinds.begin(), kinds.end(), [&](const PieceKind& k) { return place < CataloguePlace(k); });
+    kinds.insert(after, std::move(added));
+}
+
+int FileVersionOf(const EditedBoard& board) {
+    if (!board.Mirror || !std::all_of(board.Kinds.begin(), board.Kinds.end(), IsHexiamondOnce)) return 2;
+    const std::vector<GridPosition> cells = board.Cells();
+    if (static_cast<int>(cells.size()) > Version1Limits.Cells) return 2;
+    const std::vector<std::string> drawing = DrawnLines(board);
+    const auto longest = std::max_element(drawing.begin(), drawing.end(),
+                                          [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    const bool fits = static_cast<int>(drawing.size()) <= Version1Limits.Lines &&
+                      (longest == drawing.end() || static_cast<int>(longest->size()) <= Version1Limits.Columns);
+    return fits ? 1 : 2;
+}
+
+EditedBoard EditedBoardOf(const BoardFileContents& contents) {
+    EditedBoard board;
+    board.Name = contents.Name;
+    if (contents.Version == 1) {
+        board.Kinds.clear();
+        for (const PieceKind& kind : HexiamondKinds())
+            if ((contents.Pieces >> (kind.Name[0] - 'A') & 1) != 0) board.Kinds.push_back(kind);
+        board.Syms = contents.Syms;
+    } else {
+        board.Kinds = contents.Kinds;
+        board.Mirror = contents.Mirror;
+    }
+    Draw(board, contents.Drawing);
+    return board;
+}
+
+EditedBoard EditedBoardOf(const BoardDefinition& board) { return EditedBoardOf(BoardFileOf(board)); }
+
+BoardFileContents FileContentsOf(const EditedBoard& board) {
+    BoardFileContents contents;
+    contents.Name = Trimmed(board.Name);
+    contents.Drawing = DrawnLines(board);
+    contents.Version = FileVersionOf(board);
+    if (contents.Version == 1) {
+        contents.Pieces = 0;
+        for (const PieceKind& kind : board.Kinds) contents.Pieces |= PieceSet{1} << (kind.Name[0] - 'A');
+        contents.Syms = board.Syms;
+    } else {
+        contents.Kinds = board.Kinds;
+        contents.Mirror = board.Mirror;
     }
     return contents;
 }
@@ -95,22 +176,30 @@ DrawnBoard BoardAsDrawn(const EditedBoard& board) {
     }
 }
 
+int UncoverablePartOf(const EditedBoard& board) {
+    BoardDefinition shape;
+    shape.Version = 2;
+    shape.Kinds = board.Kinds;
+    shape.Cells = board.Cells();
+    return UncoverablePart(shape);
+}
+
 std::string StatusText(const EditedBoard& board) {
     BoardDefinition shape;
     shape.Cells = board.Cells();
     const int cells = static_cast<int>(shape.Cells.size());
-    const int pieces = PieceCountOf(board.Pieces);
+    const int pieces = PieceTotal(board.Kinds);
     std::string text = Counted(cells, "cell") + ", " + Counted(pieces, "piece") + (pieces == 1 ? " needs " : " need ") +
-                       std::to_string(pieces * PieceCells);
+                       std::to_string(TriangleTotal(board.Kinds));
     if (cells == 0) return text;
 
     const std::vector<int> parts = PartSizes(shape.Cells);
     text += "; " + Counted(static_cast<long long>(parts.size()), "part") + ": " + SizesText(parts) +
             (parts.size() == 1 && parts[0] == 1 ? " cell" : " cells");
     text += "; symmetries: " + std::to_string(Symmetries(shape.Cells).size());
-    if (const int part = UncoverablePart(shape); part != 0)
+    if (const int part = UncoverablePartOf(board); part != 0)
         text += "; no covering is possible: a part of " + Counted(part, "cell");
-    if (cells > Version1Limits.Cells) text += "; more cells than a board file holds (" + std::to_string(Version1Limits.Cells) + ")";
+    if (cells > MaxBoardCells) text += "; more cells than a board file holds (" + std::to_string(MaxBoardCells) + ")";
     return text;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 // The board the editor works on: triangles on a grid as large as a board
-// file's drawing may be, the chosen pieces, the name, and the syms it came
-// with. It may be anything while it is edited; what keeps it from being
-// saved, and the status line that sums it up, come from the functions below.
+// file's drawing may be, the chosen pieces with their copies, whether they
+// may be turned over, the name, and the syms it came with. It may be
+// anything while it is edited; what keeps it from being saved, and the
+// status line that sums it up, come from the functions below. It is saved as
+// a version-1 board file while one can hold it, else as version 2.
 
 #include <bitset>
 #include <optional>
@@ -18,13 +20,14 @@
 namespace tessalune {
 
 // A triangle of the grid is a GridPosition with Line the line of the
-// drawing (0 to Version1Limits.Lines - 1) and X its column (0 to
-// Version1Limits.Columns - 1): up when Line + X is even, as in a board file.
+// drawing (0 to Lines - 1) and X its column (0 to Columns - 1): up when
+// Line + X is even, as in a board file.
 class EditedBoard {
 public:
-    static bool OnGrid(const GridPosition& p) {
-        return p.Line >= 0 && p.Line < Version1Limits.Lines && p.X >= 0 && p.X < Version1Limits.Columns;
-    }
+    static constexpr int Lines = Version2Limits.Lines;
+    static constexpr int Columns = Version2Limits.Columns;
+
+    static bool OnGrid(const GridPosition& p) { return p.Line >= 0 && p.Line < Lines && p.X >= 0 && p.X < Columns; }
 
     bool Has(const GridPosition& p) const { return OnGrid(p) && cells_.test(Index(p)); }
     // Triangles off the grid are ignored.
@@ -36,18 +39,34 @@ public:
     std::vector<GridPosition> Cells() const;
 
     std::string Name;
-    PieceSet Pieces = AllPieceSet;
-    std::optional<int> Syms;  // kept from the board it was made from while its cells stay
+    // In the order of the board file's "pieces:"; every kind has at least
+    // one copy.
+    std::vector<PieceKind> Kinds = HexiamondKinds();
+    bool Mirror = true;       // whether pieces may be turned over
+    std::optional<int> Syms;  // kept from a version-1 board while its cells stay (saved in version 1 only)
 
     friend bool operator==(const EditedBoard&, const EditedBoard&) = default;
 
 private:
     static std::size_t Index(const GridPosition& p) {
-        return static_cast<std::size_t>(p.Line * Version1Limits.Columns + p.X);
+        return static_cast<std::size_t>(p.Line * Columns + p.X);
     }
 
-    std::bitset<Version1Limits.Lines * Version1Limits.Columns> cells_;
+    std::bitset<Lines * Columns> cells_;
 };
+
+// The copies of the piece on the board: of the kind of that name that is
+// one-sided or not as the piece is.
+int CopiesOf(const EditedBoard& board, const PieceKind& piece);
+// The board with that many copies of the piece (0: none; at most
+// MaxKindCopies). A piece new to the board goes where the families list it
+// among the family pieces already there, a drawn one after them all.
+void SetCopies(EditedBoard& board, const PieceKind& piece, int copies);
+
+// The version of the board file that holds the board: 1 while it has
+// hexiamonds only, each once, free to turn over, and fits version 1's
+// drawing; else 2.
+int FileVersionOf(const EditedBoard& board);
 
 // The board of a board file, drawn where the file draws it.
 EditedBoard EditedBoardOf(const BoardFileContents& contents);
@@ -56,7 +75,7 @@ EditedBoard EditedBoardOf(const BoardDefinition& board);
 
 // What a board file of the board holds: the drawing moved up and to the left
 // as far as it goes without turning triangles over, the name without spaces
-// around it.
+// around it, in the version FileVersionOf says (syms in version 1 only).
 BoardFileContents FileContentsOf(const EditedBoard& board);
 
 // What keeps the board from being saved as a board file ("the drawing has 30
@@ -71,10 +90,15 @@ struct DrawnBoard {
 };
 DrawnBoard BoardAsDrawn(const EditedBoard& board);
 
+// The size of a part of the board that no choice of its pieces covers; 0
+// when there is none.
+int UncoverablePartOf(const EditedBoard& board);
+
 // The status line: the cells against what the pieces need, the parts and
 // their sizes, the symmetries, and whether a part rules out every covering.
 //   "20 cells, 4 pieces need 24; 2 parts: 14 and 6 cells; symmetries: 1;
 //    no covering is possible: a part of 14 cells"
+// The pieces are counted with their copies and their triangles added.
 std::string StatusText(const EditedBoard& board);
 
 }  // namespace tessalune

@@ -5,20 +5,15 @@
 #include <QPixmap>
 #include <algorithm>
 
-#include "catalogue/orientation_cells.h"
-#include "picture/board_drawing.h"
 #include "triangle_geometry.h"
 
 namespace tessalune {
 
 namespace {
 
-// The piece in its colour with a black outline, filling the icon's size.
-QPixmap PiecePicture(int piece) {
-    constexpr int Orientation = 1;
-    const GridPosition anchor = Pieces().OddRow[piece][Orientation] ? GridPosition{0, 0} : GridPosition{0, 1};
-    const std::array<GridPosition, PieceCells> cells = OrientationCells(piece, Orientation, anchor);
-
+// The triangles in the colour with a black outline around them, filling
+// the icon's size.
+QPixmap ShapePicture(const Shape& cells, const QColor& colour) {
     // The piece's extent in half sides and lines, then the side that fits it
     // into the icon with a pixel to spare all round.
     int left = cells[0].X, right = cells[0].X + 2, top = cells[0].Line, bottom = cells[0].Line + 1;
@@ -37,7 +32,6 @@ QPixmap PiecePicture(int piece) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = QColor::fromRgb(PieceColors[piece]);
     painter.setPen(QPen(colour, 0.8));
     painter.setBrush(colour);
     for (const GridPosition& c : cells) painter.drawPolygon(geometry.Polygon(c));
@@ -54,20 +48,8 @@ QPixmap PiecePicture(int piece) {
 
 }  // namespace
 
-QIcon PieceIcon(int piece) {
-    const QPixmap picture = PiecePicture(piece);
-    // A piece left out (its button not checked) shows faded.
-    QPixmap faded(PieceIconSize);
-    faded.fill(Qt::transparent);
-    {
-        QPainter painter(&faded);
-        painter.setOpacity(0.3);
-        painter.drawPixmap(0, 0, picture);
-    }
-    QIcon icon;
-    icon.addPixmap(picture, QIcon::Normal, QIcon::On);
-    icon.addPixmap(faded, QIcon::Normal, QIcon::Off);
-    return icon;
+QIcon ShapeIcon(const Shape& shape, Color colour) {
+    return QIcon(ShapePicture(shape, QColor::fromRgb(static_cast<QRgb>(colour))));
 }
 
 }  // namespace tessalune

@@ -1,17 +1,19 @@
 #pragma once
 
-// Small pictures of the twelve pieces, each in its colour of the board
-// picture with a black outline, for the editor's piece buttons.
+// Small pictures of pieces, each in a colour with a black outline, for the
+// editor's choice of pieces.
 
 #include <QIcon>
 #include <QSize>
+
+#include "catalogue/polyiamonds.h"
+#include "picture/canvas.h"
 
 namespace tessalune {
 
 constexpr QSize PieceIconSize(44, 30);
 
-// The piece (1 to 12) in its first orientation: in full colour for a
-// checked button (QIcon::On), faded for one not checked.
-QIcon PieceIcon(int piece);
+// The shape in the colour, filling the icon's size.
+QIcon ShapeIcon(const Shape& shape, Color colour);
 
 }  // namespace tessalune

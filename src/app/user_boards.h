@@ -40,11 +40,6 @@ struct ReadResult {
 };
 ReadResult ReadUserBoard(const QString& path);
 
-// Why the editor opens no version-2 board yet.
-inline constexpr const char* VersionTwoInEditorProblem =
-    "a version-2 board file: the editor draws version-1 boards only so far (the main window searches it, "
-    "and \"tessalune-cli\" counts, lists and draws it)";
-
 // Every "*.board" file of the folder in the order of their file names;
 // those that cannot be read are left out and reported, one line each.
 struct FolderContents {

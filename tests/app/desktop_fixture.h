@@ -218,6 +218,8 @@ protected:
     int fileDialogs = 0;
     // The dialog's caption at each showing.
     std::vector<std::string> solutionCaptions;
+    // Answers any other modal dialog (none unless a test expects one).
+    std::function<void(QWidget&)> answerOtherDialog;
     // Answers the solution dialog; "Next" unless a test says otherwise.
     std::function<void(SolutionDialog&)> answerSolution = [this](SolutionDialog&) {
         Click(DialogControls().nextButton);
@@ -261,6 +263,8 @@ private:
                 ADD_FAILURE() << "the solution dialog was left open";
                 Click(DialogControls().stopButton);
             }
+        } else if (answerOtherDialog) {
+            answerOtherDialog(modal);
         } else {
             ADD_FAILURE() << "unexpected modal window " << modal.objectName().toStdString();
             modal.close();

@@ -6,7 +6,12 @@
 #include <sys/resource.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <cmath>
@@ -19,6 +24,9 @@
 #include "desktop_fixture.h"
 #include "edited_board.h"
 #include "editor_grid.h"
+#include "piece_drawing_dialog.h"
+#include "piece_icons.h"
+#include "piece_picker.h"
 #include "picture/board_drawing.h"
 #include "search/coverings.h"
 #include "user_boards.h"
@@ -27,7 +35,7 @@ namespace tessalune {
 
 // A board in the failure messages as its name, pieces, syms and drawing.
 void PrintTo(const EditedBoard& board, std::ostream* out) {
-    *out << "\"" << board.Name << "\" (" << PieceLetters(board.Pieces) << "; syms "
+    *out << "\"" << board.Name << "\" (" << KindsText(board.Kinds) << (board.Mirror ? "" : "; face up") << "; syms "
          << (board.Syms ? std::to_string(*board.Syms) : "-") << ")";
     for (const GridPosition& p : board.Cells()) *out << " " << p.Line << "," << p.X;
 }
@@ -40,22 +48,49 @@ struct EditorControls {
     QLabel* statusLabel = nullptr;
     QLabel* countLabel = nullptr;
     BoardGrid* grid = nullptr;
-    std::vector<QToolButton*> pieceButtons;  // A to L
+    PiecePicker* picker = nullptr;
+    QComboBox* pieceSet = nullptr;
+    QListWidget* pieceList = nullptr;
+    QSpinBox* copies = nullptr;
+    QPushButton* allPieces = nullptr;
+    QPushButton* noPieces = nullptr;
+    QCheckBox* mirror = nullptr;
+    QPushButton* drawPiece = nullptr;
+    QLabel* piecesSummary = nullptr;
 
     explicit EditorControls(const QWidget& editor)
         : nameEdit(Child<QLineEdit>(editor, "nameEdit")),
           statusLabel(Child<QLabel>(editor, "statusLabel")),
           countLabel(Child<QLabel>(editor, "countLabel")),
-          grid(Child<BoardGrid>(editor, "boardGrid")) {
-        for (char letter = 'A'; letter <= 'L'; ++letter)
-            pieceButtons.push_back(Child<QToolButton>(editor, (std::string("pieceButton") + letter).c_str()));
-    }
+          grid(Child<BoardGrid>(editor, "boardGrid")),
+          picker(Child<PiecePicker>(editor, "piecePicker")),
+          pieceSet(Child<QComboBox>(editor, "pieceSetChoice")),
+          pieceList(Child<QListWidget>(editor, "pieceList")),
+          copies(Child<QSpinBox>(editor, "copiesBox")),
+          allPieces(Child<QPushButton>(editor, "allPiecesButton")),
+          noPieces(Child<QPushButton>(editor, "noPiecesButton")),
+          mirror(Child<QCheckBox>(editor, "mirrorBox")),
+          drawPiece(Child<QPushButton>(editor, "drawPieceButton")),
+          piecesSummary(Child<QLabel>(editor, "piecesSummary")) {}
 
     bool Complete() const {
-        return nameEdit && statusLabel && countLabel && grid &&
-               std::all_of(pieceButtons.begin(), pieceButtons.end(), [](QToolButton* b) { return b != nullptr; });
+        return nameEdit && statusLabel && countLabel && grid && picker && pieceSet && pieceList && copies &&
+               allPieces && noPieces && mirror && drawPiece && piecesSummary;
     }
 };
+
+// The sets of the picker's choice.
+constexpr int PentiamondSet = 4;
+constexpr int HexiamondSet = 5;
+constexpr int OneSidedTetriamondSet = 8 + 3;
+constexpr int DrawnSet = 16;
+
+// The board's pieces by name, in their order: "A B D".
+std::string Names(const EditedBoard& board) {
+    std::string names;
+    for (const PieceKind& kind : board.Kinds) names.append(names.empty() ? "" : " ").append(kind.Name);
+    return names;
+}
 
 class BoardEditorTest : public DesktopTest {
 protected:
@@ -118,10 +153,19 @@ protected:
                 if (drawing[line][column] == 'X')
                     ClickTriangle({top + static_cast<int>(line), left + static_cast<int>(column)});
     }
+    // Checks or unchecks a piece of the set shown, as a click on its box does.
+    void CheckPiece(int row, bool checked) {
+        QListWidgetItem* item = controls_->pieceList->item(row);
+        ASSERT_NE(item, nullptr) << row;
+        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+    bool PieceChecked(int row) const { return controls_->pieceList->item(row)->checkState() == Qt::Checked; }
+    // The hexiamonds of the set, each once, and no other piece.
     void ChoosePieces(PieceSet pieces) {
+        controls_->pieceSet->setCurrentIndex(HexiamondSet);
         for (int piece = 1; piece <= PieceCount; ++piece)
-            if (controls_->pieceButtons[static_cast<std::size_t>(piece - 1)]->isChecked() != ((pieces >> (piece - 1) & 1) != 0))
-                Click(controls_->pieceButtons[static_cast<std::size_t>(piece - 1)]);
+            if (PieceChecked(piece - 1) != ((pieces >> (piece - 1) & 1) != 0))
+                CheckPiece(piece - 1, (pieces >> (piece - 1) & 1) != 0);
     }
     void TypeName(const QString& name) {
         controls_->nameEdit->selectAll();
@@ -235,41 +279,155 @@ TEST_F(BoardEditorTest, DragPaintsWithTheFirstTrianglesNewState) {
     EXPECT_EQ(Board().CellCount(), 10 + 10);
 }
 
-TEST_F(BoardEditorTest, PieceButtonsShowAndToggleThePieces) {
+TEST_F(BoardEditorTest, PieceListShowsAndTogglesThePieces) {
     ASSERT_NO_FATAL_FAILURE(OpenEditor());
     ASSERT_TRUE(Editor().NewBoard());
+    EXPECT_EQ(EditorControl().pieceSet->currentText(), "hexiamonds");
+    ASSERT_EQ(EditorControl().pieceList->count(), PieceCount);
     for (int piece = 1; piece <= PieceCount; ++piece) {
-        QToolButton* button = EditorControl().pieceButtons[static_cast<std::size_t>(piece - 1)];
-        SCOPED_TRACE(button->text().toStdString());
-        EXPECT_EQ(button->text(), QString(QChar::fromLatin1(PieceLetter(piece))));
-        EXPECT_TRUE(button->isChecked());
-        // The picture holds the piece's colour of the board picture, faded
-        // when the piece is left out.
-        const auto inColour = [&](QIcon::State state) {
-            const QImage icon = button->icon()
-                                    .pixmap(button->iconSize(), QIcon::Normal, state)
-                                    .toImage()
-                                    .convertToFormat(QImage::Format_ARGB32);
-            int pixels = 0;
-            for (int y = 0; y < icon.height(); ++y)
-                for (int x = 0; x < icon.width(); ++x)
-                    pixels += (icon.pixel(x, y) & 0xFFFFFF) == PieceColors[piece] && qAlpha(icon.pixel(x, y)) == 255;
-            return pixels;
-        };
-        EXPECT_GT(inColour(QIcon::On), 40);
-        EXPECT_EQ(inColour(QIcon::Off), 0);
+        QListWidgetItem* item = EditorControl().pieceList->item(piece - 1);
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_EQ(item->text(), QString(QChar::fromLatin1(PieceLetter(piece))));
+        EXPECT_TRUE(PieceChecked(piece - 1));
+        // The picture holds the piece's colour of the board picture.
+        const QImage icon = item->icon().pixmap(PieceIconSize).toImage().convertToFormat(QImage::Format_ARGB32);
+        int pixels = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                pixels += (icon.pixel(x, y) & 0xFFFFFF) == PieceColors[piece] && qAlpha(icon.pixel(x, y)) == 255;
+        EXPECT_GT(pixels, 40);
     }
-    EXPECT_EQ(Board().Pieces, AllPieceSet);
+    EXPECT_EQ(Names(Board()), "A B C D E F G H I J K L");
 
-    Click(EditorControl().pieceButtons[2]);   // C
-    Click(EditorControl().pieceButtons[11]);  // L
-    EXPECT_EQ(PieceLetters(Board().Pieces), "A B D E F G H I J K");
-    EXPECT_FALSE(EditorControl().pieceButtons[2]->isChecked());
+    CheckPiece(2, false);   // C
+    CheckPiece(11, false);  // L
+    EXPECT_EQ(Names(Board()), "A B D E F G H I J K");
+    EXPECT_FALSE(PieceChecked(2));
     EXPECT_EQ(Status(), "0 cells, 10 pieces need 60");
+    EXPECT_EQ(EditorControl().piecesSummary->text(), "On the board: A, B, D, E, F, G, H, I, J, K");
 
     Shortcut(QKeySequence::Undo);
-    EXPECT_TRUE(EditorControl().pieceButtons[11]->isChecked());
-    EXPECT_EQ(PieceLetters(Board().Pieces), "A B D E F G H I J K L");
+    EXPECT_TRUE(PieceChecked(11));
+    EXPECT_EQ(Names(Board()), "A B D E F G H I J K L");
+    CheckPiece(2, true);  // back in its place among the others
+    EXPECT_EQ(Names(Board()), "A B C D E F G H I J K L");
+}
+
+// Pieces of other families, copies, one-sided sets and pieces kept face up:
+// each change one step to undo; the board then needs a version-2 file.
+TEST_F(BoardEditorTest, PiecesOfEveryFamilyWithCopies) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    ASSERT_TRUE(Editor().NewBoard());
+    Click(EditorControl().noPieces);
+    EXPECT_EQ(Names(Board()), "");
+    EXPECT_EQ(EditorControl().piecesSummary->text(), "No pieces on the board.");
+
+    EditorControl().pieceSet->setCurrentIndex(PentiamondSet);
+    ASSERT_EQ(EditorControl().pieceList->count(), 4);
+    Click(EditorControl().allPieces);
+    EXPECT_EQ(Names(Board()), "5-1 5-2 5-3 5-4");
+    EditorControl().pieceList->setCurrentRow(1);
+    EditorControl().copies->setValue(3);
+    EXPECT_EQ(EditorControl().pieceList->item(1)->text(), "5-2 x3");
+    EXPECT_EQ(Status(), "0 cells, 6 pieces need 30");
+    EditorControl().copies->setValue(0);
+    EXPECT_EQ(Names(Board()), "5-1 5-3 5-4");
+    EXPECT_FALSE(PieceChecked(1));
+
+    // One-sided tetriamonds: the mirror images are pieces of their own.
+    EditorControl().pieceSet->setCurrentIndex(OneSidedTetriamondSet);
+    ASSERT_EQ(EditorControl().pieceList->count(), 4);
+    CheckPiece(3, true);
+    EXPECT_EQ(KindsText(Board().Kinds), "one-sided 4-3, 5-1, 5-3, 5-4");
+    Click(EditorControl().mirror);
+    EXPECT_FALSE(Board().Mirror);
+    EXPECT_EQ(FileVersionOf(Board()), 2);
+
+    // Undone step by step back to the twelve hexiamonds each once.
+    const std::vector<std::string> before = {"one-sided 4-3, 5-1, 5-3, 5-4", "5-1, 5-3, 5-4", "5-1, 5-2 x3, 5-3, 5-4",
+                                             "5-1, 5-2, 5-3, 5-4", ""};
+    Shortcut(QKeySequence::Undo);
+    EXPECT_TRUE(Board().Mirror);
+    EXPECT_TRUE(EditorControl().mirror->isChecked());
+    for (const std::string& kinds : before) {
+        EXPECT_EQ(KindsText(Board().Kinds), kinds);
+        Shortcut(QKeySequence::Undo);
+    }
+    EXPECT_EQ(Names(Board()), "A B C D E F G H I J K L");
+    EXPECT_FALSE(Editor().HasUnsavedChanges());
+}
+
+// A piece of one's own drawn in its dialog: refused while it has no name,
+// a name that is taken or triangles that are not joined; then on the board,
+// in the drawn set, saved as a version-2 file and opened again.
+TEST_F(BoardEditorTest, DrawsAPieceOfItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    ASSERT_TRUE(Editor().NewBoard());
+    std::vector<std::string> problems;
+    answerOtherDialog = [&](QWidget& modal) {
+        auto* dialog = qobject_cast<PieceDrawingDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* name = Child<QLineEdit>(*dialog, "pieceNameEdit");
+        auto* problem = Child<QLabel>(*dialog, "pieceProblem");
+        auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        const auto click = [&](const GridPosition& p) {
+            QTest::mouseClick(dialog->Grid(), Qt::LeftButton, Qt::NoModifier, dialog->Grid()->CentreOf(p));
+        };
+        problems.push_back(problem->text().toStdString());
+        click({1, 1});
+        click({1, 4});  // not joined to the first
+        name->setText(QStringLiteral("A"));
+        problems.push_back(problem->text().toStdString());
+        name->setText(QStringLiteral("bar"));
+        problems.push_back(problem->text().toStdString());
+        EXPECT_FALSE(ok->isEnabled());
+        click({1, 2});
+        click({1, 3});
+        problems.push_back(problem->text().toStdString());
+        ASSERT_TRUE(ok->isEnabled());
+        Click(ok);
+    };
+    Click(EditorControl().drawPiece);
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "the piece needs a name",
+                            "the piece name \"A\" is taken by the program (\"tessalune-cli pieces\" lists its names)",
+                            "piece \"bar\" is not joined edge to edge", "4 triangles"}));
+    ASSERT_EQ(Board().Kinds.size(), 13u);
+    const PieceKind bar = Board().Kinds.back();
+    EXPECT_EQ(bar.Name, "bar");
+    EXPECT_TRUE(bar.Drawn);
+    EXPECT_EQ(bar.Form, NormalizedShape({{1, 1}, {1, 2}, {1, 3}, {1, 4}}));
+    EXPECT_EQ(EditorControl().pieceSet->currentIndex(), DrawnSet);
+    ASSERT_EQ(EditorControl().pieceList->count(), 1);
+    EXPECT_TRUE(PieceChecked(0));
+    EXPECT_EQ(Status(), "0 cells, 13 pieces need 76");
+
+    // Left out, it stays in the drawn set, to be taken again.
+    CheckPiece(0, false);
+    EXPECT_EQ(Board().Kinds.size(), 12u);
+    ASSERT_EQ(EditorControl().pieceList->count(), 1);
+    CheckPiece(0, true);
+    EditorControl().copies->setValue(2);
+    EditorControl().pieceSet->setCurrentIndex(HexiamondSet);
+    Click(EditorControl().noPieces);
+    CheckPiece(4, true);  // E
+    EXPECT_EQ(KindsText(Board().Kinds), "E, bar x2");
+    DrawAt({"XXXXXXX", "XXXXXXX"}, 0, 0);
+    EXPECT_EQ(Status(), "14 cells, 3 pieces need 14; 1 part: 14 cells; symmetries: 4");
+    TypeName(QStringLiteral("Bars"));
+    const QString path = BoardFolder() + "/bars.board";
+    ChooseFile(path);
+    Shortcut(QKeySequence::Save);
+    std::string barDrawing;
+    for (const std::string& row : ShapeDrawing(bar.Form)) barDrawing.append(row).append("\n");
+    EXPECT_EQ(ReadFile(path), "tessalune board 2\nname: Bars\npieces: E, bar x2\npiece bar:\n" + barDrawing +
+                                                "board:\nXXXXXXX\nXXXXXXX\n");
+    ASSERT_TRUE(CountSettled());
+    EXPECT_EQ(CountText(), "2 coverings, 1 distinct");
+    const EditedBoard saved = Board();
+    ASSERT_TRUE(Editor().NewBoard());
+    ASSERT_TRUE(Editor().OpenFile(path));
+    EXPECT_EQ(Board(), saved);
 }
 
 // Steps of every kind undone and redone in turn; typing in the name field is
@@ -280,7 +438,7 @@ TEST_F(BoardEditorTest, UndoAndRedoEveryKindOfStep) {
     const EditedBoard empty = Board();
     ClickTriangle({2, 2});
     const EditedBoard afterClick = Board();
-    Click(EditorControl().pieceButtons[0]);
+    CheckPiece(0, false);
     const EditedBoard afterPiece = Board();
     TypeName(QStringLiteral("Mine"));
     const EditedBoard named = Board();
@@ -293,7 +451,7 @@ TEST_F(BoardEditorTest, UndoAndRedoEveryKindOfStep) {
         Shortcut(QKeySequence::Undo);
         EXPECT_EQ(Board(), expected);
         EXPECT_EQ(EditorControl().nameEdit->text().toStdString(), expected.Name);
-        EXPECT_EQ(EditorControl().pieceButtons[0]->isChecked(), (expected.Pieces & 1) != 0);
+        EXPECT_EQ(PieceChecked(0), expected.Kinds.front().Name == "A");
     }
     EXPECT_FALSE(Editor().HasUnsavedChanges());
     EXPECT_FALSE(Editor().isWindowModified());
@@ -386,10 +544,10 @@ TEST_F(BoardEditorTest, SaveWritesToTheBoardsFile) {
     ASSERT_TRUE(Editor().OpenFile(path));
     ClickTriangle({0, 2});
     ClickTriangle({0, 3});
-    Click(EditorControl().pieceButtons[1]);  // B off
-    ClickTriangle({0, 2});                    // an up triangle again...
-    ClickTriangle({0, 3});                    // ...and the down one
-    Click(EditorControl().pieceButtons[1]);  // B on
+    CheckPiece(1, false);    // B off
+    ClickTriangle({0, 2});  // an up triangle again...
+    ClickTriangle({0, 3});  // ...and the down one
+    CheckPiece(1, true);     // B on
     TypeName(QStringLiteral("Renamed"));
     Shortcut(QKeySequence::Save);
     EXPECT_EQ(fileDialogs, 0);
@@ -444,8 +602,8 @@ TEST_F(BoardEditorTest, SavingABoardThatIsNotValidYetSaysWhy) {
          "The board cannot be saved: the drawing has 12 cells, but 4 pieces cover 24."},
         {"no cells", {}, AllPieceSet, "Empty", "The board cannot be saved: the drawing has no cells."},
         {"no pieces", {"XX", ".XXXX"}, 0, "Bare", "The board cannot be saved: no pieces are named."},
-        {"too large", std::vector<std::string>(6, std::string(13, 'X')), AllPieceSet, "Large",
-         "The board cannot be saved: the drawing has 78 cells, more than 72."},
+        {"larger than version 1 draws", std::vector<std::string>(6, std::string(13, 'X')), AllPieceSet, "Large",
+         "The board cannot be saved: the drawing has 78 cells, but the pieces have 72 triangles."},
     };
     ASSERT_NO_FATAL_FAILURE(OpenEditor());
     for (const Case& test : cases) {
@@ -521,9 +679,9 @@ TEST_F(BoardEditorTest, CountsTheBoardAsItIsDrawn) {
     ASSERT_TRUE(Editor().EditCopy(BuiltInBoards()[0], "Onion copy"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Editor().Counter().Counting(); }));
     const int stoppedBefore = Editor().Counter().StoppedCounts();
-    Click(EditorControl().pieceButtons[0]);  // piece A off: 66 cells for 66 triangles no more
+    CheckPiece(0, false);  // piece A off: 66 cells for 66 triangles no more
     EXPECT_FALSE(Editor().Counter().Counting());
-    Click(EditorControl().pieceButtons[0]);
+    CheckPiece(0, true);
     ASSERT_TRUE(CountSettled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Editor().Counter().Busy(); }, SearchTimeoutMs));
     EXPECT_GT(Editor().Counter().StoppedCounts(), stoppedBefore);
@@ -562,18 +720,34 @@ TEST_F(BoardEditorTest, SearchSendsTheBoardAsDrawnToTheMainWindow) {
     EXPECT_EQ(Controls().boardList->currentText(), "Again (as drawn)");
 }
 
-// A version-2 board is searched in the main window, but the editor does not
-// draw it yet: it says so.
-TEST_F(BoardEditorTest, AVersionTwoBoardIsNotOpenedInTheEditor) {
-    WriteFile(BoardFolder() + "/strip.board",
-              "tessalune board 2\nname: strip\npieces: diamonds x2\nboard:\nXXXX\n");
+// A version-2 board opens with its pieces, copies, drawn pieces and
+// "mirror: no", shows the set of its first piece, counts as the command line
+// does, and is saved as it was read.
+TEST_F(BoardEditorTest, AVersionTwoBoardOpensAndSavesAsItWas) {
+    const std::string text =
+        "tessalune board 2\nname: Strip mix\npieces: tetriamonds, pentiamonds x2, P\nmirror: no\npiece P:\nXXX\n"
+        "board:\nXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n.XXXXXXXXXXXXXXXXXXXXXXXXXXX\n";
+    WriteFile(BoardFolder() + "/strip.board", text);
     ASSERT_NO_FATAL_FAILURE(StartMainWindow());
     Controls().boardList->setCurrentIndex(6);
     Click(Controls().editButton);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, (BoardFolder() + "/strip.board: ").toStdString() + VersionTwoInEditorProblem);
-    ASSERT_NE(Main().Editor(), nullptr);
-    EXPECT_FALSE(Main().Editor()->isVisible());
+    EXPECT_TRUE(messages.empty());
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    const BoardFileContents contents = ParseBoardFile(text);
+    EXPECT_EQ(Board().Kinds, contents.Kinds);
+    EXPECT_FALSE(Board().Mirror);
+    EXPECT_FALSE(EditorControl().mirror->isChecked());
+    EXPECT_EQ(EditorControl().pieceSet->currentText(), "tetriamonds");
+    EXPECT_EQ(Status(), "55 cells, 12 pieces need 55; 1 part: 55 cells; symmetries: 1");
+    ASSERT_TRUE(CountSettled());
+    const BoardDefinition board = BoardFromFile(contents);
+    EXPECT_EQ(CountText(), std::to_string(CountCoverings(board, 1)) + " coverings, " +
+                               std::to_string(CountDistinctCoverings(board, 1)) + " distinct");
+
+    const QString copy = ScratchPath(QStringLiteral("copy.board"));
+    ChooseFile(copy);
+    Shortcut(QKeySequence::SaveAs);
+    EXPECT_EQ(ReadFile(copy), BoardFileText(contents));
 }
 
 // A user boards folder that cannot be made is said before the file dialog,
@@ -720,18 +894,21 @@ TEST_F(BoardEditorTest, EverythingButDrawingWorksFromTheKeyboard) {
     QTest::keyClicks(EditorControl().nameEdit, QStringLiteral("Keys"));
     EXPECT_EQ(Board().Name, "Keys");
 
-    QWidget* focus = EditorControl().nameEdit;
-    for (QToolButton* button : EditorControl().pieceButtons) {
-        focus = focus->nextInFocusChain();
-        while (focus->focusPolicy() == Qt::NoFocus || !focus->isVisible()) focus = focus->nextInFocusChain();
-        EXPECT_EQ(focus, button);
-    }
-    EditorControl().nameEdit->setFocus();
+    // After the name: the piece sets, then the pieces, each toggled with
+    // Space.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), EditorControl().pieceSet);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), EditorControl().pieceButtons[1]);
+    EXPECT_EQ(QApplication::focusWidget(), EditorControl().pieceList);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(PieceLetters(Board().Pieces), "A C D E F G H I J K L");
+    EXPECT_EQ(Names(Board()), "A C D E F G H I J K L");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), EditorControl().copies);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(KindsText(Board().Kinds), "A, B, C, D, E, F, G, H, I, J, K, L");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(KindsText(Board().Kinds), "A, B x2, C, D, E, F, G, H, I, J, K, L");
 
     // Every action has its keys; the menus hold them all.
     std::vector<std::string> menuActions;

@@ -278,13 +278,16 @@ TEST_F(OnXServer, BoardDrawnInTheEditorIsSearchedAsTheCommandLineDoes) {
             x_->Click(editor, gridX + editor_grid::Margin + static_cast<int>(std::lround((c + 1) * side / 2)),
                       gridY + editor_grid::Margin + static_cast<int>(std::lround((l + (up ? 2.0 : 1.0) / 3.0) * strip)));
         }
-    // The name, then the pieces in the Tab order after it: A B F H stay.
+    // The name, then the list of pieces two Tabs after it (past the choice
+    // of set), each piece after the one before: A B F H stay.
     x_->Key(editor, XK_n, Mod1Mask);
     std::this_thread::sleep_for(200ms);
     x_->Type(editor, "hex");
+    x_->Key(editor, XK_Tab);
+    x_->Key(editor, XK_Tab);
     for (const char piece : std::string("ABCDEFGHIJKL")) {
-        x_->Key(editor, XK_Tab);
         if (std::string("ABFH").find(piece) == std::string::npos) x_->Key(editor, XK_space);
+        x_->Key(editor, XK_Right);
     }
     std::this_thread::sleep_for(200ms);
 

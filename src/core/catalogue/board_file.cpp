@@ -55,7 +55,11 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
+    return quoted;
+}
 
 // Characters that change the direction of the text around them: a name
 // holding one can show as another name.
@@ -184,17 +188,6 @@ bool LooksLikeCopies(std::string_view word) {
            std::all_of(word.begin() + 1, word.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-void CheckDrawnPieceName(std::string_view name, int line) {
-    if (name.empty()) throw BoardFileError(line, "a drawn piece needs a name: \"piece NAME:\"");
-    if (name.size() > static_cast<std::size_t>(MaxPieceNameLength) ||
-        !std::all_of(name.begin(), name.end(), IsNameCharacter))
-        throw BoardFileError(line, "the piece name " + Quoted(name) + " must be 1 to " +
-                                       std::to_string(MaxPieceNameLength) + " letters, digits, \"-\" or \"_\"");
-    if (PieceNamed(name) != nullptr || FamilyNamed(name) != nullptr || name == OneSidedWord || LooksLikeCopies(name))
-        throw BoardFileError(line, "the piece name " + Quoted(name) +
-                                       " is taken by the program (\"tessalune-cli pieces\" lists its names)");
-}
-
 // Reads the block "piece NAME:" that starts at lines[at]: the drawing on the
 // lines after it, up to a line that holds a ":" or is blank. Returns the
 // line after the block.
@@ -202,7 +195,7 @@ std::size_t ReadDrawnPiece(const std::vector<std::string_view>& lines, std::size
                            std::string_view value, std::vector<DrawnPiece>& drawn) {
     const int line = static_cast<int>(at) + 1;
     name = Trimmed(name);
-    CheckDrawnPieceName(name, line);
+    if (std::optional<std::string> problem = DrawnPieceNameProblem(name)) throw BoardFileError(line, *problem);
     if (!value.empty()) throw BoardFileError(line, "the piece's drawing starts on the line after \"piece NAME:\"");
     for (const DrawnPiece& known : drawn)
         if (known.Name == name)
@@ -220,11 +213,7 @@ std::size_t ReadDrawnPiece(const std::vector<std::string_view>& lines, std::size
         for (std::size_t column = 0; column < drawnRow.size(); ++column)
             if (drawnRow[column] == 'X') cells.push_back({row, static_cast<int>(column)});
     }
-    if (cells.empty()) throw BoardFileError(line, "piece " + Quoted(name) + " has no triangles");
-    if (cells.size() > static_cast<std::size_t>(MaxDrawnPieceCells))
-        throw BoardFileError(line, "piece " + Quoted(name) + " has " + std::to_string(cells.size()) +
-                                       " triangles, more than " + std::to_string(MaxDrawnPieceCells));
-    if (!IsConnected(cells)) throw BoardFileError(line, "piece " + Quoted(name) + " is not joined edge to edge");
+    if (std::optional<std::string> problem = DrawnPieceShapeProblem(name, cells)) throw BoardFileError(line, *problem);
     drawn.push_back({std::string(name), NormalizedShape(cells), line});
     return next;
 }
@@ -468,6 +457,26 @@ BoardFileContents ReadBoardFile(const std::string& path) {
 std::string BoardFileMessage(const std::string& path, const BoardFileError& error) {
     if (error.Line() == 0) return path + ": " + error.Problem();
     return path + ":" + std::to_string(error.Line()) + ": " + error.Problem();
+}
+
+std::optional<std::string> DrawnPieceNameProblem(std::string_view name) {
+    if (name.empty()) return "a drawn piece needs a name: \"piece NAME:\"";
+    if (name.size() > static_cast<std::size_t>(MaxPieceNameLength) ||
+        !std::all_of(name.begin(), name.end(), IsNameCharacter))
+        return "the piece name " + Quoted(name) + " must be 1 to " + std::to_string(MaxPieceNameLength) +
+               " letters, digits, \"-\" or \"_\"";
+    if (PieceNamed(name) != nullptr || FamilyNamed(name) != nullptr || name == OneSidedWord || LooksLikeCopies(name))
+        return "the piece name " + Quoted(name) + " is taken by the program (\"tessalune-cli pieces\" lists its names)";
+    return std::nullopt;
+}
+
+std::optional<std::string> DrawnPieceShapeProblem(std::string_view name, const std::vector<GridPosition>& cells) {
+    if (cells.empty()) return "piece " + Quoted(name) + " has no triangles";
+    if (cells.size() > static_cast<std::size_t>(MaxDrawnPieceCells))
+        return "piece " + Quoted(name) + " has " + std::to_string(cells.size()) + " triangles, more than " +
+               std::to_string(MaxDrawnPieceCells);
+    if (!IsConnected(cells)) return "piece " + Quoted(name) + " is not joined edge to edge";
+    return std::nullopt;
 }
 
 std::string BoardFileText(const BoardFileContents& contents) {

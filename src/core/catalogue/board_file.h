@@ -79,6 +79,11 @@ BoardFileContents ReadBoardFile(const std::string& path);
 // "PATH:LINE: problem", the one-line report of a problem with a board file.
 std::string BoardFileMessage(const std::string& path, const BoardFileError& error);
 
+// What keeps a piece drawn in a board file from having the name, or from
+// being made of the triangles; none when nothing does.
+std::optional<std::string> DrawnPieceNameProblem(std::string_view name);
+std::optional<std::string> DrawnPieceShapeProblem(std::string_view name, const std::vector<GridPosition>& cells);
+
 // The text of a board file with these contents.
 std::string BoardFileText(const BoardFileContents& contents);
 

@@ -1,0 +1,256 @@
+#include "piece_picker.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "piece_drawing_dialog.h"
+#include "piece_icons.h"
+#include "picture/kind_colors.h"
+
+namespace tessalune {
+
+namespace {
+
+constexpr int HexiamondSet = 5;  // the set shown first: the family of six triangles
+
+int FamilyCount() { return static_cast<int>(Families().size()); }
+
+QString SetName(int set) {
+    if (set < FamilyCount()) return QString::fromStdString(Families()[static_cast<std::size_t>(set)].Name);
+    if (set < 2 * FamilyCount())
+        return QStringLiteral("one-sided ") +
+               QString::fromStdString(Families()[static_cast<std::size_t>(set - FamilyCount())].Name);
+    return QStringLiteral("drawn for this board");
+}
+
+QString PieceName(const PieceKind& piece) {
+    return (piece.OneSided ? QStringLiteral("one-sided ") : QString()) + QString::fromStdString(piece.Name);
+}
+
+}  // namespace
+
+PiecePicker::PiecePicker(QWidget* parent) : QWidget(parent) {
+    setChoice_ = new QComboBox(this);
+    setChoice_->setObjectName(QStringLiteral("pieceSetChoice"));
+    for (int set = 0; set < SetCount(); ++set) setChoice_->addItem(SetName(set));
+    setChoice_->setCurrentIndex(HexiamondSet);
+
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("pieceList"));
+    list_->setViewMode(QListView::IconMode);
+    list_->setFlow(QListView::LeftToRight);
+    list_->setWrapping(true);
+    list_->setResizeMode(QListView::Adjust);
+    list_->setMovement(QListView::Static);
+    list_->setIconSize(PieceIconSize);
+    list_->setGridSize(PieceIconSize + QSize(40, 30));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setMinimumHeight(2 * list_->gridSize().height() + 8);
+    list_->setMaximumHeight(2 * list_->gridSize().height() + 8);
+
+    copies_ = new QSpinBox(this);
+    copies_->setObjectName(QStringLiteral("copiesBox"));
+    copies_->setRange(0, MaxKindCopies);
+    copies_->setToolTip(QStringLiteral("How many copies of the piece chosen in the list the board has"));
+    auto* copiesLabel = new QLabel(QStringLiteral("&Copies:"), this);
+    copiesLabel->setBuddy(copies_);
+    all_ = new QPushButton(QStringLiteral("&All"), this);
+    all_->setObjectName(QStringLiteral("allPiecesButton"));
+    none_ = new QPushButton(QStringLiteral("N&one"), this);
+    none_->setObjectName(QStringLiteral("noPiecesButton"));
+    mirror_ = new QCheckBox(QStringLiteral("Pieces may be &turned over"), this);
+    mirror_->setObjectName(QStringLiteral("mirrorBox"));
+    draw_ = new QPushButton(QStringLiteral("&Draw a piece..."), this);
+    draw_->setObjectName(QStringLiteral("drawPieceButton"));
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("piecesSummary"));
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(setChoice_);
+    controls->addWidget(all_);
+    controls->addWidget(none_);
+    controls->addSpacing(12);
+    controls->addWidget(copiesLabel);
+    controls->addWidget(copies_);
+    controls->addSpacing(12);
+    controls->addWidget(mirror_);
+    controls->addStretch();
+    controls->addWidget(draw_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(controls);
+    layout->addWidget(list_);
+    layout->addWidget(summary_);
+
+    setTabOrder(setChoice_, list_);
+    setTabOrder(list_, copies_);
+    setTabOrder(copies_, all_);
+    setTabOrder(all_, none_);
+    setTabOrder(none_, mirror_);
+    setTabOrder(mirror_, draw_);
+
+    connect(setChoice_, &QComboBox::currentIndexChanged, this, [this] { FillList(); });
+    connect(list_, &QListWidget::itemChanged, this, &PiecePicker::ItemChanged);
+    connect(list_, &QListWidget::currentRowChanged, this, [this] { ShowCopies(); });
+    connect(copies_, &QSpinBox::valueChanged, this, &PiecePicker::CopiesEdited);
+    connect(all_, &QPushButton::clicked, this, [this] { SetAll(true); });
+    connect(none_, &QPushButton::clicked, this, [this] { SetAll(false); });
+    connect(mirror_, &QCheckBox::toggled, this, [this](bool on) { emit MirrorChosen(on); });
+    connect(draw_, &QPushButton::clicked, this, &PiecePicker::DrawPiece);
+    FillList();
+}
+
+int PiecePicker::SetCount() const { return 2 * FamilyCount() + 1; }
+
+void PiecePicker::ShowSet(int set) { setChoice_->setCurrentIndex(set); }
+
+void PiecePicker::Show(const EditedBoard& board) {
+    board_.Kinds = board.Kinds;
+    board_.Mirror = board.Mirror;
+    // A drawn piece stays listed once the board has it no more, to be taken
+    // again.
+    const std::size_t drawnBefore = drawn_.size();
+    for (const PieceKind& kind : board.Kinds)
+        if (kind.Drawn && std::none_of(drawn_.begin(), drawn_.end(), [&](const PieceKind& d) { return d.Name == kind.Name; }))
+            drawn_.push_back({kind.Name, kind.Form, 1, kind.OneSided, true});
+    {
+        const QSignalBlocker blocker(mirror_);
+        mirror_->setChecked(board.Mirror);
+    }
+    summary_->setText(board.Kinds.empty() ? QStringLiteral("No pieces on the board.")
+                                          : QStringLiteral("On the board: %1").arg(QString::fromStdString(KindsText(board.Kinds))));
+    if (drawn_.size() != drawnBefore && setChoice_->currentIndex() == SetCount() - 1)
+        FillList();
+    else
+        ShowItems();
+}
+
+void PiecePicker::ShowSetOfFirstPiece() {
+    if (board_.Kinds.empty()) return;
+    const PieceKind& first = board_.Kinds.front();
+    for (int set = 0; set < SetCount(); ++set) {
+        const std::vector<PieceKind> pieces = PiecesOf(set);
+        if (std::any_of(pieces.begin(), pieces.end(),
+                        [&](const PieceKind& p) { return p.Name == first.Name && p.OneSided == first.OneSided; })) {
+            ShowSet(set);
+            return;
+        }
+    }
+}
+
+void PiecePicker::ForgetDrawnPieces() {
+    drawn_.clear();
+    if (setChoice_->currentIndex() == SetCount() - 1) FillList();
+}
+
+std::vector<PieceKind> PiecePicker::SetPieces() const { return PiecesOf(setChoice_->currentIndex()); }
+
+std::vector<PieceKind> PiecePicker::PiecesOf(int set) const {
+    std::vector<PieceKind> pieces;
+    if (set < 2 * FamilyCount()) {
+        const PolyiamondFamily& family = Families()[static_cast<std::size_t>(set % FamilyCount())];
+        const bool oneSided = set >= FamilyCount();
+        for (const NamedPiece& piece : oneSided ? OneSidedPieces(family) : family.Pieces)
+            pieces.push_back({piece.Name, piece.Form, 1, oneSided, false});
+    } else {
+        pieces = drawn_;
+    }
+    return pieces;
+}
+
+void PiecePicker::FillList() {
+    const QSignalBlocker blocker(list_);
+    const int row = list_->currentRow();
+    list_->clear();
+    const std::vector<PieceKind> pieces = SetPieces();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        auto* item = new QListWidgetItem(ShapeIcon(pieces[i].Form, KindColor(pieces, i, 0)), QString(), list_);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setToolTip(QStringLiteral("Piece %1").arg(PieceName(pieces[i])));
+    }
+    list_->setCurrentRow(std::min(std::max(row, 0), list_->count() - 1));
+    all_->setEnabled(list_->count() > 0);
+    none_->setEnabled(list_->count() > 0);
+    ShowItems();
+}
+
+// The items stay (a check box's change may come from one of them); their
+// names and check marks follow the board.
+void PiecePicker::ShowItems() {
+    const QSignalBlocker blocker(list_);
+    const std::vector<PieceKind> pieces = SetPieces();
+    for (int row = 0; row < list_->count() && row < static_cast<int>(pieces.size()); ++row) {
+        const PieceKind& piece = pieces[static_cast<std::size_t>(row)];
+        const int copies = CopiesOf(board_, piece);
+        const QString name = QString::fromStdString(piece.Name);
+        QListWidgetItem* item = list_->item(row);
+        item->setText(copies > 1 ? QStringLiteral("%1 x%2").arg(name).arg(copies) : name);
+        item->setCheckState(copies > 0 ? Qt::Checked : Qt::Unchecked);
+    }
+    ShowCopies();
+}
+
+void PiecePicker::ShowCopies() {
+    const QSignalBlocker blocker(copies_);
+    const int row = list_->currentRow();
+    const std::vector<PieceKind> pieces = SetPieces();
+    copies_->setEnabled(row >= 0 && row < static_cast<int>(pieces.size()));
+    copies_->setValue(copies_->isEnabled() ? CopiesOf(board_, pieces[static_cast<std::size_t>(row)]) : 0);
+}
+
+void PiecePicker::ItemChanged(QListWidgetItem* item) {
+    const int row = list_->row(item);
+    const std::vector<PieceKind> pieces = SetPieces();
+    if (row < 0 || row >= static_cast<int>(pieces.size())) return;
+    const PieceKind& piece = pieces[static_cast<std::size_t>(row)];
+    EditedBoard changed = board_;
+    SetCopies(changed, piece, item->checkState() == Qt::Checked ? std::max(1, CopiesOf(board_, piece)) : 0);
+    Choose(std::move(changed), QStringLiteral("Piece %1").arg(PieceName(piece)));
+}
+
+void PiecePicker::CopiesEdited(int copies) {
+    const int row = list_->currentRow();
+    const std::vector<PieceKind> pieces = SetPieces();
+    if (row < 0 || row >= static_cast<int>(pieces.size())) return;
+    const PieceKind& piece = pieces[static_cast<std::size_t>(row)];
+    EditedBoard changed = board_;
+    SetCopies(changed, piece, copies);
+    Choose(std::move(changed), QStringLiteral("Copies of %1").arg(PieceName(piece)));
+}
+
+void PiecePicker::SetAll(bool take) {
+    EditedBoard changed = board_;
+    for (const PieceKind& piece : SetPieces()) SetCopies(changed, piece, take ? std::max(1, CopiesOf(board_, piece)) : 0);
+    Choose(std::move(changed), (take ? QStringLiteral("All ") : QStringLiteral("No ")) + setChoice_->currentText());
+}
+
+void PiecePicker::DrawPiece() {
+    std::vector<PieceKind> known = board_.Kinds;
+    known.insert(known.end(), drawn_.begin(), drawn_.end());
+    PieceDrawingDialog dialog(known, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    EditedBoard changed = board_;
+    SetCopies(changed, dialog.Piece(), 1);
+    Choose(std::move(changed), QStringLiteral("Draw piece %1").arg(QString::fromStdString(dialog.Piece().Name)));
+    ShowSet(SetCount() - 1);
+}
+
+void PiecePicker::Choose(EditedBoard changed, const QString& what) {
+    if (changed.Kinds == board_.Kinds) {
+        ShowItems();  // a check box that changed nothing shows the board again
+        return;
+    }
+    emit PiecesChosen(changed.Kinds, what);
+}
+
+}  // namespace tessalune

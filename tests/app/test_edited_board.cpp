@@ -1,0 +1,121 @@
+// The editor's board without its window: which version of board file holds
+// it, where a piece added goes among the others, and what keeps a drawn
+// piece from being one.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "edited_board.h"
+#include "piece_drawing_dialog.h"
+
+namespace tessalune::testing {
+namespace {
+
+EditedBoard Drawn(const std::vector<std::string>& drawing, int top = 0, int left = 0) {
+    EditedBoard board;
+    for (std::size_t line = 0; line < drawing.size(); ++line)
+        for (std::size_t column = 0; column < drawing[line].size(); ++column)
+            if (drawing[line][column] == 'X')
+                board.Set({top + static_cast<int>(line), left + static_cast<int>(column)}, true);
+    return board;
+}
+
+PieceKind Named(const std::string& name, bool oneSided = false) {
+    const NamedPiece* piece = PieceNamed(name);
+    return {piece->Name, piece->Form, 1, oneSided, false};
+}
+
+// Version 1 while it holds the board; version 2 for anything more.
+TEST(EditedBoard, SavedInTheFirstVersionThatHoldsIt) {
+    struct Case {
+        const char* what;
+        std::function<void(EditedBoard&)> change;
+        int version;
+    };
+    const std::vector<Case> cases = {
+        {"the hexiamonds, each once", [](EditedBoard&) {}, 1},
+        {"some of them", [](EditedBoard& b) { SetCopies(b, Named("C"), 0); }, 1},
+        {"no pieces", [](EditedBoard& b) { b.Kinds.clear(); }, 1},
+        {"a copy more", [](EditedBoard& b) { SetCopies(b, Named("C"), 2); }, 2},
+        {"a pentiamond", [](EditedBoard& b) { SetCopies(b, Named("5-1"), 1); }, 2},
+        {"a one-sided hexiamond", [](EditedBoard& b) { SetCopies(b, Named("C", true), 1); }, 2},
+        {"a drawn piece", [](EditedBoard& b) { SetCopies(b, {"bar", NormalizedShape({{0, 0}, {0, 1}}), 1, false, true}, 1); }, 2},
+        {"pieces face up", [](EditedBoard& b) { b.Mirror = false; }, 2},
+        {"72 cells", [](EditedBoard& b) { for (int x = 0; x < 52; ++x) b.Set({3, x}, true); }, 1},
+        {"73 cells", [](EditedBoard& b) { for (int x = 0; x < 53; ++x) b.Set({3, x}, true); }, 2},
+        {"64 columns", [](EditedBoard& b) { b.Set({0, 63 + 2}, true); }, 1},
+        {"65 columns", [](EditedBoard& b) { b.Set({0, 64 + 2}, true); }, 2},
+        {"48 lines", [](EditedBoard& b) { b.Set({47 + 5, 2}, true); }, 1},
+        {"49 lines", [](EditedBoard& b) { b.Set({48 + 5, 2}, true); }, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        EditedBoard board = Drawn({"XXXXXXXXXX", "XXXXXXXXXX"}, 5, 2);  // 20 cells from column 2, line 5
+        board.Syms = 2;
+        test.change(board);
+        EXPECT_EQ(FileVersionOf(board), test.version);
+        const BoardFileContents contents = FileContentsOf(board);
+        EXPECT_EQ(contents.Version, test.version);
+        // Syms only in version 1; the text read back is the board again.
+        EXPECT_EQ(contents.Syms.has_value(), test.version == 1);
+        const EditedBoard again = EditedBoardOf(contents);
+        EXPECT_EQ(again.Cells().size(), board.Cells().size());
+        EXPECT_EQ(again.Kinds, board.Kinds);
+        EXPECT_EQ(again.Mirror, board.Mirror);
+    }
+}
+
+// A family piece goes where its family lists it among the pieces there, a
+// drawn one after them; copies stay from 0 to 64; 0 takes the piece away.
+TEST(EditedBoard, SetCopiesKeepsTheFamiliesOrder) {
+    EditedBoard board;
+    board.Kinds.clear();
+    const PieceKind bar{"bar", NormalizedShape({{0, 0}, {0, 1}}), 1, false, true};
+    SetCopies(board, bar, 1);
+    SetCopies(board, Named("5-3"), 1);
+    SetCopies(board, Named("A"), 1);
+    SetCopies(board, Named("5-1"), 2);
+    SetCopies(board, Named("4-2", true), 1);
+    SetCopies(board, Named("4-2"), 1);
+    SetCopies(board, Named("7-3"), 1);
+    EXPECT_EQ(KindsText(board.Kinds), "4-2, one-sided 4-2, 5-1 x2, 5-3, A, 7-3, bar");
+    SetCopies(board, Named("5-1"), 100);
+    EXPECT_EQ(CopiesOf(board, Named("5-1")), MaxKindCopies);
+    SetCopies(board, Named("4-2"), 0);
+    SetCopies(board, bar, 0);
+    SetCopies(board, Named("L"), 0);  // not there: nothing changes
+    EXPECT_EQ(KindsText(board.Kinds), "one-sided 4-2, 5-1 x64, 5-3, A, 7-3");
+    EXPECT_EQ(CopiesOf(board, Named("4-2")), 0);
+    EXPECT_EQ(CopiesOf(board, Named("4-2", true)), 1);
+}
+
+TEST(EditedBoard, WhatKeepsADrawnPieceFromBeingOne) {
+    const std::vector<PieceKind> known = {{"bar", NormalizedShape({{0, 0}, {0, 1}}), 1, false, true}};
+    const Shape three = {{0, 0}, {0, 1}, {0, 2}};
+    std::vector<GridPosition> thirteen;
+    for (int x = 0; x < 13; ++x) thirteen.push_back({0, x});
+    struct Case {
+        std::string name;
+        std::vector<GridPosition> cells;
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"", three, "the piece needs a name"},
+        {"a b", three, "the piece name \"a b\" must be 1 to 32 letters, digits, \"-\" or \"_\""},
+        {std::string(33, 'a'), three, "the piece name \"" + std::string(33, 'a') + "\" must be 1 to 32 letters, digits, \"-\" or \"_\""},
+        {"x3", three, "the piece name \"x3\" is taken by the program (\"tessalune-cli pieces\" lists its names)"},
+        {"7-3m", three, "the piece name \"7-3m\" is taken by the program (\"tessalune-cli pieces\" lists its names)"},
+        {"hexiamonds", three, "the piece name \"hexiamonds\" is taken by the program (\"tessalune-cli pieces\" lists its names)"},
+        {"bar", three, "the board has a piece \"bar\" already"},
+        {"tri", {}, "click the triangles of the piece"},
+        {"tri", thirteen, "piece \"tri\" has 13 triangles, more than 12"},
+        {"tri", {{0, 0}, {0, 2}}, "piece \"tri\" is not joined edge to edge"},
+        {"tri", three, ""},
+        {"Bar_2-x", three, ""},
+    };
+    for (const Case& test : cases) EXPECT_EQ(DrawnPieceProblem(test.name, test.cells, known), test.problem) << test.name;
+}
+
+}  // namespace
+}  // namespace tessalune::testing
