@@ -11,9 +11,9 @@
 #include "catalogue/board_list.h"
 #include "catalogue/board_transform.h"
 #include "catalogue/orbit_reduction.h"
+#include "search/bitboard/search_engine.h"
 #include "search/coverings.h"
 #include "search/counting_observer.h"
-#include "search/search_engine.h"
 #include "search/sorted_coverings.h"
 
 namespace tessalune {

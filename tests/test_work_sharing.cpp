@@ -16,10 +16,10 @@
 
 #include "catalogue/board_definition.h"
 #include "catalogue/board_list.h"
+#include "search/bitboard/search_engine.h"
 #include "search/counting_observer.h"
 #include "search/coverings.h"
 #include "search/progress.h"
-#include "search/search_engine.h"
 #include "search/shared_search.h"
 #include "search/work_sharing.h"
 

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "search/bitboard/search_engine.h"
 #include "search/covering.h"
 #include "search/progress.h"
-#include "search/search_engine.h"
 
 namespace tessalune {
 

@@ -1,10 +1,10 @@
 #include "search/count_plan.h"
 
 #include "catalogue/orbit_reduction.h"
+#include "search/bitboard/search_engine.h"
 #include "search/coverings.h"
 #include "search/exact_cover/kind_coverings.h"
 #include "search/fastest_turn.h"
-#include "search/search_engine.h"
 
 namespace tessalune {
 

@@ -11,8 +11,8 @@
 
 #include "catalogue/board_definition.h"
 #include "catalogue/board_shape.h"
+#include "search/bitboard/search_tables.h"
 #include "search/counting_observer.h"
-#include "search/search_tables.h"
 
 namespace tessalune {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "catalogue/board_shape.h"
+#include "search/bitboard/search_engine.h"
+#include "search/bitboard/search_tables.h"
 #include "search/progress.h"
-#include "search/search_engine.h"
-#include "search/search_tables.h"
 
 namespace tessalune {
 

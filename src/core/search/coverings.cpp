@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "catalogue/board_shape.h"
+#include "search/bitboard/search_engine.h"
+#include "search/bitboard/search_tables.h"
 #include "search/board_counts.h"
 #include "search/collecting_observer.h"
 #include "search/exact_cover/kind_coverings.h"
 #include "search/ordered_on_threads.h"
-#include "search/search_engine.h"
-#include "search/search_tables.h"
 #include "search/sorted_coverings.h"
 
 namespace tessalune {

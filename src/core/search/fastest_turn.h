@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "catalogue/board_transform.h"
-#include "search/search_tables.h"
+#include "search/bitboard/search_tables.h"
 
 namespace tessalune {
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "search/bitboard/search_tables.h"
 #include "search/covering.h"
 #include "search/progress.h"
-#include "search/search_tables.h"
 
 namespace tessalune {
 

@@ -7,7 +7,7 @@
 
 #include <atomic>
 
-#include "search/search_engine.h"
+#include "search/bitboard/search_engine.h"
 
 namespace tessalune {
 

@@ -11,9 +11,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "search/dead_ends.h"
+#include "search/bitboard/dead_ends.h"
+#include "search/bitboard/search_engine.h"
 #include "search/progress.h"
-#include "search/search_engine.h"
 #include "search/work_sharing.h"
 #include "search/worker_threads.h"
 

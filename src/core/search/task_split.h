@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "search/dead_ends.h"
-#include "search/node_on_path.h"
-#include "search/search_engine.h"
+#include "search/bitboard/dead_ends.h"
+#include "search/bitboard/node_on_path.h"
+#include "search/bitboard/search_engine.h"
 
 namespace tessalune {
 

@@ -8,7 +8,7 @@
 // Deterministic: the walks follow the sequence of pseudo-random numbers that
 // the seed starts.
 
-#include "search/search_engine.h"
+#include "search/bitboard/search_engine.h"
 #include "search/walk_random.h"
 
 namespace tessalune {

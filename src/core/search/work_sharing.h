@@ -15,8 +15,8 @@
 #include <optional>
 #include <vector>
 
-#include "search/node_on_path.h"
-#include "search/search_engine.h"
+#include "search/bitboard/node_on_path.h"
+#include "search/bitboard/search_engine.h"
 
 namespace tessalune {
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "search/dead_ends.h"
-#include "search/search_engine.h"
-#include "search/search_tables.h"
+#include "search/bitboard/dead_ends.h"
+#include "search/bitboard/search_engine.h"
+#include "search/bitboard/search_tables.h"
 #include "session/session_observer.h"
 
 namespace tessalune {

@@ -10,7 +10,7 @@
 #include "catalogue/bounded_array.h"
 #include "catalogue/grid_position.h"
 #include "catalogue/pieces.h"
-#include "search/cell_set.h"
+#include "search/bitboard/cell_set.h"
 #include "search/covering.h"
 
 namespace tessalune {

@@ -17,8 +17,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "search/search_engine.h"
-#include "search/search_tables.h"
+#include "search/bitboard/search_engine.h"
+#include "search/bitboard/search_tables.h"
 #include "session/report_points.h"
 #include "session/search_session.h"
 

@@ -25,9 +25,9 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "search/dead_ends.h"
-#include "search/dead_regions.h"
-#include "search/search_tables.h"
+#include "search/bitboard/dead_ends.h"
+#include "search/bitboard/dead_regions.h"
+#include "search/bitboard/search_tables.h"
 
 namespace tessalune {
 

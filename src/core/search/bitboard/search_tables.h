@@ -25,7 +25,7 @@
 
 #include "catalogue/grid_position.h"
 #include "catalogue/pieces.h"
-#include "search/cell_set.h"
+#include "search/bitboard/cell_set.h"
 
 namespace tessalune {
 

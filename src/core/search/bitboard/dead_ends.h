@@ -16,7 +16,7 @@
 #include <memory>
 #include <new>
 
-#include "search/search_tables.h"
+#include "search/bitboard/search_tables.h"
 
 namespace tessalune {
 

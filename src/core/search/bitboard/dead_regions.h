@@ -15,7 +15,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "search/search_tables.h"
+#include "search/bitboard/search_tables.h"
 
 namespace tessalune::search_detail {
 

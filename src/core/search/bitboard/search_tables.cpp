@@ -1,4 +1,4 @@
-#include "search/search_tables.h"
+#include "search/bitboard/search_tables.h"
 
 #include <algorithm>
 #include <array>

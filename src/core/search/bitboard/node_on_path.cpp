@@ -1,4 +1,4 @@
-#include "search/node_on_path.h"
+#include "search/bitboard/node_on_path.h"
 
 namespace tessalune {
 
