@@ -20,8 +20,8 @@
 #include "search/counting_observer.h"
 #include "search/coverings.h"
 #include "search/progress.h"
-#include "search/shared_search.h"
-#include "search/work_sharing.h"
+#include "search/threads/shared_search.h"
+#include "search/threads/work_sharing.h"
 
 namespace tessalune {
 namespace {

@@ -10,7 +10,7 @@
 #include "search/count_plan.h"
 #include "search/counting_observer.h"
 #include "search/coverings.h"
-#include "search/shared_search.h"
+#include "search/threads/shared_search.h"
 
 namespace tessalune {
 

@@ -12,7 +12,7 @@
 #include "search/counting_observer.h"
 #include "search/exact_cover/kind_coverings.h"
 #include "search/progress.h"
-#include "search/task_split.h"
+#include "search/threads/task_split.h"
 
 namespace tessalune {
 

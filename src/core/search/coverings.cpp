@@ -13,8 +13,8 @@
 #include "search/board_counts.h"
 #include "search/collecting_observer.h"
 #include "search/exact_cover/kind_coverings.h"
-#include "search/ordered_on_threads.h"
 #include "search/sorted_coverings.h"
+#include "search/threads/ordered_on_threads.h"
 
 namespace tessalune {
 

@@ -7,8 +7,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "search/threads/worker_threads.h"
 #include "search/tree_estimate.h"
-#include "search/worker_threads.h"
 
 namespace tessalune {
 

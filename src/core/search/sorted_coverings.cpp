@@ -8,7 +8,7 @@
 #include "search/collecting_observer.h"
 #include "search/coverings.h"
 #include "search/fastest_turn.h"
-#include "search/shared_search.h"
+#include "search/threads/shared_search.h"
 
 namespace tessalune {
 

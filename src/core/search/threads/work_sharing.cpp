@@ -1,4 +1,4 @@
-#include "search/work_sharing.h"
+#include "search/threads/work_sharing.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "search/ordered_on_threads.h"
+#include "search/threads/ordered_on_threads.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "search/collecting_observer.h"
-#include "search/task_split.h"
+#include "search/threads/task_split.h"
 
 namespace tessalune {
 

@@ -14,8 +14,8 @@
 #include "search/bitboard/dead_ends.h"
 #include "search/bitboard/search_engine.h"
 #include "search/progress.h"
-#include "search/work_sharing.h"
-#include "search/worker_threads.h"
+#include "search/threads/work_sharing.h"
+#include "search/threads/worker_threads.h"
 
 namespace tessalune {
 

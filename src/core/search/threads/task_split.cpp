@@ -1,4 +1,4 @@
-#include "search/task_split.h"
+#include "search/threads/task_split.h"
 
 #include <memory>
 
