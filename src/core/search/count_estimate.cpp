@@ -15,7 +15,7 @@
 #include "search/exact_cover/kind_count.h"
 #include "search/exact_cover/kind_turn.h"
 #include "search/progress.h"
-#include "search/tree_estimate.h"
+#include "search/turn/tree_estimate.h"
 
 namespace tessalune {
 

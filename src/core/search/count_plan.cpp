@@ -4,7 +4,7 @@
 #include "search/bitboard/search_engine.h"
 #include "search/coverings.h"
 #include "search/exact_cover/kind_coverings.h"
-#include "search/fastest_turn.h"
+#include "search/turn/fastest_turn.h"
 
 namespace tessalune {
 

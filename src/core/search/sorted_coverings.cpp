@@ -7,8 +7,8 @@
 #include "catalogue/board_transform.h"
 #include "search/collecting_observer.h"
 #include "search/coverings.h"
-#include "search/fastest_turn.h"
 #include "search/threads/shared_search.h"
+#include "search/turn/fastest_turn.h"
 
 namespace tessalune {
 

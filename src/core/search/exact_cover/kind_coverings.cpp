@@ -19,7 +19,7 @@
 #include "search/exact_cover/kind_turn.h"
 #include "search/exact_cover/subtree_share.h"
 #include "search/progress.h"
-#include "search/walk_random.h"
+#include "search/turn/walk_random.h"
 
 namespace tessalune {
 

@@ -5,7 +5,7 @@
 
 #include "catalogue/board_transform.h"
 #include "search/exact_cover/cell_first_search.h"
-#include "search/walk_random.h"
+#include "search/turn/walk_random.h"
 
 namespace tessalune {
 

@@ -9,7 +9,7 @@
 // the seed starts.
 
 #include "search/bitboard/search_engine.h"
-#include "search/walk_random.h"
+#include "search/turn/walk_random.h"
 
 namespace tessalune {
 

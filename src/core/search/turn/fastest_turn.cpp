@@ -1,4 +1,4 @@
-#include "search/fastest_turn.h"
+#include "search/turn/fastest_turn.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "search/threads/worker_threads.h"
-#include "search/tree_estimate.h"
+#include "search/turn/tree_estimate.h"
 
 namespace tessalune {
 

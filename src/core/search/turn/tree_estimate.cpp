@@ -1,4 +1,4 @@
-#include "search/tree_estimate.h"
+#include "search/turn/tree_estimate.h"
 
 #include <array>
 #include <algorithm>
