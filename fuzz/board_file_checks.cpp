@@ -8,7 +8,6 @@
 #include "catalogue/board_shape.h"
 #include "picture/board_drawing.h"
 #include "search/bitboard/search_tables.h"
-#include "search/exact_cover/kind_coverings.h"
 #include "search/exact_cover/placement_options.h"
 #include "session/search_session.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "catalogue/board_shape.h"
-#include "search/coverings.h"
 
 namespace tessalune {
 

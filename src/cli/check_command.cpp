@@ -7,7 +7,6 @@
 #include "catalogue/board_shape.h"
 #include "catalogue/pieces.h"
 #include "message_text.h"
-#include "search/coverings.h"
 
 namespace tessalune::cli {
 

@@ -8,12 +8,12 @@
 #include <ostream>
 #include <string>
 
+#include "catalogue/board_shape.h"
 #include "message_text.h"
 #include "part_line.h"
 #include "search/count_estimate.h"
 #include "search/count_parts.h"
 #include "search/board_counts.h"
-#include "search/coverings.h"
 
 namespace tessalune::cli {
 

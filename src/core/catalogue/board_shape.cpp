@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "catalogue/board_definition.h"
+
 namespace tessalune {
 
 namespace {
@@ -81,6 +83,26 @@ std::vector<int> PartSizes(const std::vector<GridPosition>& cells) {
     }
     std::sort(sizes.begin(), sizes.end(), std::greater<>());
     return sizes;
+}
+
+int UncoverablePart(const BoardDefinition& board) {
+    if (HasPieceKinds(board)) return UncoverableKindPart(board);
+    for (const int size : PartSizes(board.Cells))
+        if (size % PieceCells != 0) return size;
+    return 0;
+}
+
+int UncoverableKindPart(const BoardDefinition& board) {
+    // The sums of piece sizes that some choice of the pieces makes.
+    std::vector<bool> makes(board.Cells.size() + 1, false);
+    makes[0] = true;
+    for (const PieceKind& kind : KindsOf(board))
+        for (int copy = 0; copy < kind.Copies; ++copy)
+            for (std::size_t sum = makes.size(); sum-- > kind.Form.size();)
+                if (makes[sum - kind.Form.size()]) makes[sum] = true;
+    for (const int size : PartSizes(board.Cells))
+        if (!makes[static_cast<std::size_t>(size)]) return size;
+    return 0;
 }
 
 std::string SizesText(const std::vector<int>& sizes) {

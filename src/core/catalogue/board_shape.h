@@ -1,7 +1,7 @@
 #pragma once
 
 // What follows from the shape of a board alone: its symmetries and its
-// edge-connected parts.
+// edge-connected parts, and the parts its pieces cannot cover.
 
 #include <string>
 #include <vector>
@@ -9,6 +9,8 @@
 #include "catalogue/grid_position.h"
 
 namespace tessalune {
+
+struct BoardDefinition;
 
 // One symmetry of a board: Image[i] is the index of the cell that cell i goes to.
 struct BoardSymmetry {
@@ -24,6 +26,18 @@ std::vector<BoardSymmetry> Symmetries(const std::vector<GridPosition>& cells);
 
 // The sizes of the board's edge-connected parts, largest first.
 std::vector<int> PartSizes(const std::vector<GridPosition>& cells);
+
+// The size of a part of the board (its cells joined edge to edge) that no
+// set of pieces can cover, its size being no multiple of six (on a board of
+// piece kinds: no sum of its pieces' sizes); 0 when there
+// is none. Such a board has no covering, and the counts say so without
+// searching.
+int UncoverablePart(const BoardDefinition& board);
+
+// The size of a part of the board (its cells joined edge to edge) that no
+// choice of its pieces can cover exactly, its size being no sum of their
+// sizes; 0 when there is none.
+int UncoverableKindPart(const BoardDefinition& board);
 
 // Sizes as words: "24", "14 and 10", "30, 24 and 18".
 std::string SizesText(const std::vector<int>& sizes);

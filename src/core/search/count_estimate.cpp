@@ -6,12 +6,12 @@
 #include <optional>
 #include <span>
 
+#include "catalogue/board_shape.h"
 #include "catalogue/piece_kinds.h"
 #include "search/count_plan.h"
 #include "search/counting_observer.h"
 #include "search/exact_cover/cover_observers.h"
 #include "search/exact_cover/cell_first_search.h"
-#include "search/exact_cover/kind_coverings.h"
 #include "search/exact_cover/kind_count.h"
 #include "search/exact_cover/kind_turn.h"
 #include "search/progress.h"

@@ -2,7 +2,6 @@
 
 #include "catalogue/orbit_reduction.h"
 #include "search/bitboard/search_engine.h"
-#include "search/coverings.h"
 #include "search/exact_cover/kind_coverings.h"
 #include "search/turn/fastest_turn.h"
 

@@ -7,12 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "catalogue/board_shape.h"
 #include "search/bitboard/search_engine.h"
 #include "search/bitboard/search_tables.h"
 #include "search/board_counts.h"
 #include "search/collecting_observer.h"
-#include "search/exact_cover/kind_coverings.h"
 #include "search/sorted_coverings.h"
 #include "search/threads/ordered_on_threads.h"
 
@@ -52,13 +50,6 @@ std::int64_t CountCoverings(const BoardDefinition& board, int threads, ProgressG
 
 std::int64_t CountDistinctCoverings(const BoardDefinition& board, int threads, ProgressGauge* gauge) {
     return CountOne(board, true, threads, gauge);
-}
-
-int UncoverablePart(const BoardDefinition& board) {
-    if (HasPieceKinds(board)) return UncoverableKindPart(board);
-    for (const int size : PartSizes(board.Cells))
-        if (size % PieceCells != 0) return size;
-    return 0;
 }
 
 std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<bool(const Covering&)>& found,

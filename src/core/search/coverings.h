@@ -32,13 +32,6 @@ std::int64_t CountCoverings(const BoardDefinition& board, int threads, ProgressG
 // coverings that a symmetry of the board maps onto one another count once.
 std::int64_t CountDistinctCoverings(const BoardDefinition& board, int threads, ProgressGauge* gauge = nullptr);
 
-// The size of a part of the board (its cells joined edge to edge) that no
-// set of pieces can cover, its size being no multiple of six (on a board of
-// piece kinds: no sum of its pieces' sizes); 0 when there
-// is none. Such a board has no covering, and the counts say so without
-// searching.
-int UncoverablePart(const BoardDefinition& board);
-
 // Calls found with every covering of the board in search order, until it
 // returns false or the search is exhausted. Returns the number of coverings
 // passed to found. With more than one thread (at most MaxCountThreads), the

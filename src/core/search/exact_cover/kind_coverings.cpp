@@ -243,17 +243,4 @@ std::string KindCoveringText(const BoardDefinition& board, const PlacementOption
     return text;
 }
 
-int UncoverableKindPart(const BoardDefinition& board) {
-    // The sums of piece sizes that some choice of the pieces makes.
-    std::vector<bool> makes(board.Cells.size() + 1, false);
-    makes[0] = true;
-    for (const PieceKind& kind : KindsOf(board))
-        for (int copy = 0; copy < kind.Copies; ++copy)
-            for (std::size_t sum = makes.size(); sum-- > kind.Form.size();)
-                if (makes[sum - kind.Form.size()]) makes[sum] = true;
-    for (const int size : PartSizes(board.Cells))
-        if (!makes[static_cast<std::size_t>(size)]) return size;
-    return 0;
-}
-
 }  // namespace tessalune

@@ -55,9 +55,4 @@ std::int64_t ForEachKindCovering(
 std::string KindCoveringText(const BoardDefinition& board, const PlacementOptions& options,
                              std::span<const std::int32_t> covering);
 
-// The size of a part of the board (its cells joined edge to edge) that no
-// choice of its pieces can cover exactly, its size being no sum of their
-// sizes; 0 when there is none.
-int UncoverableKindPart(const BoardDefinition& board);
-
 }  // namespace tessalune
