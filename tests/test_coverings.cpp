@@ -9,6 +9,7 @@
 #include "reference_search.h"
 #include "search/coverings.h"
 #include "search/progress.h"
+#include "search/threads/worker_threads.h"
 
 namespace tessalune {
 namespace {

@@ -21,6 +21,7 @@
 #include "pieces_command.h"
 #include "search/count_parts.h"
 #include "search/coverings.h"
+#include "search/threads/worker_threads.h"
 #include "usage_error.h"
 
 namespace tessalune::cli {

@@ -11,7 +11,7 @@
 #include "part_line.h"
 #include "picture/board_drawing.h"
 #include "search/count_parts.h"
-#include "search/coverings.h"
+#include "search/threads/worker_threads.h"
 #include "usage_error.h"
 
 #ifndef TESSALUNE_VERSION

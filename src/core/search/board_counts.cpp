@@ -9,8 +9,8 @@
 
 #include "search/count_plan.h"
 #include "search/counting_observer.h"
-#include "search/coverings.h"
 #include "search/threads/shared_search.h"
+#include "search/threads/worker_threads.h"
 
 namespace tessalune {
 

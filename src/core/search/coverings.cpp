@@ -13,6 +13,7 @@
 #include "search/collecting_observer.h"
 #include "search/sorted_coverings.h"
 #include "search/threads/ordered_on_threads.h"
+#include "search/threads/worker_threads.h"
 
 namespace tessalune {
 

@@ -14,9 +14,6 @@ namespace tessalune {
 
 class ProgressGauge;
 
-// At most this many threads take part in a count, however many are asked for.
-constexpr int MaxCountThreads = 64;
-
 // The number of processors, at least 1.
 int DefaultThreadCount();
 

@@ -6,8 +6,8 @@
 
 #include "catalogue/board_transform.h"
 #include "search/collecting_observer.h"
-#include "search/coverings.h"
 #include "search/threads/shared_search.h"
+#include "search/threads/worker_threads.h"
 #include "search/turn/fastest_turn.h"
 
 namespace tessalune {

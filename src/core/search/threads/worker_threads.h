@@ -8,6 +8,9 @@
 
 namespace tessalune {
 
+// At most this many threads take part in a count, however many are asked for.
+constexpr int MaxCountThreads = 64;
+
 // Calls work(i) on thread i, the calling thread being 0, and waits for all of
 // them. A thread that cannot be started is left out: the work must be handed
 // out as it goes (from a shared counter), so that fewer threads still do all
