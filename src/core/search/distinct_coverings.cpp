@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "catalogue/board_shape.h"
 #include "catalogue/orientation_cells.h"
-#include "search/coverings.h"
+#include "search/bitboard/search_engine.h"
+#include "search/bitboard/search_tables.h"
+#include "search/collecting_observer.h"
 #include "search/exact_cover/kind_coverings.h"
 #include "search/exact_cover/kind_symmetries.h"
 
@@ -24,26 +27,31 @@ std::int64_t ForEachDistinctCovering(const BoardDefinition& board,
     for (std::size_t i = 0; i < every.Cells.size(); ++i) indexOf.emplace(std::pair(every.Cells[i].Line, every.Cells[i].X), i);
     std::vector<std::int8_t> pieces(every.Cells.size()), image(every.Cells.size());
     std::int64_t passed = 0;
-    ForEachCovering(
-        every,
-        [&](const Covering& covering) {
-            std::fill(pieces.begin(), pieces.end(), 0);
-            for (int p = 0; p < covering.Count; ++p) {
-                const Placement& placement = covering.Placements[static_cast<std::size_t>(p)];
-                for (const GridPosition& cell : OrientationCells(
-                         placement.Piece, placement.Orient, every.Cells[static_cast<std::size_t>(placement.Anchor)]))
-                    pieces[indexOf.at({cell.Line, cell.X})] = static_cast<std::int8_t>(placement.Piece);
-            }
-            for (const BoardSymmetry& symmetry : symmetries) {
-                for (std::size_t i = 0; i < pieces.size(); ++i)
-                    image[static_cast<std::size_t>(symmetry.Image[i])] = pieces[i];
-                if (std::lexicographical_compare(image.begin(), image.end(), pieces.begin(), pieces.end()))
-                    return true;  // another of the set comes first
-            }
-            ++passed;
-            return found(every, covering);
-        },
-        gauge);
+    const auto distinct = [&](const Covering& covering) {
+        std::fill(pieces.begin(), pieces.end(), 0);
+        for (int p = 0; p < covering.Count; ++p) {
+            const Placement& placement = covering.Placements[static_cast<std::size_t>(p)];
+            for (const GridPosition& cell : OrientationCells(
+                     placement.Piece, placement.Orient, every.Cells[static_cast<std::size_t>(placement.Anchor)]))
+                pieces[indexOf.at({cell.Line, cell.X})] = static_cast<std::int8_t>(placement.Piece);
+        }
+        for (const BoardSymmetry& symmetry : symmetries) {
+            for (std::size_t i = 0; i < pieces.size(); ++i)
+                image[static_cast<std::size_t>(symmetry.Image[i])] = pieces[i];
+            if (std::lexicographical_compare(image.begin(), image.end(), pieces.begin(), pieces.end()))
+                return true;  // another of the set comes first
+        }
+        ++passed;
+        return found(every, covering);
+    };
+    // Every covering in search order, on this thread.
+    struct Work : SearchWork {
+        SearchTables Tables;
+    };
+    const auto work = std::make_unique<Work>();
+    work->Tables.Build(every.Cells, every.Pieces, SearchedOrientations(every));
+    CollectingObserver observer(work->Tables, work->Path, distinct, gauge);
+    RunSearch(work->Tables, work->Path, work->DeadEndCache, observer);
     return passed;
 }
 
