@@ -7,10 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "search/bitboard/search_engine.h"
+#include "search/bitboard/board_search.h"
 #include "search/bitboard/search_tables.h"
 #include "search/board_counts.h"
-#include "search/collecting_observer.h"
 #include "search/sorted_coverings.h"
 #include "search/threads/ordered_on_threads.h"
 #include "search/threads/worker_threads.h"
@@ -55,15 +54,10 @@ std::int64_t CountDistinctCoverings(const BoardDefinition& board, int threads, P
 
 std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<bool(const Covering&)>& found,
                              ProgressGauge* gauge, int threads) {
-    struct Work : SearchWork {
-        SearchTables Tables;
-    };
-    const auto work = std::make_unique<Work>();
-    work->Tables.Build(board.Cells, board.Pieces, SearchedOrientations(board));
-    if (threads > 1) return ForEachCoveringOnThreads(work->Tables, std::min(threads, MaxCountThreads), found, gauge);
-    CollectingObserver observer(work->Tables, work->Path, found, gauge);
-    RunSearch(work->Tables, work->Path, work->DeadEndCache, observer);
-    return observer.Coverings();
+    if (threads <= 1) return SearchBoardHere(board, found, gauge);
+    const auto tables = std::make_unique<SearchTables>();
+    tables->Build(board.Cells, board.Pieces, SearchedOrientations(board));
+    return ForEachCoveringOnThreads(*tables, std::min(threads, MaxCountThreads), found, gauge);
 }
 
 std::int64_t ForAllCoverings(const BoardDefinition& board, const std::function<bool(const Covering&)>& found,

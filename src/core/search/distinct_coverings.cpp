@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "catalogue/board_shape.h"
 #include "catalogue/orientation_cells.h"
-#include "search/bitboard/search_engine.h"
-#include "search/bitboard/search_tables.h"
-#include "search/collecting_observer.h"
+#include "search/bitboard/board_search.h"
 #include "search/exact_cover/kind_coverings.h"
 #include "search/exact_cover/kind_symmetries.h"
 
@@ -44,14 +41,7 @@ std::int64_t ForEachDistinctCovering(const BoardDefinition& board,
         ++passed;
         return found(every, covering);
     };
-    // Every covering in search order, on this thread.
-    struct Work : SearchWork {
-        SearchTables Tables;
-    };
-    const auto work = std::make_unique<Work>();
-    work->Tables.Build(every.Cells, every.Pieces, SearchedOrientations(every));
-    CollectingObserver observer(work->Tables, work->Path, distinct, gauge);
-    RunSearch(work->Tables, work->Path, work->DeadEndCache, observer);
+    SearchBoardHere(every, distinct, gauge);
     return passed;
 }
 
