@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
+#include <random>
 #include <span>
 #include <exception>
 #include <utility>
@@ -179,6 +180,7 @@ void MainWindow::SelectionChanged(int index) {
     if (index < 0 || index >= BuiltInCount() + static_cast<int>(userBoards_.size())) return;
     const BoardDefinition& board = BoardAt(index);
     ShowSymmetries(board);
+    ShowOrders(board);
     // A search keeps its coverings and its count to the end; after it,
     // another choice leaves none to look back at.
     if (!searching_) {
@@ -186,6 +188,33 @@ void MainWindow::SelectionChanged(int index) {
         ui->countLabel->clear();
     }
     ShowOutline(board);
+}
+
+void MainWindow::ShowOrders(const BoardDefinition& board) {
+    // Boards of the twelve hexiamonds each once have their own search, in
+    // board order only.
+    const bool kinds = HasPieceKinds(board) && !AsHexiamondBoard(board);
+    if (!kinds) ui->orderChoice->setCurrentIndex(0);
+    ui->orderChoice->setEnabled(kinds);
+}
+
+CoveringOrder MainWindow::ChosenOrder() {
+    switch (ui->orderChoice->currentIndex()) {
+        case 1:
+            return {ListOrder::Fast, 0};
+        case 2: {
+            // A new order each search; its seed lets the command line list
+            // the same coverings in the same order.
+            std::random_device device;
+            const CoveringOrder order{ListOrder::Random, (std::uint64_t{device()} << 31 ^ device()) & 0x7FFFFFFFFFFFFFFFull};
+            ui->orderChoice->setToolTip(
+                QStringLiteral("The last random order has seed %1: tessalune-cli list BOARD --random %1 lists it")
+                    .arg(order.Seed));
+            return order;
+        }
+        default:
+            return {};
+    }
 }
 
 void MainWindow::ShowSymmetries(const BoardDefinition& board) {
@@ -477,7 +506,7 @@ void MainWindow::StartSearch(const BoardDefinition& chosen) {
     // The twelve hexiamonds, each once, in a version-2 file are searched as
     // a version-1 board is.
     const BoardDefinition board = AsHexiamondBoard(chosen).value_or(chosen);
-    worker_.Start(board, !ui->nonStopBox->isChecked());
+    worker_.Start(board, !ui->nonStopBox->isChecked(), ui->orderChoice->isEnabled() ? ChosenOrder() : CoveringOrder{});
     searching_ = true;
     closedDuringSearch_ = false;
     reportedState_ = SearchState();

@@ -144,6 +144,10 @@ private:
     std::string CopyName(const std::string& name) const;
     // The symmetries of the board beside "Symmetricity".
     void ShowSymmetries(const BoardDefinition& board);
+    // Enables the choice of order for the boards searched in any order.
+    void ShowOrders(const BoardDefinition& board);
+    // The order chosen for the next search (a random one with a new seed).
+    CoveringOrder ChosenOrder();
     // The board's empty outline, unless a search is on show.
     void ShowOutline(const BoardDefinition& board);
     void ReportProblems(const QStringList& problems);

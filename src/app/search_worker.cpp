@@ -76,7 +76,7 @@ SearchWorker::~SearchWorker() {
     Join();
 }
 
-void SearchWorker::Start(const BoardDefinition& board, bool pauseAtCoverings) {
+void SearchWorker::Start(const BoardDefinition& board, bool pauseAtCoverings, CoveringOrder order) {
     Join();  // a search whose end was taken has ended its thread, or is about to
     if (HasPieceKinds(board)) {
         kindGauge_ = std::make_unique<ProgressGauge>();
@@ -87,6 +87,7 @@ void SearchWorker::Start(const BoardDefinition& board, bool pauseAtCoverings) {
         setUpPicture_ = session_.Picture();
     }
     board_ = board;
+    order_ = order;
     pauseAtCoverings_.store(pauseAtCoverings, std::memory_order_relaxed);
     {
         const std::lock_guard lock(mutex_);
@@ -150,7 +151,7 @@ void SearchWorker::RunKindSearch() {
             }
             return !kindGauge_->StopRequested();
         },
-        kindGauge_.get());
+        kindGauge_.get(), order_);
     const std::lock_guard lock(mutex_);
     passOn();
 }

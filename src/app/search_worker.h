@@ -28,6 +28,7 @@
 #include "catalogue/board_definition.h"
 #include "picture/board_picture.h"
 #include "search/covering.h"
+#include "search/exact_cover/kind_coverings.h"
 #include "search/progress.h"
 #include "session/search_session.h"
 #include "session/search_state.h"
@@ -68,8 +69,10 @@ public:
     SearchWorker& operator=(const SearchWorker&) = delete;
 
     // Sets the board up and starts its search; only while no search runs.
-    // A board the search cannot take throws std::length_error, and nothing starts.
-    void Start(const BoardDefinition& board, bool pauseAtCoverings);
+    // A board the search cannot take throws std::length_error, and nothing
+    // starts. A board of piece kinds is searched in the order given; any
+    // other in board order.
+    void Start(const BoardDefinition& board, bool pauseAtCoverings, CoveringOrder order = {});
     // From the next covering on.
     void SetPauseAtCoverings(bool pause) { pauseAtCoverings_.store(pause, std::memory_order_relaxed); }
     // A search that waits at a covering goes on.
@@ -111,6 +114,7 @@ private:
     // The share of a search of piece kinds, and its stop request.
     std::unique_ptr<ProgressGauge> kindGauge_;
     BoardDefinition board_;
+    CoveringOrder order_;
     BoardPicture setUpPicture_;
     std::thread thread_;
     bool running_ = false;

@@ -55,6 +55,7 @@ struct MainWindowControls {
     QToolButton* editButton = nullptr;
     QToolButton* copyPictureButton = nullptr;
     QCheckBox* nonStopBox = nullptr;
+    QComboBox* orderChoice = nullptr;
     QLabel* countLabel = nullptr;
 
     explicit MainWindowControls(const QWidget& window)
@@ -65,11 +66,12 @@ struct MainWindowControls {
           editButton(Child<QToolButton>(window, "editButton")),
           copyPictureButton(Child<QToolButton>(window, "copyPictureButton")),
           nonStopBox(Child<QCheckBox>(window, "nonStopBox")),
+          orderChoice(Child<QComboBox>(window, "orderChoice")),
           countLabel(Child<QLabel>(window, "countLabel")) {}
 
     bool Complete() const {
         return boardList && boardImage && startButton && stopButton && editButton && copyPictureButton &&
-               nonStopBox && countLabel;
+               nonStopBox && orderChoice && countLabel;
     }
 };
 

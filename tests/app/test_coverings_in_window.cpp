@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "desktop_fixture.h"
 #include "picture/board_svg.h"
 #include "search/coverings.h"
+#include "search/exact_cover/kind_coverings.h"
 
 namespace tessalune::testing {
 namespace {
@@ -280,6 +282,66 @@ TEST_F(CoveringsInWindow, SavedCoveringsAreTheCommandLinesList) {
     Click(Panel().saveCoveringsButton);
     EXPECT_EQ(fileDialogs, 4);
     EXPECT_EQ(QDir(ScratchPath(QString())).entryList({QStringLiteral("*.txt")}).size(), 3);
+}
+
+// A board of other pieces than the hexiamonds is searched in the order
+// chosen: the coverings saved are the command line's list in that order
+// (a random order's seed is shown), every covering once in each; a board
+// of the hexiamonds only in board order.
+TEST_F(CoveringsInWindow, CoveringsInTheOrderChosen) {
+    const QString boardFile = ScratchPath(QStringLiteral("penta.board"));
+    const std::string boardText =
+        "tessalune board 2\nname: Penta strip\npieces: pentiamonds x2\nboard:\nXXXXXXXXXXXXXXXXXXXXX\n"
+        ".XXXXXXXXXXXXXXXXXXX\n";
+    WriteFile(boardFile, boardText);
+    ASSERT_TRUE(Main().OpenBoardFile(boardFile));
+    Controls().boardList->setCurrentIndex(6);
+    EXPECT_TRUE(Controls().orderChoice->isEnabled());
+    const BoardDefinition board = BoardFromFile(ParseBoardFile(boardText));
+    const auto listed = [&](CoveringOrder order) {
+        std::string text;
+        const std::int64_t count = ForEachKindCovering(
+            board,
+            [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {
+                text += KindCoveringText(board, options, covering) + '\n';
+                return true;
+            },
+            nullptr, order);
+        return text + ListedLine(count) + '\n';
+    };
+    const auto sortedLines = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    std::vector<std::string> saved;
+    for (int order = 0; order < 3; ++order) {
+        SCOPED_TRACE(order);
+        Controls().orderChoice->setCurrentIndex(order);
+        ASSERT_NO_FATAL_FAILURE(SearchNonStop(6));
+        const QString path = ScratchPath(QStringLiteral("order %1.txt").arg(order));
+        ChooseFile(path);
+        Press(QKeySequence(Qt::CTRL | Qt::Key_S));
+        saved.push_back(ReadFile(path));
+    }
+    EXPECT_EQ(saved[0], listed({}));
+    EXPECT_EQ(saved[1], listed({ListOrder::Fast, 0}));
+    const QString tip = Controls().orderChoice->toolTip();
+    const auto seedAt = tip.indexOf(QStringLiteral("--random ")) + 9;
+    ASSERT_GT(seedAt, 9) << tip.toStdString();
+    bool read = false;
+    const std::uint64_t seed = tip.mid(seedAt).section(u' ', 0, 0).toULongLong(&read);
+    ASSERT_TRUE(read) << tip.toStdString();
+    EXPECT_EQ(saved[2], listed({ListOrder::Random, seed}));
+    EXPECT_EQ(sortedLines(saved[1]), sortedLines(saved[0]));
+    EXPECT_EQ(sortedLines(saved[2]), sortedLines(saved[0]));
+
+    // The hexiamonds' boards: board order, the choice disabled.
+    Controls().boardList->setCurrentIndex(Diamond);
+    EXPECT_FALSE(Controls().orderChoice->isEnabled());
+    EXPECT_EQ(Controls().orderChoice->currentIndex(), 0);
 }
 
 // Replacing a file is asked about first; No leaves it as it was.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <numeric>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -180,12 +181,19 @@ std::int64_t CountDistinctKindCoverings(const BoardDefinition& board, int thread
 
 namespace {
 
-// The options in an order drawn from the seed (Fisher and Yates).
-void Shuffle(PlacementOptions& options, std::uint64_t seed) {
+// The options in an order drawn from the seed (Fisher and Yates); for each
+// option, its place before.
+std::vector<std::int32_t> Shuffle(PlacementOptions& options, std::uint64_t seed) {
     WalkRandom random(seed);
     std::vector<PlacementOption>& all = options.Options;
-    for (std::size_t i = all.size(); i > 1; --i)
-        std::swap(all[i - 1], all[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
+    std::vector<std::int32_t> placeBefore(all.size());
+    std::iota(placeBefore.begin(), placeBefore.end(), 0);
+    for (std::size_t i = all.size(); i > 1; --i) {
+        const auto j = static_cast<std::size_t>(random.Below(static_cast<int>(i)));
+        std::swap(all[i - 1], all[j]);
+        std::swap(placeBefore[i - 1], placeBefore[j]);
+    }
+    return placeBefore;
 }
 
 }  // namespace
@@ -198,14 +206,24 @@ std::int64_t ForEachKindCovering(
         if (gauge != nullptr) gauge->Set(1.0);
         return 0;
     }
-    PlacementOptions options = PlacementOptionsOf(board);
-    if (order.Order == ListOrder::Random) Shuffle(options, order.Seed);
+    const PlacementOptions options = PlacementOptionsOf(board);
+    // A random order searches the options shuffled; its coverings are
+    // passed on as options of the board's own list, as in any order.
+    PlacementOptions shuffled;
+    std::vector<std::int32_t> placeBefore;
+    if (order.Order == ListOrder::Random) {
+        shuffled = options;
+        placeBefore = Shuffle(shuffled, order.Seed);
+    }
+    const PlacementOptions& searched = order.Order == ListOrder::Random ? shuffled : options;
     // Each covering's options by their anchors, as board order has them, so
     // that a covering is written the same in any order.
     std::vector<std::int32_t> byAnchor;
-    CoveringVisitor visitor(options, [&](std::span<const std::int32_t> covering) {
+    CoveringVisitor visitor(searched, [&](std::span<const std::int32_t> covering) {
         if (order.Order == ListOrder::Board) return found(options, covering);
-        byAnchor.assign(covering.begin(), covering.end());
+        byAnchor.clear();
+        for (const std::int32_t option : covering)
+            byAnchor.push_back(placeBefore.empty() ? option : placeBefore[static_cast<std::size_t>(option)]);
         std::sort(byAnchor.begin(), byAnchor.end(), [&](std::int32_t a, std::int32_t b) {
             return options.Options[static_cast<std::size_t>(a)].Anchor < options.Options[static_cast<std::size_t>(b)].Anchor;
         });
@@ -218,7 +236,7 @@ std::int64_t ForEachKindCovering(
         SearchWhole(board, options, visitor, gauge);
     } else {
         // Dancing links tries a column's options in their order.
-        DancingLinks links(options);
+        DancingLinks links(searched);
         links.Search(ChoiceRule::FewestOptions, visitor, gauge);
     }
     if (gauge != nullptr && !gauge->StopRequested()) gauge->Set(1.0);

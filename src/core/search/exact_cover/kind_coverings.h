@@ -40,8 +40,10 @@ struct CoveringOrder {
     std::uint64_t Seed = 0;
 };
 
-// Calls found with the board's placement options and the options of each
-// covering in the order asked, each covering once, until it returns false.
+// Calls found with the board's placement options (PlacementOptionsOf, in
+// every order) and the options of each covering in the order asked (board
+// order: as placed; any other: by their anchors), each covering once, until
+// it returns false.
 // Returns the coverings passed on.
 std::int64_t ForEachKindCovering(
     const BoardDefinition& board,
