@@ -1,6 +1,7 @@
 #include "covering_panel.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QKeySequence>
 #include <QStyle>
 #include <algorithm>
@@ -33,9 +34,13 @@ QString StoppedText(double share, std::chrono::milliseconds spent) {
     return QStringLiteral("stopped at %1%, %2 s").arg(Percent(share)).arg(Seconds(spent));
 }
 
-QString BrowseCaption(int number, int count, bool allKept) {
-    if (count == 0) return QStringLiteral("no coverings");
-    return QStringLiteral("covering %1 of %2%3").arg(number).arg(count).arg(allKept ? QString() : QStringLiteral(" kept"));
+QString BrowseCaption(int number, int count, bool allKept, bool distinct) {
+    if (count == 0) return distinct ? QStringLiteral("no distinct coverings") : QStringLiteral("no coverings");
+    return QStringLiteral("covering %1 of %2%3%4")
+        .arg(number)
+        .arg(count)
+        .arg(distinct ? QStringLiteral(" distinct") : QString())
+        .arg(allKept ? QString() : QStringLiteral(" kept"));
 }
 
 CoveringPanel::CoveringPanel(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::CoveringPanel>()) {
@@ -62,6 +67,7 @@ CoveringPanel::CoveringPanel(QWidget* parent) : QWidget(parent), ui(std::make_un
         AddKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &CoveringPanel::SavePictureRequested);
     connect(ui->saveCoveringsButton, &QPushButton::clicked, saveCoveringsAction_, &QAction::trigger);
     connect(ui->savePictureButton, &QPushButton::clicked, savePictureAction_, &QAction::trigger);
+    connect(ui->distinctOnlyBox, &QCheckBox::toggled, this, &CoveringPanel::DistinctOnlyToggled);
     Refresh();
 }
 
@@ -97,15 +103,31 @@ void CoveringPanel::ShowStopped(std::chrono::milliseconds spent) {
 
 void CoveringPanel::SearchEnded(int count, bool allKept) {
     searching_ = false;
+    ShowCoverings(count, allKept, false, count);
+}
+
+void CoveringPanel::ShowCoverings(int count, bool allKept, bool distinct, int current) {
     allKept_ = allKept;
+    distinct_ = distinct;
     listed_ = true;
     count_ = std::max(count, 0);
-    current_ = count_;
+    current_ = std::clamp(current, count_ > 0 ? 1 : 0, count_);
     Refresh();
 }
 
+void CoveringPanel::ShowDistinctListing() {
+    listed_ = false;
+    count_ = 0;
+    current_ = 0;
+    Refresh();
+    ui->browseLabel->setText(QStringLiteral("listing distinct..."));
+}
+
+bool CoveringPanel::DistinctOnly() const { return ui->distinctOnlyBox->isChecked(); }
+
 void CoveringPanel::Forget() {
     listed_ = false;
+    distinct_ = false;
     count_ = 0;
     current_ = 0;
     progressText_.clear();
@@ -136,7 +158,7 @@ void CoveringPanel::GoTo(int number) {
 
 void CoveringPanel::Refresh() {
     const bool browsing = !searching_ && count_ > 0;
-    ui->browseLabel->setText(listed_ ? BrowseCaption(current_, count_, allKept_) : QString());
+    ui->browseLabel->setText(listed_ ? BrowseCaption(current_, count_, allKept_, distinct_) : QString());
     for (QWidget* button : {ui->firstButton, ui->previousButton}) button->setEnabled(browsing && current_ > 1);
     for (QWidget* button : {ui->nextButton, ui->lastButton}) button->setEnabled(browsing && current_ < count_);
     {

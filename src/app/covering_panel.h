@@ -3,7 +3,8 @@
 // The panel beside the main window's picture: how far the search under way
 // has got and the time it has taken, how many of its coverings are
 // distinct, and, once it is over, the coverings it found to step through
-// ("covering 12 of 156") and to save. It holds no coverings itself: it
+// ("covering 12 of 156") and to save, or with "Distinct only" the distinct
+// ones ("covering 12 of 156 distinct"). It holds no coverings itself: it
 // tells the window which one the user chose, and asks it to save.
 //
 // Keys, wherever the focus is in the window (unless a text field takes
@@ -31,8 +32,9 @@ QString ProgressText(double share, std::chrono::milliseconds spent);
 // "stopped at 33%, 14 s": the same for a search that was stopped.
 QString StoppedText(double share, std::chrono::milliseconds spent);
 // "covering 12 of 156"; "no coverings" when there are none; "covering 12 of
-// 500000 kept" when more were found than were kept.
-QString BrowseCaption(int number, int count, bool allKept = true);
+// 500000 kept" when more were found than were kept; "covering 12 of 156
+// distinct" for the distinct ones.
+QString BrowseCaption(int number, int count, bool allKept = true, bool distinct = false);
 
 class CoveringPanel : public QWidget {
     Q_OBJECT
@@ -56,6 +58,13 @@ public:
     // allKept false: more were found than count, which were kept
     // ("covering 12 of 500000 kept").
     void SearchEnded(int count, bool allKept = true);
+    // The list to step through is now the distinct coverings or all of
+    // them, count of them, covering current on show.
+    void ShowCoverings(int count, bool allKept, bool distinct, int current);
+    // The distinct coverings are being listed: nothing to step through yet.
+    void ShowDistinctListing();
+    // Whether the user wants the distinct coverings only.
+    bool DistinctOnly() const;
     // The search was stopped: the share it had done stays, said so.
     void ShowStopped(std::chrono::milliseconds spent);
     // The coverings are gone (another board was chosen): nothing to step
@@ -87,6 +96,7 @@ signals:
     // The user chose another covering to show.
     void CoveringChosen(int number);
     void SaveCoveringsRequested();
+    void DistinctOnlyToggled(bool distinctOnly);
     void SavePictureRequested();
 
 private:
@@ -104,6 +114,7 @@ private:
     bool searching_ = false;
     bool listed_ = false;  // a search has ended and its coverings are kept
     bool allKept_ = true;  // the coverings kept are all the search found
+    bool distinct_ = false;  // the coverings to step through are the distinct ones
 };
 
 }  // namespace tessalune

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "search/coverings.h"
+#include "search/distinct_coverings.h"
 
 namespace tessalune {
 
@@ -17,25 +18,50 @@ DistinctCounter::~DistinctCounter() {
 }
 
 void DistinctCounter::Start(const BoardDefinition& board) {
-    const std::uint64_t serial = ++started_;
-    wanted_ = serial;
-    counting_ = true;
     // One processor is left to the window, so that a search started
     // meanwhile keeps its speed.
     const int threads = std::max(1, DefaultThreadCount() - 1);
-    auto count = [this, serial, threads, board] {
-        qint64 distinct = 0;
-        QString problem;
+    Run([threads, board] { return Result{CountDistinctCoverings(board, threads), nullptr, {}}; });
+}
+
+void DistinctCounter::StartList(const BoardDefinition& board) {
+    Run([board] {
+        auto list = std::make_shared<KeptCoverings>();
+        if (HasPieceKinds(board)) {
+            list->Restart(board);
+            ForEachDistinctKindCovering(board, [&](const PlacementOptions&, std::span<const std::int32_t> covering) {
+                return list->AddOptions(covering);
+            });
+        } else {
+            // Distinct coverings are those of every orientation, whatever
+            // the board's syms.
+            BoardDefinition every = board;
+            every.Syms = 0;
+            list->Restart(every);
+            ForEachDistinctCovering(every, [&](const BoardDefinition&, const Covering& covering) {
+                return list->Add(covering);
+            });
+        }
+        return Result{list->Size(), std::move(list), {}};
+    });
+}
+
+void DistinctCounter::Run(std::function<Result()> work) {
+    const std::uint64_t serial = ++started_;
+    wanted_ = serial;
+    counting_ = true;
+    auto run = [this, serial, work = std::move(work)] {
+        Result result;
         try {
-            distinct = CountDistinctCoverings(board, threads);
+            result = work();
         } catch (const std::exception& error) {
-            problem = QString::fromUtf8(error.what());
+            result.Problem = QString::fromUtf8(error.what());
         }
         QMetaObject::invokeMethod(
-            this, [this, serial, distinct, problem] { Finished(serial, distinct, problem); }, Qt::QueuedConnection);
+            this, [this, serial, result] { Finished(serial, result); }, Qt::QueuedConnection);
     };
     try {
-        workers_.push_back({serial, std::thread(std::move(count))});
+        workers_.push_back({serial, std::thread(std::move(run))});
     } catch (const std::system_error& error) {
         wanted_ = 0;
         counting_ = false;
@@ -43,7 +69,7 @@ void DistinctCounter::Start(const BoardDefinition& board) {
     }
 }
 
-void DistinctCounter::Finished(std::uint64_t serial, qint64 distinct, const QString& problem) {
+void DistinctCounter::Finished(std::uint64_t serial, const Result& result) {
     const auto worker =
         std::find_if(workers_.begin(), workers_.end(), [&](const Worker& w) { return w.Serial == serial; });
     if (worker != workers_.end()) {
@@ -53,10 +79,12 @@ void DistinctCounter::Finished(std::uint64_t serial, qint64 distinct, const QStr
     if (serial != wanted_) return;
     wanted_ = 0;
     counting_ = false;
-    if (problem.isEmpty())
-        emit Counted(distinct);
+    if (!result.Problem.isEmpty())
+        emit Failed(result.Problem);
+    else if (result.List)
+        emit Listed(result.List);
     else
-        emit Failed(problem);
+        emit Counted(result.Distinct);
 }
 
 }  // namespace tessalune

@@ -1,19 +1,22 @@
 #pragma once
 
 // The count of a board's distinct coverings (those that differ by more than
-// a symmetry of the board), made on threads of its own so that the window
-// stays responsive; the result comes back as a signal in the counter's own
-// thread. A count cannot be interrupted: one whose result is no longer
-// wanted runs to its end unseen, and the destructor waits for every count
-// still running.
+// a symmetry of the board), or their list, made on threads of its own so
+// that the window stays responsive; the result comes back as a signal in
+// the counter's own thread. A count or list cannot be interrupted: one whose
+// result is no longer wanted runs to its end unseen, and the destructor
+// waits for every one still running.
 
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <list>
+#include <memory>
 #include <thread>
 
 #include "catalogue/board_definition.h"
+#include "kept_coverings.h"
 
 namespace tessalune {
 
@@ -29,6 +32,10 @@ public:
     // Starts a count of the board; the result of any count under way is
     // dropped. A count that cannot be started reports Failed at once.
     void Start(const BoardDefinition& board);
+    // Lists the board's distinct coverings, each the least of its images as
+    // "list --distinct" gives them, at most KeptCoverings::MostKept, on one
+    // thread; the result of any count or list under way is dropped.
+    void StartList(const BoardDefinition& board);
     // Drops the result of the count under way, if there is one.
     void Drop() {
         wanted_ = 0;
@@ -41,6 +48,7 @@ public:
 
 signals:
     void Counted(qint64 distinct);
+    void Listed(std::shared_ptr<const tessalune::KeptCoverings> distinct);
     void Failed(const QString& problem);
 
 private:
@@ -48,9 +56,16 @@ private:
         std::uint64_t Serial = 0;
         std::thread Thread;
     };
+    struct Result {
+        qint64 Distinct = 0;
+        std::shared_ptr<const KeptCoverings> List;  // of a list
+        QString Problem;
+    };
 
+    // Runs the work on a thread of its own.
+    void Run(std::function<Result()> work);
     // In the counter's thread, once the worker of that serial is done.
-    void Finished(std::uint64_t serial, qint64 distinct, const QString& problem);
+    void Finished(std::uint64_t serial, const Result& result);
 
     std::list<Worker> workers_;
     std::uint64_t started_ = 0;  // the serial of the last count started

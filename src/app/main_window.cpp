@@ -95,6 +95,9 @@ MainWindow::MainWindow(const QString& boardFolder, QWidget* parent)
     connect(ui->coveringPanel, &CoveringPanel::CoveringChosen, this, &MainWindow::ShowCovering);
     connect(ui->coveringPanel, &CoveringPanel::SaveCoveringsRequested, this, &MainWindow::SaveCoverings);
     connect(ui->coveringPanel, &CoveringPanel::SavePictureRequested, this, &MainWindow::SavePicture);
+    connect(ui->coveringPanel, &CoveringPanel::DistinctOnlyToggled, this, &MainWindow::DistinctOnlyToggled);
+    connect(&distinctLister_, &DistinctCounter::Listed, this, &MainWindow::DistinctListed);
+    connect(&distinctLister_, &DistinctCounter::Failed, this, &MainWindow::DistinctFailed);
     connect(&distinctCounter_, &DistinctCounter::Counted, this, &MainWindow::DistinctCounted);
     connect(&distinctCounter_, &DistinctCounter::Failed, this, &MainWindow::DistinctFailed);
     connect(&worker_, &SearchWorker::Reported, this, &MainWindow::SearchReported);
@@ -514,7 +517,9 @@ void MainWindow::StartSearch(const BoardDefinition& chosen) {
     ui->boardImage->SetBoard(board);
     ui->boardImage->Draw(worker_.SetUpPicture());
     kept_.Restart(board);
+    distinctKept_.reset();
     distinctCounter_.Drop();
+    distinctLister_.Drop();
     ui->coveringPanel->SearchStarted();
     searchClock_.start();
     ShowProgress();
@@ -579,6 +584,7 @@ void MainWindow::FinishSearch(const std::string& error) {
     ui->stopButton->setEnabled(false);
     if (startHadFocus_ && focusWidget() == focusAfterStart_ && !closedDuringSearch_) ui->startButton->setFocus();
     searching_ = false;
+    if (ui->coveringPanel->DistinctOnly() && !closedDuringSearch_) ListDistinct();
 }
 
 void MainWindow::RequestStop() { worker_.RequestStop(); }
@@ -618,14 +624,55 @@ void MainWindow::ShowProgress() {
 
 void MainWindow::ForgetCoverings() {
     kept_.Clear();
+    distinctKept_.reset();
     distinctCounter_.Drop();
+    distinctLister_.Drop();
     ui->coveringPanel->Forget();
 }
 
+const KeptCoverings& MainWindow::Browsed() const {
+    return distinctKept_ && ui->coveringPanel->DistinctOnly() ? *distinctKept_ : kept_;
+}
+
 void MainWindow::ShowCovering(int number) {
-    if (searching_ || number < 1 || number > kept_.Size()) return;
-    ui->boardImage->SetBoard(kept_.Board());
-    ui->boardImage->Draw(kept_.PictureOf(number));
+    const KeptCoverings& browsed = Browsed();
+    if (searching_ || number < 1 || number > browsed.Size()) return;
+    ui->boardImage->SetBoard(browsed.Board());
+    ui->boardImage->Draw(browsed.PictureOf(number));
+}
+
+void MainWindow::ListDistinct() {
+    if (distinctKept_) {
+        DistinctListed(distinctKept_);
+        return;
+    }
+    ui->coveringPanel->ShowDistinctListing();
+    distinctLister_.StartList(worker_.Board());
+}
+
+void MainWindow::DistinctListed(std::shared_ptr<const KeptCoverings> distinct) {
+    distinctKept_ = std::move(distinct);
+    if (!ui->coveringPanel->DistinctOnly() || searching_) return;
+    ui->coveringPanel->ShowCoverings(distinctKept_->Size(), !distinctKept_->Full(), true, 1);
+    if (distinctKept_->Empty()) {
+        ui->boardImage->SetBoard(worker_.Board());
+        ui->boardImage->Draw(worker_.SetUpPicture());
+    } else {
+        ShowCovering(1);
+    }
+}
+
+void MainWindow::DistinctOnlyToggled(bool distinctOnly) {
+    // A search applies the switch when it ends; with no search, there is
+    // nothing to list.
+    if (searching_ || kept_.Board().Cells.empty()) return;
+    if (distinctOnly) {
+        ListDistinct();
+        return;
+    }
+    distinctLister_.Drop();
+    ui->coveringPanel->ShowCoverings(kept_.Size(), !kept_.Full(), false, kept_.Size());
+    if (!kept_.Empty()) ShowCovering(kept_.Size());
 }
 
 void MainWindow::DistinctCounted(qint64 distinct) { ui->coveringPanel->ShowDistinct(distinct); }
@@ -649,7 +696,7 @@ void MainWindow::SaveCoverings() {
     if (path.isEmpty()) return;
     saveFolder_ = QFileInfo(path).absolutePath();
     QString problem;
-    if (!WriteFileWhole(path, QByteArray::fromStdString(kept_.ListText()), &problem))
+    if (!WriteFileWhole(path, QByteArray::fromStdString(Browsed().ListText()), &problem))
         ShowMessage(
             QStringLiteral("Cannot save the coverings to %1: %2").arg(QDir::toNativeSeparators(path), problem));
 }

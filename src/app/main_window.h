@@ -110,6 +110,8 @@ private slots:
     void SaveCoverings();
     void SavePicture();
     void DistinctCounted(qint64 distinct);
+    void DistinctListed(std::shared_ptr<const tessalune::KeptCoverings> distinct);
+    void DistinctOnlyToggled(bool distinctOnly);
     void DistinctFailed(const QString& problem);
     // The search has something to report.
     void SearchReported();
@@ -153,6 +155,11 @@ private:
     void ReportProblems(const QStringList& problems);
     // The coverings of the last search are gone, and any distinct count of them.
     void ForgetCoverings();
+    // The coverings the panel steps through: the distinct ones, once listed,
+    // when the user asks for them; else all that were kept.
+    const KeptCoverings& Browsed() const;
+    // Lists the distinct coverings of the last search's board.
+    void ListDistinct();
     // How far the search has got, as of its latest report.
     void ShowProgress();
     // The start of the name the save dialog proposes: the board of the
@@ -185,8 +192,11 @@ private:
     // The panel's distance from the right edge: it stays beside the picture.
     int panelRightMargin_ = 0;
     KeptCoverings kept_;
+    // The distinct coverings of the last search, once listed.
+    std::shared_ptr<const KeptCoverings> distinctKept_;
     // Joins its threads when the window goes, after their counts end.
     DistinctCounter distinctCounter_;
+    DistinctCounter distinctLister_;
     QElapsedTimer searchClock_;  // since the search started
     QString saveFolder_;         // where the save dialog opens
 

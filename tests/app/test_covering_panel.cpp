@@ -47,6 +47,9 @@ TEST(BrowseCaption, NumberOfCount) {
     EXPECT_EQ(BrowseCaption(12, 156).toStdString(), "covering 12 of 156");
     EXPECT_EQ(BrowseCaption(1, 1).toStdString(), "covering 1 of 1");
     EXPECT_EQ(BrowseCaption(0, 0).toStdString(), "no coverings");
+    EXPECT_EQ(BrowseCaption(12, 500000, false).toStdString(), "covering 12 of 500000 kept");
+    EXPECT_EQ(BrowseCaption(12, 156, true, true).toStdString(), "covering 12 of 156 distinct");
+    EXPECT_EQ(BrowseCaption(0, 0, true, true).toStdString(), "no distinct coverings");
 }
 
 struct PanelControls {
@@ -238,8 +241,9 @@ TEST_F(CoveringPanelTest, IdleDuringASearchAndClearedAfter) {
     Panel().GoTo(3);
     EXPECT_TRUE(chosen.empty());
     EXPECT_TRUE(requests.empty());
+    // All but the switch to distinct coverings, which applies when the search ends.
     for (QWidget* control : Panel().findChildren<QAbstractButton*>())
-        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+        EXPECT_EQ(control->isEnabled(), control->objectName() == "distinctOnlyBox") << control->objectName().toStdString();
     EXPECT_FALSE(Controls().numberBox->isEnabled());
 
     Panel().ShowProgress(0.5, 1'000ms);

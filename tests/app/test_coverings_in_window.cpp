@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <QCheckBox>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "desktop_fixture.h"
 #include "picture/board_svg.h"
 #include "search/coverings.h"
+#include "search/distinct_coverings.h"
 #include "search/exact_cover/kind_coverings.h"
 
 namespace tessalune::testing {
@@ -56,6 +58,7 @@ struct PanelControls {
     QSpinBox* numberBox;
     QPushButton* saveCoveringsButton;
     QPushButton* savePictureButton;
+    QCheckBox* distinctOnlyBox;
 
     explicit PanelControls(const QWidget& window)
         : panel(Child<CoveringPanel>(window, "coveringPanel")),
@@ -68,7 +71,8 @@ struct PanelControls {
           lastButton(Child<QToolButton>(window, "lastButton")),
           numberBox(Child<QSpinBox>(window, "numberBox")),
           saveCoveringsButton(Child<QPushButton>(window, "saveCoveringsButton")),
-          savePictureButton(Child<QPushButton>(window, "savePictureButton")) {}
+          savePictureButton(Child<QPushButton>(window, "savePictureButton")),
+          distinctOnlyBox(Child<QCheckBox>(window, "distinctOnlyBox")) {}
 };
 
 class CoveringsInWindow : public DesktopTest {
@@ -342,6 +346,59 @@ TEST_F(CoveringsInWindow, CoveringsInTheOrderChosen) {
     Controls().boardList->setCurrentIndex(Diamond);
     EXPECT_FALSE(Controls().orderChoice->isEnabled());
     EXPECT_EQ(Controls().orderChoice->currentIndex(), 0);
+}
+
+// "Distinct only" browses and saves what "list --distinct" lists, for a
+// board of the hexiamonds searched with its syms and for one of other
+// pieces; switched on during a search, it lists them when the search ends;
+// switched off, the search's coverings are back.
+TEST_F(CoveringsInWindow, DistinctOnlyBrowsesAndSavesTheDistinctCoverings) {
+    const QString boardFile = ScratchPath(QStringLiteral("penta.board"));
+    const std::string boardText =
+        "tessalune board 2\nname: Penta strip\npieces: pentiamonds x2\nboard:\nXXXXXXXXXXXXXXXXXXXXX\n"
+        ".XXXXXXXXXXXXXXXXXXX\n";
+    WriteFile(boardFile, boardText);
+    ASSERT_TRUE(Main().OpenBoardFile(boardFile));
+    struct Case {
+        int board;
+        std::string list;  // what list --distinct prints
+        std::string caption;
+    };
+    std::string diamond;
+    const std::int64_t diamonds = ForEachDistinctCovering(BuiltInBoards()[Diamond], [&](const BoardDefinition& every, const Covering& c) {
+        diamond += CoveringText(every, c) + '\n';
+        return true;
+    });
+    const BoardDefinition penta = BoardFromFile(ParseBoardFile(boardText));
+    std::string pentas;
+    const std::int64_t pentaCount =
+        ForEachDistinctKindCovering(penta, [&](const PlacementOptions& options, std::span<const std::int32_t> c) {
+            pentas += KindCoveringText(penta, options, c) + '\n';
+            return true;
+        });
+    const std::vector<Case> cases = {
+        {Diamond, diamond + ListedLine(diamonds) + '\n', "covering 1 of " + std::to_string(diamonds) + " distinct"},
+        {6, pentas + ListedLine(pentaCount) + '\n', "covering 1 of 5 distinct"},
+    };
+    Panel().distinctOnlyBox->setChecked(true);  // before the search: applied when it ends
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.board);
+        ASSERT_NO_FATAL_FAILURE(SearchNonStop(test.board));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return BrowseCaption() == test.caption; }, SearchTimeoutMs)) << BrowseCaption();
+        const QString path = ScratchPath(QStringLiteral("distinct %1.txt").arg(test.board));
+        ChooseFile(path);
+        Press(QKeySequence(Qt::CTRL | Qt::Key_S));
+        EXPECT_EQ(ReadFile(path), test.list);
+        Press(QKeySequence(Qt::Key_End));
+        const std::string count = test.caption.substr(14, test.caption.find(" distinct") - 14);  // after "covering 1 of "
+        EXPECT_EQ(BrowseCaption(), "covering " + count + " of " + count + " distinct");
+    }
+
+    // Off: the search's coverings again; on: the list made before, at once.
+    Panel().distinctOnlyBox->setChecked(false);
+    EXPECT_EQ(BrowseCaption(), "covering 10 of 10");
+    Panel().distinctOnlyBox->setChecked(true);
+    EXPECT_EQ(BrowseCaption(), "covering 1 of 5 distinct");
 }
 
 // Replacing a file is asked about first; No leaves it as it was.
