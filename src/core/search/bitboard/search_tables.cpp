@@ -84,64 +84,73 @@ SearchWindow WindowOfBits(const std::vector<std::uint64_t>& bits, std::size_t st
     return window;
 }
 
-}  // namespace
+// What the steps of building the tables work out and hand on: where the
+// cells go on the rows, and each class's placements relative to their
+// anchor there.
+struct RowLayout {
+    std::vector<GridPosition> Placed;  // the cells, strips from 0
+    int Shear = 0;
+    int Base = 0;
+    int Longest = 0;  // the longest row of cells
+    int Padding = 0;  // the farthest a placement reaches along a row
+    int Stride = 0;   // the numbers from one row to the next
+    std::array<std::array<std::array<RowPlace, PieceCells>, ClassTables::MaxPlacements>, 4> Relative{};
+    std::array<int, 4> GroupOf{};  // each class's neighbour group
 
-void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t pieces,
-                         const OrientationCounts& orientCount) {
-    Build(cells, pieces, SetsOfCounts(orientCount));
-}
+    RowPlace PlaceOf(const GridPosition& p) const { return tessalune::PlaceOf(p, Shear, Base); }
+    // The number of a triangle, counted from another.
+    int NumberFrom(const GridPosition& from, const GridPosition& p) const {
+        const RowPlace at = PlaceOf(from), r = PlaceOf(p);
+        return (r.Row - at.Row) * Stride + r.Column - at.Column;
+    }
+};
 
-void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t pieces,
-                         const OrientationSets& orientations) {
-    if (cells.size() > static_cast<std::size_t>(MaxSearchCells))
-        throw std::length_error("a board may have at most " + std::to_string(MaxSearchCells) + " cells");
-    CellCount = static_cast<int>(cells.size());
-    Pieces = pieces & ((1u << PieceCount) - 1);
-    PrunesDeadRegions = CellCount % PieceCells == 0;
-    const PieceTable& table = tessalune::Pieces();
-
-    // The strips from 0, and the shear that gives the shortest rows.
+// The strips from 0, and the shear that gives the shortest rows.
+RowLayout ChooseRows(const std::vector<GridPosition>& cells) {
+    RowLayout layout;
     int firstLine = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) firstLine = i == 0 ? cells[i].Line : std::min(firstLine, cells[i].Line);
     // A strip up and half a side right is a move along the grid: kinds stay.
-    std::vector<GridPosition> placed(cells);
-    for (GridPosition& p : placed) p = {p.Line - firstLine, p.X + firstLine};
-    int shear = 0;
-    int base = 0;
-    int longest = std::numeric_limits<int>::max();
+    layout.Placed = cells;
+    for (GridPosition& p : layout.Placed) p = {p.Line - firstLine, p.X + firstLine};
+    layout.Longest = std::numeric_limits<int>::max();
     for (const int s : {-1, 0, 1}) {
         int low = std::numeric_limits<int>::max();
         int high = std::numeric_limits<int>::min();
-        for (const GridPosition& p : placed) {
+        for (const GridPosition& p : layout.Placed) {
             low = std::min(low, p.X + s * p.Line);
             high = std::max(high, p.X + s * p.Line);
         }
-        if (placed.empty()) low = high = 0;
+        if (layout.Placed.empty()) low = high = 0;
         const int length = FloorDiv(high - low, 2) + 1;
-        if (length < longest) longest = length, shear = s, base = low;
+        if (length < layout.Longest) layout.Longest = length, layout.Shear = s, layout.Base = low;
     }
+    return layout;
+}
 
-    // The placements of each class, relative to their anchor on the rows.
-    std::array<std::array<std::array<RowPlace, PieceCells>, ClassTables::MaxPlacements>, 4> relative{};
-    int padding = 0;
+// Each class's placements: the pieces and orientations that an anchor of
+// the class takes, their places relative to it, and which placements each
+// set of pieces has.
+void ListPlacements(SearchTables& tables, const OrientationSets& orientations, RowLayout& layout) {
+    const PieceTable& table = tessalune::Pieces();
     for (int kind = 0; kind < 4; ++kind) {
-        ClassTables& t = Classes[static_cast<std::size_t>(kind)];
+        ClassTables& t = tables.Classes[static_cast<std::size_t>(kind)];
         t = ClassTables{};
         const GridPosition anchor = ClassAnchor(kind);
-        const RowPlace at = PlaceOf(anchor, shear, base);
+        const RowPlace at = layout.PlaceOf(anchor);
         std::array<std::uint64_t, PieceCount + 1> ofPiece{};
         for (int piece = 1; piece <= PieceCount; ++piece) {
-            if ((Pieces >> (piece - 1) & 1) == 0) continue;
+            if ((tables.Pieces >> (piece - 1) & 1) == 0) continue;
             for (int orient = 1; orient <= table.OrientCount[piece]; ++orient) {
                 if ((orientations[piece] >> (orient - 1) & 1) == 0) continue;
                 if (table.OddRow[piece][orient] != anchor.Up()) continue;
                 if (t.Count == ClassTables::MaxPlacements) throw std::logic_error("too many orientations");
                 const auto shape = OrientationCells(piece, orient, anchor);
                 for (std::size_t slot = 0; slot < shape.size(); ++slot) {
-                    const RowPlace p = PlaceOf(shape[slot], shear, base);
-                    relative[static_cast<std::size_t>(kind)][static_cast<std::size_t>(t.Count)][slot] = {
+                    const RowPlace p = layout.PlaceOf(shape[slot]);
+                    layout.Relative[static_cast<std::size_t>(kind)][static_cast<std::size_t>(t.Count)][slot] = {
                         p.Row - at.Row, p.Column - at.Column};
-                    padding = std::max(padding, std::abs(p.Column - at.Column));
+                    layout.Padding = std::max(layout.Padding, std::abs(p.Column - at.Column));
                 }
                 CandidatePlacement& c = t.Placements[static_cast<std::size_t>(t.Count)];
                 c.Keep = ~(1u << (piece - 1));
@@ -158,80 +167,117 @@ void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t p
                     t.PiecesHigh[mask] |= ofPiece[7 + bit];
                 }
     }
+}
 
-    // Rows long enough for the board and a padding that no piece reaches across.
-    const int stride = longest + padding;
+// Rows long enough for the board and a padding that no piece reaches
+// across: each placement's cells as numbers from its anchor, and the words
+// of the window that the farthest reaches.
+void NumberPlacements(SearchTables& tables, RowLayout& layout) {
+    layout.Stride = layout.Longest + layout.Padding;
     int reach = 0;
     for (int kind = 0; kind < 4; ++kind) {
-        ClassTables& t = Classes[static_cast<std::size_t>(kind)];
+        ClassTables& t = tables.Classes[static_cast<std::size_t>(kind)];
         for (int via = 0; via < t.Count; ++via) {
             CandidatePlacement& c = t.Placements[static_cast<std::size_t>(via)];
             for (std::size_t slot = 0; slot < PieceCells; ++slot) {
-                const RowPlace& r = relative[static_cast<std::size_t>(kind)][static_cast<std::size_t>(via)][slot];
-                c.Offsets[slot] = static_cast<std::int16_t>(r.Row * stride + r.Column);
+                const RowPlace& r = layout.Relative[static_cast<std::size_t>(kind)][static_cast<std::size_t>(via)][slot];
+                c.Offsets[slot] = static_cast<std::int16_t>(r.Row * layout.Stride + r.Column);
                 reach = std::max<int>(reach, c.Offsets[slot]);
             }
         }
     }
-    // A cell's neighbours lie within a row of it, one place to either side;
-    // classes whose neighbours lie alike share a group.
-    std::array<int, 4> groupOf{};
-    GroupCount = 0;
+    tables.WindowWords = reach / 64 + 1;
+    if (tables.WindowWords > MaxWindowWords) throw std::length_error("the board's strips are too long to search");
+}
+
+// A cell's neighbours lie within a row of it, one place to either side;
+// classes whose neighbours lie alike share a group.
+void GroupNeighbours(SearchTables& tables, RowLayout& layout) {
+    tables.GroupCount = 0;
     for (int kind = 0; kind < 4; ++kind) {
         const GridPosition anchor = ClassAnchor(kind);
-        const RowPlace at = PlaceOf(anchor, shear, base);
         const auto around = EdgeNeighbours(anchor);
         NeighbourGroup group;
-        for (std::size_t e = 0; e < around.size(); ++e) {
-            const RowPlace n = PlaceOf(around[e], shear, base);
-            group.Offsets[e] = (n.Row - at.Row) * stride + n.Column - at.Column;
-        }
+        for (std::size_t e = 0; e < around.size(); ++e) group.Offsets[e] = layout.NumberFrom(anchor, around[e]);
         int g = 0;
-        while (g < GroupCount && Groups[static_cast<std::size_t>(g)].Offsets != group.Offsets) ++g;
-        if (g == GroupCount) Groups[static_cast<std::size_t>(GroupCount++)] = group;
-        groupOf[static_cast<std::size_t>(kind)] = g;
+        while (g < tables.GroupCount && tables.Groups[static_cast<std::size_t>(g)].Offsets != group.Offsets) ++g;
+        if (g == tables.GroupCount) tables.Groups[static_cast<std::size_t>(tables.GroupCount++)] = group;
+        layout.GroupOf[static_cast<std::size_t>(kind)] = g;
     }
-    WindowWords = reach / 64 + 1;
-    if (WindowWords > MaxWindowWords) throw std::length_error("the board's strips are too long to search");
+}
+
+// Each placement's cells as bits of the window, and the edges it closes:
+// each neighbour of its cells loses the free neighbour across the edge that
+// leads back to it.
+void MarkPlacementBits(SearchTables& tables, const RowLayout& layout) {
+    const int windowWords = tables.WindowWords;
     for (int kind = 0; kind < 4; ++kind) {
-        ClassTables& t = Classes[static_cast<std::size_t>(kind)];
+        ClassTables& t = tables.Classes[static_cast<std::size_t>(kind)];
         const GridPosition anchor = ClassAnchor(kind);
-        const RowPlace at = PlaceOf(anchor, shear, base);
         for (int via = 0; via < t.Count; ++via) {
             CandidatePlacement& c = t.Placements[static_cast<std::size_t>(via)];
             for (const int offset : c.Offsets) SetBit(c.Cells, offset);
-            // Each neighbour of its cells loses the free neighbour across the
-            // edge that leads back to it.
             const auto shape = OrientationCells(c.Piece, c.Orient, anchor);
             for (const GridPosition& cell : shape)
                 for (const GridPosition& next : EdgeNeighbours(cell)) {
-                    const RowPlace r = PlaceOf(next, shear, base);
-                    const int bit = (r.Row - at.Row) * stride + r.Column - at.Column;
-                    if (bit < 0 || bit >= 64 * WindowWords) continue;  // covered before the anchor, or past the window
+                    const int bit = layout.NumberFrom(anchor, next);
+                    if (bit < 0 || bit >= 64 * windowWords) continue;  // covered before the anchor, or past the window
                     const auto back = EdgeNeighbours(next);
                     const auto edge = static_cast<int>(std::find(back.begin(), back.end(), cell) - back.begin());
-                    c.Closes[static_cast<std::size_t>(edge * WindowWords + bit / 64)] |= 1ull << (bit & 63);
+                    c.Closes[static_cast<std::size_t>(edge * windowWords + bit / 64)] |= 1ull << (bit & 63);
                 }
         }
-        // The stretch of each row the placements reach (the anchor's own
-        // cell left out), then the stretches paired into chunks as long as
-        // their keys stay short: fewer lookups for each candidate set.
-        std::vector<Stretch> stretches;
-        for (int row = 0; row < ClassTables::MaxChunks; ++row) {
-            int low = std::numeric_limits<int>::max();
-            int high = std::numeric_limits<int>::min();
+    }
+}
+
+// The stretch of each row the class's placements reach (the anchor's own
+// cell left out), longest first.
+std::vector<Stretch> RowStretches(const RowLayout& layout, int kind, int count) {
+    std::vector<Stretch> stretches;
+    for (int row = 0; row < ClassTables::MaxChunks; ++row) {
+        int low = std::numeric_limits<int>::max();
+        int high = std::numeric_limits<int>::min();
+        for (int via = 0; via < count; ++via)
+            for (std::size_t slot = 1; slot < PieceCells; ++slot) {
+                const RowPlace& r = layout.Relative[static_cast<std::size_t>(kind)][static_cast<std::size_t>(via)][slot];
+                if (r.Row != row) continue;
+                low = std::min(low, r.Column);
+                high = std::max(high, r.Column);
+            }
+        if (low > high) continue;
+        if (high - low + 1 > ChunkKey::MaxLength) throw std::logic_error("a row of a piece is too long");
+        stretches.push_back({row * layout.Stride + low, high - low + 1});
+    }
+    std::sort(stretches.begin(), stretches.end(), [](const Stretch& a, const Stretch& b) { return a.Length > b.Length; });
+    return stretches;
+}
+
+// The placements that fit each value of the chunk's key: a placement fits
+// a key when it fits each covered bit alone.
+void FillFitting(ClassTables& t, std::size_t c, int keyLength) {
+    std::array<std::uint64_t, ClassTables::MaxPlacements> keyBits{};
+    for (int via = 0; via < t.Count; ++via)
+        keyBits[static_cast<std::size_t>(via)] = SearchTables::Key<MaxWindowWords>(t.Keys[c], t.Placements[static_cast<std::size_t>(via)].Cells);
+    t.Fitting[c][0] = t.Count == 64 ? ~0ull : (1ull << t.Count) - 1;
+    for (std::size_t bits = 1; bits < (std::size_t{1} << keyLength); ++bits) {
+        const std::uint64_t lowest = bits & (~bits + 1);
+        if (bits == lowest) {
+            std::uint64_t fitting = 0;
             for (int via = 0; via < t.Count; ++via)
-                for (std::size_t slot = 1; slot < PieceCells; ++slot) {
-                    const RowPlace& r = relative[static_cast<std::size_t>(kind)][static_cast<std::size_t>(via)][slot];
-                    if (r.Row != row) continue;
-                    low = std::min(low, r.Column);
-                    high = std::max(high, r.Column);
-                }
-            if (low > high) continue;
-            if (high - low + 1 > ChunkKey::MaxLength) throw std::logic_error("a row of a piece is too long");
-            stretches.push_back({row * stride + low, high - low + 1});
+                if ((keyBits[static_cast<std::size_t>(via)] & bits) == 0) fitting |= 1ull << via;
+            t.Fitting[c][bits] = fitting;
+        } else {
+            t.Fitting[c][bits] = t.Fitting[c][bits & (bits - 1)] & t.Fitting[c][lowest];
         }
-        std::sort(stretches.begin(), stretches.end(), [](const Stretch& a, const Stretch& b) { return a.Length > b.Length; });
+    }
+}
+
+// The stretches paired into chunks as long as their keys stay short: fewer
+// lookups for each candidate set.
+void MakeChunks(SearchTables& tables, const RowLayout& layout) {
+    for (int kind = 0; kind < 4; ++kind) {
+        ClassTables& t = tables.Classes[static_cast<std::size_t>(kind)];
+        const std::vector<Stretch> stretches = RowStretches(layout, kind, t.Count);
         std::vector<bool> used(stretches.size(), false);
         for (std::size_t i = 0; i < stretches.size(); ++i) {
             if (used[i]) continue;
@@ -246,88 +292,106 @@ void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t p
                     break;
                 }
             const auto c = static_cast<std::size_t>(t.ChunkCount++);
-            ChunkKey& key = t.Keys[c];
-            key = KeyOf(low, high);
-            std::array<std::uint64_t, ClassTables::MaxPlacements> keyBits{};
-            for (int via = 0; via < t.Count; ++via)
-                keyBits[static_cast<std::size_t>(via)] = Key<MaxWindowWords>(key, t.Placements[static_cast<std::size_t>(via)].Cells);
-            // A placement fits a key when it fits each covered bit alone.
-            t.Fitting[c][0] = t.Count == 64 ? ~0ull : (1ull << t.Count) - 1;
-            for (std::size_t bits = 1; bits < (std::size_t{1} << (low.Length + high.Length)); ++bits) {
-                const std::uint64_t lowest = bits & (~bits + 1);
-                if (bits == lowest) {
-                    std::uint64_t fitting = 0;
-                    for (int via = 0; via < t.Count; ++via)
-                        if ((keyBits[static_cast<std::size_t>(via)] & bits) == 0) fitting |= 1ull << via;
-                    t.Fitting[c][bits] = fitting;
-                } else {
-                    t.Fitting[c][bits] = t.Fitting[c][bits & (bits - 1)] & t.Fitting[c][lowest];
-                }
-            }
+            t.Keys[c] = KeyOf(low, high);
+            FillFitting(t, c, low.Length + high.Length);
         }
         while (t.ChunkCount < ClassTables::MinChunks) t.Fitting[static_cast<std::size_t>(t.ChunkCount++)][0] = ~0ull;
     }
+}
 
-    // The numbers of the cells, and what the window sees from each number.
+// The numbers of the cells: which cell each number is, and its class.
+// Returns each number's class (-1: no cell).
+std::vector<std::int8_t> NumberCells(SearchTables& tables, const RowLayout& layout) {
     std::vector<std::int32_t> numbers;
-    for (const GridPosition& p : placed) {
-        const RowPlace r = PlaceOf(p, shear, base);
-        numbers.push_back(r.Row * stride + r.Column);
+    for (const GridPosition& p : layout.Placed) {
+        const RowPlace r = layout.PlaceOf(p);
+        numbers.push_back(r.Row * layout.Stride + r.Column);
     }
-    FirstCell = numbers.empty() ? 0 : numbers.front();
-    LastCell = numbers.empty() ? 0 : numbers.back();
-    const int windowBits = 64 * WindowWords;
-    const std::size_t size = static_cast<std::size_t>(LastCell + 2 * windowBits + 1);
-    IndexOf.assign(size + static_cast<std::size_t>(windowBits), -1);
-    ClassAt.assign(size, &Classes[0]);
-    std::vector<std::int8_t> classOf(IndexOf.size(), -1);
-    for (int i = 0; i < CellCount; ++i) {
+    tables.FirstCell = numbers.empty() ? 0 : numbers.front();
+    tables.LastCell = numbers.empty() ? 0 : numbers.back();
+    const int windowBits = 64 * tables.WindowWords;
+    const std::size_t size = static_cast<std::size_t>(tables.LastCell + 2 * windowBits + 1);
+    tables.IndexOf.assign(size + static_cast<std::size_t>(windowBits), -1);
+    tables.ClassAt.assign(size, &tables.Classes[0]);
+    std::vector<std::int8_t> classOf(tables.IndexOf.size(), -1);
+    for (int i = 0; i < tables.CellCount; ++i) {
         const auto number = static_cast<std::size_t>(numbers[static_cast<std::size_t>(i)]);
-        const int kind = AnchorClass(placed[static_cast<std::size_t>(i)]);
-        IndexOf[number] = static_cast<std::int16_t>(i);
-        ClassAt[number] = &Classes[static_cast<std::size_t>(kind)];
+        const int kind = AnchorClass(layout.Placed[static_cast<std::size_t>(i)]);
+        tables.IndexOf[number] = static_cast<std::int16_t>(i);
+        tables.ClassAt[number] = &tables.Classes[static_cast<std::size_t>(kind)];
         classOf[number] = static_cast<std::int8_t>(kind);
     }
-    // Seen from each number, the window is a stretch of the bits of the
-    // whole board: those of no cell, and those of each group's cells.
-    const std::size_t bitWords = IndexOf.size() / 64 + static_cast<std::size_t>(WindowWords) + 2;
+    return classOf;
+}
+
+// What the window sees from each number: a stretch of the bits of the whole
+// board, those of no cell, and those of each group's cells whose edge to a
+// neighbour counts (the neighbour lies in the window too).
+void FillWindows(SearchTables& tables, const RowLayout& layout, const std::vector<std::int8_t>& classOf) {
+    const int windowWords = tables.WindowWords;
+    const int windowBits = 64 * windowWords;
+    const std::size_t size = tables.ClassAt.size();
+    const std::size_t bitWords = tables.IndexOf.size() / 64 + static_cast<std::size_t>(windowWords) + 2;
     std::vector<std::uint64_t> noCell(bitWords, 0);
     std::array<std::vector<std::uint64_t>, 4> groupCells;
     for (std::vector<std::uint64_t>& bits : groupCells) bits.assign(bitWords, 0);
-    for (std::size_t n = 0; n < IndexOf.size(); ++n) {
+    for (std::size_t n = 0; n < tables.IndexOf.size(); ++n) {
         const std::int8_t kind = classOf[n];
         std::vector<std::uint64_t>& bits =
-            kind < 0 ? noCell : groupCells[static_cast<std::size_t>(groupOf[static_cast<std::size_t>(kind)])];
+            kind < 0 ? noCell : groupCells[static_cast<std::size_t>(layout.GroupOf[static_cast<std::size_t>(kind)])];
         bits[n / 64] |= 1ull << (n % 64);
     }
-    // A cell's edge to a neighbour counts only where the neighbour lies in
-    // the window too.
     std::array<std::array<SearchWindow, 3>, 4> neighbourInWindow{};
-    for (int g = 0; g < GroupCount; ++g)
+    for (int g = 0; g < tables.GroupCount; ++g)
         for (int e = 0; e < 3; ++e)
             for (int bit = 0; bit < windowBits; ++bit) {
-                const int neighbour = bit + Groups[static_cast<std::size_t>(g)].Offsets[static_cast<std::size_t>(e)];
+                const int neighbour = bit + tables.Groups[static_cast<std::size_t>(g)].Offsets[static_cast<std::size_t>(e)];
                 if (neighbour >= 0 && neighbour < windowBits)
                     SetBit(neighbourInWindow[static_cast<std::size_t>(g)][static_cast<std::size_t>(e)], bit);
             }
-    Outside.assign(size, SearchWindow{});
-    const auto edgeCellStride = static_cast<std::size_t>(12 * WindowWords);
-    EdgeCellWords.assign(size * edgeCellStride, 0);
+    tables.Outside.assign(size, SearchWindow{});
+    const auto edgeCellStride = static_cast<std::size_t>(12 * windowWords);
+    tables.EdgeCellWords.assign(size * edgeCellStride, 0);
     for (std::size_t start = 0; start < size; ++start) {
-        Outside[start] = WindowOfBits(noCell, start, WindowWords);
-        for (int g = 0; g < GroupCount; ++g) {
-            const SearchWindow inGroup = WindowOfBits(groupCells[static_cast<std::size_t>(g)], start, WindowWords);
+        tables.Outside[start] = WindowOfBits(noCell, start, windowWords);
+        for (int g = 0; g < tables.GroupCount; ++g) {
+            const SearchWindow inGroup = WindowOfBits(groupCells[static_cast<std::size_t>(g)], start, windowWords);
             for (int e = 0; e < 3; ++e) {
                 const SearchWindow& inWindow =
                     neighbourInWindow[static_cast<std::size_t>(g)][static_cast<std::size_t>(e)];
-                for (int w = 0; w < WindowWords; ++w)
-                    EdgeCellWords[start * edgeCellStride + static_cast<std::size_t>((3 * g + e) * WindowWords + w)] =
+                for (int w = 0; w < windowWords; ++w)
+                    tables.EdgeCellWords[start * edgeCellStride + static_cast<std::size_t>((3 * g + e) * windowWords + w)] =
                         inGroup[static_cast<std::size_t>(w)] & inWindow[static_cast<std::size_t>(w)];
             }
         }
     }
-    Inside = SearchWindow{};
-    for (int bit = 0; bit + stride + 1 < windowBits; ++bit) SetBit(Inside, bit);
+    tables.Inside = SearchWindow{};
+    for (int bit = 0; bit + layout.Stride + 1 < windowBits; ++bit) SetBit(tables.Inside, bit);
+}
+
+}  // namespace
+
+void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t pieces,
+                         const OrientationCounts& orientCount) {
+    Build(cells, pieces, SetsOfCounts(orientCount));
+}
+
+void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t pieces,
+                         const OrientationSets& orientations) {
+    if (cells.size() > static_cast<std::size_t>(MaxSearchCells))
+        throw std::length_error("a board may have at most " + std::to_string(MaxSearchCells) + " cells");
+    CellCount = static_cast<int>(cells.size());
+    Pieces = pieces & ((1u << PieceCount) - 1);
+    PrunesDeadRegions = CellCount % PieceCells == 0;
+
+    RowLayout layout = ChooseRows(cells);
+    ListPlacements(*this, orientations, layout);
+    NumberPlacements(*this, layout);
+    GroupNeighbours(*this, layout);
+    MarkPlacementBits(*this, layout);
+    MakeChunks(*this, layout);
+    const std::vector<std::int8_t> classOf = NumberCells(*this, layout);
+    FillWindows(*this, layout, classOf);
 }
 
 CellSet SearchTables::PlacementCells(std::int32_t anchor, int via) const {
