@@ -11,12 +11,6 @@ namespace tessalune {
 
 namespace {
 
-std::string Hex(Color color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(color & 0xFFFFFFu));
-    return text;
-}
-
 // The regions of equal values joined edge to edge among the grid's
 // triangles, and the colour the drawing's fills give each (none: white).
 // Region 0 is the outside that reaches the margin, and with it all of the
@@ -85,7 +79,7 @@ std::array<PixelPoint, 3> Corners(Scale scale, const GridPosition& p) {
 
 }  // namespace
 
-std::string BoardSvg(const BoardPicture& picture, int width, int height) {
+BoardSvgBody BoardSvgBodyOf(const BoardPicture& picture, int width, int height) {
     const Scale scale = BoardScale(width, picture.Width);
     const PictureGrid grid(picture);
     Regions regions(grid);
@@ -98,11 +92,9 @@ std::string BoardSvg(const BoardPicture& picture, int width, int height) {
         regions.Colour(regions.RegionAt(at.Line, at.X), picture.ColorOf(grid.ValueAt(at.Line, at.X)));
     }
 
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
-           std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\">\n";
-    svg += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-           "\" fill=\"" + Hex(regions.ColourOf(0).value_or(0xFFFFFF)) + "\"/>\n";
+    BoardSvgBody body;
+    body.Background = regions.ColourOf(0).value_or(0xFFFFFF);
+    std::string& svg = body.Shapes;
     for (int line = grid.Top(); line <= grid.Bottom(); ++line)
         for (int x = grid.Left(); x <= grid.Right(); ++x) {
             // Every triangle but those of the outside: the board's cells and
@@ -118,7 +110,7 @@ std::string BoardSvg(const BoardPicture& picture, int width, int height) {
             // Outlined in their own colour, so that no seam of the background
             // shows between neighbouring triangles of one colour (the strips'
             // pixel rows can leave one free between them, which the canvas fills).
-            const std::string colour = Hex(regions.ColourOf(region).value_or(0xFFFFFF));
+            const std::string colour = SvgColour(regions.ColourOf(region).value_or(0xFFFFFF));
             svg += "\" fill=\"" + colour + "\" stroke=\"" + colour + "\" stroke-width=\"2\" stroke-linejoin=\"round\"/>\n";
         }
     // The outlines.
@@ -130,6 +122,23 @@ std::string BoardSvg(const BoardPicture& picture, int width, int height) {
         AppendPoint(path, x2, y2, ' ');
     });
     svg += "<path d=\"" + path + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2\" stroke-linecap=\"square\"/>\n";
+    return body;
+}
+
+std::string SvgColour(Color color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(color & 0xFFFFFFu));
+    return text;
+}
+
+std::string BoardSvg(const BoardPicture& picture, int width, int height) {
+    const BoardSvgBody body = BoardSvgBodyOf(picture, width, height);
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
+           std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\">\n";
+    svg += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\" fill=\"" + SvgColour(body.Background) + "\"/>\n";
+    svg += body.Shapes;
     svg += "</svg>\n";
     return svg;
 }

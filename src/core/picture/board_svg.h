@@ -15,4 +15,16 @@ namespace tessalune {
 // drawing gives it, and the outlines where neighbouring triangles differ.
 std::string BoardSvg(const BoardPicture& picture, int width, int height);
 
+// What BoardSvg draws inside its document: the background's colour, and the
+// polygons and the outlines as SVG elements, one a line, in the picture's
+// pixels. A document that holds several pictures places each of these.
+struct BoardSvgBody {
+    Color Background = 0xFFFFFF;
+    std::string Shapes;
+};
+BoardSvgBody BoardSvgBodyOf(const BoardPicture& picture, int width, int height);
+
+// A colour as SVG writes it: "#rrggbb".
+std::string SvgColour(Color color);
+
 }  // namespace tessalune
