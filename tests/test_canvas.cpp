@@ -187,5 +187,75 @@ TEST(Canvas, BitsAreOpaqueRgbRows) {
     EXPECT_EQ(canvas.Pixel(2, 1), 0xABCDEFu);
 }
 
+// A pasted rectangle lands where it is put, cut to both canvases.
+TEST(Canvas, PasteCopiesARectangleCutToBothCanvases) {
+    Canvas source(4, 3);
+    source.SetBrushColor(Black);
+    source.FillRect(0, 0, 2, 3);
+    source.SetBrushColor(Red);
+    source.FillRect(2, 0, 4, 3);
+    source.SetBrushColor(0x123456);
+    source.FillRect(3, 2, 4, 3);
+    const struct {
+        int left, top, width, height, x, y;
+        const char* art;
+    } cases[] = {
+        {0, 0, 4, 3, 1, 1,
+         "......\n"
+         ".##rr.\n"
+         ".##rr.\n"
+         ".##r?.\n"},
+        {1, 1, 3, 2, 0, 0,
+         "#rr...\n"
+         "#r?...\n"
+         "......\n"
+         "......\n"},
+        {0, 0, 4, 3, 4, 2,  // past the right and the bottom
+         "......\n"
+         "......\n"
+         "....##\n"
+         "....##\n"},
+        {0, 0, 4, 3, -2, -1,  // past the left and the top
+         "rr....\n"
+         "r?....\n"
+         "......\n"
+         "......\n"},
+        {2, 0, 5, 5, 0, 0,  // more than the source has
+         "rr....\n"
+         "rr....\n"
+         "r?....\n"
+         "......\n"},
+        {-1, 0, 2, 1, 0, 0,  // from before the source's left edge
+         ".#....\n"
+         "......\n"
+         "......\n"
+         "......\n"},
+        {0, 0, 4, 3, 6, 0, "......\n......\n......\n......\n"},  // wholly beyond
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.art);
+        Canvas canvas(6, 4);
+        canvas.Paste(source, c.left, c.top, c.width, c.height, c.x, c.y);
+        EXPECT_EQ(Art(canvas), c.art);
+    }
+}
+
+// The colours a paste brings in conduct a later fill of that colour, as
+// pixels painted in any other way do.
+TEST(Canvas, AFillPassesThroughPastedPixelsOfItsColour) {
+    Canvas bar(1, 4);
+    bar.SetBrushColor(Red);
+    bar.FillRect(0, 0, 1, 4);
+    Canvas canvas(5, 4);
+    canvas.Paste(bar, 0, 0, 1, 4, 2, 0);
+    canvas.SetBrushColor(Red);
+    canvas.FloodFill(0, 0, Black);
+    EXPECT_EQ(Art(canvas),
+              "rrrrr\n"
+              "rrrrr\n"
+              "rrrrr\n"
+              "rrrrr\n");
+}
+
 }  // namespace
 }  // namespace tessalune

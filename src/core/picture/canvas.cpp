@@ -229,4 +229,23 @@ void Canvas::FloodFill(int x, int y, Color border) {
     for (const Span& span : spans_) std::fill(Row(span.y) + span.left, Row(span.y) + span.right + 1, brush);
 }
 
+void Canvas::Paste(const Canvas& source, int left, int top, int width, int height, int x, int y) {
+    // Clipped to the source, then to this canvas.
+    const int skipX = std::max({0, -left, -x});
+    const int skipY = std::max({0, -top, -y});
+    width = std::min({width, source.width_ - left, width_ - x});
+    height = std::min({height, source.height_ - top, height_ - y});
+    if (skipX >= width || skipY >= height) return;
+    std::uint32_t noted = 0;  // no pixel holds 0: every value in the bitmap is opaque
+    for (int row = skipY; row < height; ++row) {
+        const std::uint32_t* from = source.pixels_.data() +
+                                    static_cast<std::ptrdiff_t>(top + row) * source.width_ + (left + skipX);
+        std::uint32_t* to = Row(y + row) + (x + skipX);
+        for (int column = skipX; column < width; ++column, ++from, ++to) {
+            *to = Opaque | (*from & ColorMask);
+            if (*to != noted) NotePainted(noted = *to);
+        }
+    }
+}
+
 }  // namespace tessalune

@@ -1,7 +1,8 @@
 #pragma once
 
 // A drawing surface of our own: a 32-bit pixel buffer with a pen, a brush,
-// lines, rectangle fills and a border-mode flood fill.
+// lines, rectangle fills, a border-mode flood fill and copies from another
+// canvas.
 
 #include <array>
 #include <cstddef>
@@ -41,6 +42,10 @@ public:
     // the border colour; nothing when (x, y) is outside or of that colour.
     // Pixels are connected through their four side neighbours.
     void FloodFill(int x, int y, Color border);
+    // Copies the source's rectangle of the given size whose top left corner
+    // is (left, top) onto this canvas, its corner at (x, y); what lies
+    // beyond either canvas is left out.
+    void Paste(const Canvas& source, int left, int top, int width, int height, int x, int y);
 
 private:
     struct Span {
