@@ -1,0 +1,60 @@
+#include "listed_coverings.h"
+
+#include "search/coverings.h"
+#include "search/distinct_coverings.h"
+#include "usage_error.h"
+
+namespace tessalune::cli {
+
+bool ListsPieceKinds(const BoardDefinition& board) { return HasPieceKinds(board) && !AsHexiamondBoard(board); }
+
+void CheckSelection(const BoardDefinition& board, const CoveringSelection& selection) {
+    if (selection.Order.Order != ListOrder::Board && selection.Distinct)
+        throw UsageError("--distinct lists in board order only: the least of each set's images");
+    if (selection.Order.Order != ListOrder::Board && !ListsPieceKinds(board))
+        throw UsageError("--order fast and --random list version-2 boards of other pieces than the twelve "
+                         "hexiamonds each once; this board lists in board order, which is fast for it");
+}
+
+std::int64_t ForEachSelectedCovering(const BoardDefinition& board, const CoveringSelection& selection, int threads,
+                                     const ProgressOutput& progress, const CoveringCalls& calls) {
+    CheckSelection(board, selection);
+    const std::optional<std::int64_t> limit = selection.Limit;
+    if (limit && *limit <= 0) return 0;
+    std::int64_t passed = 0;
+    // After each call: whether it and the limit leave room for another.
+    const auto more = [&](bool goOn) {
+        ++passed;
+        return goOn && (!limit || passed < *limit);
+    };
+    if (ListsPieceKinds(board)) {
+        ProgressDisplay display(progress, board.Name);
+        const auto found = [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {
+            return more(calls.Kinds(options, covering));
+        };
+        if (selection.Distinct)
+            ForEachDistinctKindCovering(board, found, display.Gauge());
+        else
+            ForEachKindCovering(board, found, display.Gauge(), selection.Order);
+        return passed;
+    }
+    if (selection.Distinct) {
+        ProgressDisplay display(progress, board.Name + ", distinct");
+        ForEachDistinctCovering(
+            AsHexiamondBoard(board).value_or(board),
+            [&](const BoardDefinition& every, const Covering& covering) { return more(calls.Hexiamonds(every, covering)); },
+            display.Gauge());
+        return passed;
+    }
+    ProgressDisplay display(progress, board.Name);
+    const auto found = [&](const Covering& covering) { return more(calls.Hexiamonds(board, covering)); };
+    // All of them: found the fastest way and sorted. A few: the ordered
+    // search stops at the last one wanted.
+    if (limit)
+        ForEachCovering(board, found, display.Gauge(), threads);
+    else
+        ForAllCoverings(board, found, display.Gauge(), threads);
+    return passed;
+}
+
+}  // namespace tessalune::cli
