@@ -121,8 +121,9 @@ TEST(Cli, HelpOfTheProgramAndOfEachCommandGoesToStandardOutput) {
     const std::string ListUsage =
         "usage: tessalune-cli list BOARD [--limit N] [--order board|fast | --random SEED] [--drawing] [--distinct] "
         "[--threads N] [--quiet]";
+    const std::string DrawUsage = "usage: tessalune-cli draw BOARD N|--first|--random SEED|--sheet -o FILE.png";
     const HelpCall calls[] = {
-        {{"--help"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "draw BOARD N|--first|--random SEED -o FILE.png"},
+        {{"--help"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "draw BOARD N|--first|--random SEED|--sheet -o FILE.png"},
         {{"-h"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "--version"},
         {{"help"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "count [BOARD...] [--distinct] [--threads N]"},
         {{"--help"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "export BOARD -o FILE.board"},
@@ -139,8 +140,11 @@ TEST(Cli, HelpOfTheProgramAndOfEachCommandGoesToStandardOutput) {
         {{"export", "--help"}, "usage: tessalune-cli export BOARD -o FILE.board", "-o,--output FILE.board"},
         {{"help", "check"}, "usage: tessalune-cli check BOARD", "\"FILE:LINE: what is\nwrong\""},
         {{"check", "x.board", "-h"}, "usage: tessalune-cli check BOARD", "  tessalune board 1\n"},
-        {{"help", "draw"}, "usage: tessalune-cli draw BOARD N|--first|--random SEED -o FILE.png", "-o,--output FILE.png"},
-        {{"draw", "1", "--help"}, "usage: tessalune-cli draw BOARD N|--first|--random SEED -o FILE.png", "0 is the empty board"},
+        {{"help", "draw"}, DrawUsage, "-o,--output FILE.png"},
+        {{"draw", "1", "--help"}, DrawUsage, "0 is the empty board"},
+        {{"draw", "--help"}, DrawUsage,
+         "       draw BOARD --sheet [--distinct] [--limit N] [--order board|fast | --random SEED] -o FILE.png\n"},
+        {{"help", "draw"}, DrawUsage, "FILE-1.png, FILE-2.png"},
     };
     for (const HelpCall& call : calls) {
         SCOPED_TRACE(::testing::PrintToString(call.args));

@@ -22,13 +22,14 @@
 #include "search/count_parts.h"
 #include "search/coverings.h"
 #include "search/threads/worker_threads.h"
+#include "sheet_command.h"
 #include "usage_error.h"
 
 namespace tessalune::cli {
 
 namespace {
 
-// The order that list --order or --random asks for.
+// The order that list (or draw --sheet) --order or --random asks for.
 CoveringOrder ListOrderOf(const CommandLine& line) {
     if (line.Random && line.Order) throw UsageError("--random is an order of its own: give --order or --random");
     if (line.Random) return {ListOrder::Random, static_cast<std::uint64_t>(ParseNumber(*line.Random, 0, "--random"))};
@@ -84,7 +85,10 @@ void Run(const CommandLine& line, std::ostream& out, std::ostream& err, Progress
     }
     case CommandKind::Draw: {
         const BoardDefinition board = ResolveBoard(line.Boards.front());
-        if (line.First || line.Random) {
+        if (line.Sheet) {
+            const auto limit = line.Limit ? std::optional(ParseNumber(*line.Limit, 1, "--limit")) : std::nullopt;
+            DrawCoveringSheet(board, {limit, line.Distinct, ListOrderOf(line)}, ThreadCount(line), *line.Output, out);
+        } else if (line.First || line.Random) {
             const CoveringOrder order =
                 line.First ? CoveringOrder{ListOrder::Fast, 0}
                            : CoveringOrder{ListOrder::Random,

@@ -10,8 +10,10 @@
 #include "message_text.h"
 #include "part_line.h"
 #include "picture/board_drawing.h"
+#include "picture/board_sheet.h"
 #include "search/count_parts.h"
 #include "search/threads/worker_threads.h"
+#include "sheet_command.h"
 #include "usage_error.h"
 
 #ifndef TESSALUNE_VERSION
@@ -44,6 +46,12 @@ bool LooksLikeOption(const std::string& arg) {
 
 std::string OptionName(const std::string& arg) { return arg.substr(0, arg.find('=')); }
 
+// How much taller than wide a sheet is, as the help says it: "1.4".
+std::string SheetShape() {
+    const int tenths = static_cast<int>(SheetAspect * 10 + 0.5);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
 std::string HelpHint(const std::string& command) {
     return "(try \"" + std::string(ProgramName) + (command.empty() ? "" : " " + command) + " --help\")";
 }
@@ -68,7 +76,7 @@ void RejectLeftOvers(const CLI::App& app, const CLI::App* command) {
 void RejectFlagValues(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         if (arg == "--") return;
-        for (const std::string flag : {"--distinct", "--drawing", "--quiet", "--first"})
+        for (const std::string flag : {"--distinct", "--drawing", "--quiet", "--first", "--sheet"})
             if (arg.starts_with(flag + "=")) throw UsageError("option " + Quoted(flag) + " takes no value");
     }
 }
@@ -237,9 +245,10 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
         "says how many coverings were listed. While the search runs, standard error\n"
         "shows how far it has got, when it is a terminal.");
 
-    CLI::App* draw =
-        AddCommand(app, "draw", "write the picture of a covering as a PNG or SVG file",
-                   "draw BOARD N|--first|--random SEED -o FILE.png");
+    CLI::App* draw = AddCommand(app, "draw", "write the picture of a covering, or a sheet of them, as a PNG or SVG file",
+                                "draw BOARD N|--first|--random SEED|--sheet -o FILE.png\n"
+                                "       draw BOARD --sheet [--distinct] [--limit N] [--order board|fast | --random SEED] "
+                                "-o FILE.png");
     draw->add_option("BOARD", board, boardHelp)->type_name("");
     draw->add_option("N", line.CoveringNumber, "the covering, in search order from 1; 0 is the empty board")
         ->type_name("");
@@ -247,15 +256,33 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
                    "the first covering that the fastest search finds (version-2 boards), without a number");
     draw->add_option("--random", line.Random,
                      "the first covering of list --random SEED: one at random, the same for the same seed\n"
-                     "(version-2 boards)")
+                     "(version-2 boards); with --sheet, the order of the sheet's coverings, as list\n"
+                     "--random SEED lists them")
         ->type_name("SEED");
+    draw->add_flag("--sheet", line.Sheet,
+                   "every covering that list gives with the same options, drawn small side by side,\n"
+                   "each with its number in that list under it");
+    draw->add_option("--limit", line.Limit, "with --sheet: the first N coverings only")->type_name("N");
+    draw->add_option("--order", line.Order,
+                     "with --sheet: board (the default) or fast, the order of list --order\n"
+                     "(version-2 boards)")
+        ->type_name("ORDER");
+    draw->add_flag("--distinct", line.Distinct, "with --sheet: the distinct coverings only, as list --distinct gives them");
     draw->add_option("-o,--output", line.Output,
                      "the picture to write, FILE.png or FILE.svg (replaced only by a complete picture)")
         ->type_name("FILE.png");
     draw->footer("The picture is the one the desktop program shows at that covering, " + std::to_string(ImageWidth) +
                  " x " + std::to_string(ImageHeight) +
                  "\npixels, each piece in its colour inside black outlines; an SVG file has the same\n"
-                 "triangles, colours and outlines as shapes.");
+                 "triangles, colours and outlines as shapes.\n\n"
+                 "A sheet draws the coverings in rows, about " + SheetShape() + " times as tall as wide: each\n"
+                 "picture cut to the board, its triangles " + std::to_string(SheetTriangleSide) +
+                 " pixels a side, with its number\nbelow it; an SVG sheet has a group of shapes and a text for each. Up to " +
+                 std::to_string(MostSheetPictures) + "\npictures go to FILE.png; more go to FILE-1.png, FILE-2.png, ..., " +
+                 std::to_string(MostSheetPictures) +
+                 " each.\nEach file written is named on a line of standard output. A sheet's file name\n"
+                 "must end in .png or .svg. --sheet --random SEED draws the coverings in the\n"
+                 "order of list --random SEED.");
 
     CLI::App* exportCommand =
         AddCommand(app, "export", "write a board as a board file", "export BOARD -o FILE.board");
@@ -402,12 +429,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (command == commands.Draw) {
         line.Command = CommandKind::Draw;
         if (commands.Draw->count("BOARD") == 0) throw UsageError("\"draw\" is missing its board " + HelpHint("draw"));
-        const bool ordered = line.First || line.Random;
-        if (line.First && line.Random) throw UsageError("give --first or --random, not both");
-        if (ordered && commands.Draw->count("N") != 0)
-            throw UsageError("give the covering's number or --first or --random, not both");
-        if (!ordered && commands.Draw->count("N") == 0)
-            throw UsageError("\"draw\" is missing an argument: the covering number " + HelpHint("draw"));
+        if (line.Sheet) {
+            if (commands.Draw->count("N") != 0)
+                throw UsageError("--sheet draws the coverings of a list, not one: give no covering number");
+            if (line.First)
+                throw UsageError("--sheet draws the coverings of a list, not one: no --first (--order fast lists "
+                                 "them in the order the fastest search finds them)");
+        } else {
+            for (const char* sheetOption : {"--limit", "--order", "--distinct"})
+                if (commands.Draw->count(sheetOption) != 0)
+                    throw UsageError("option " + Quoted(sheetOption) + " chooses the coverings of a sheet: it goes with "
+                                     "--sheet " + HelpHint("draw"));
+            const bool ordered = line.First || line.Random;
+            if (line.First && line.Random) throw UsageError("give --first or --random, not both");
+            if (ordered && commands.Draw->count("N") != 0)
+                throw UsageError("give the covering's number or --first or --random, not both");
+            if (!ordered && commands.Draw->count("N") == 0)
+                throw UsageError("\"draw\" is missing an argument: the covering number " + HelpHint("draw"));
+        }
         RequireOutput(line, "draw", "picture", "FILE.png");
         line.Boards = {board};
     } else if (command == commands.Export) {

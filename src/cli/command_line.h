@@ -19,13 +19,14 @@ struct CommandLine {
     std::string PieceName;                // pieces: a family or a piece; empty for all
     bool OneSided = false;                // pieces --one-sided
     std::string CoveringNumber;           // draw
-    std::optional<std::string> Limit;     // list --limit
+    std::optional<std::string> Limit;     // list and draw --sheet --limit
     bool Drawing = false;                 // list --drawing
-    std::optional<std::string> Order;     // list --order
+    std::optional<std::string> Order;     // list and draw --sheet --order
     std::optional<std::string> Random;    // list and draw --random SEED
     bool First = false;                   // draw --first
+    bool Sheet = false;                   // draw --sheet
     std::optional<std::string> Threads;   // count and list --threads
-    bool Distinct = false;                // count and list --distinct
+    bool Distinct = false;                // count, list and draw --sheet --distinct
     bool Estimate = false;                // count --estimate
     std::optional<std::string> Parts;     // count --parts N
     std::optional<std::string> Part;      // count --part K

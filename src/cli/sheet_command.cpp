@@ -1,0 +1,80 @@
+#include "sheet_command.h"
+
+#include <span>
+#include <sstream>
+#include <vector>
+
+#include "message_text.h"
+#include "output_file.h"
+#include "picture/board_sheet.h"
+#include "picture_format.h"
+#include "png_file.h"
+#include "session/covering_picture.h"
+#include "usage_error.h"
+
+namespace tessalune::cli {
+
+namespace {
+
+// The bytes of the sheet of the pictures in the format asked.
+std::vector<unsigned char> SheetBytes(const BoardDefinition& board, std::span<const SheetPicture> pictures,
+                                      PictureFormat format) {
+    const SheetLayout layout = SheetLayoutOf(board, pictures.size(), pictures.back().Number);
+    if (format == PictureFormat::Svg) {
+        const std::string svg = SheetSvg(layout, pictures);
+        return {svg.begin(), svg.end()};
+    }
+    if (std::int64_t{layout.Width} * layout.Height > MostSheetPixels)
+        throw UsageError("a sheet of " + Counted(static_cast<std::int64_t>(pictures.size()), "picture") + " of " +
+                         Quoted(board.Name) + " would be " + std::to_string(layout.Width) + " x " +
+                         std::to_string(layout.Height) + " pixels, more than a PNG sheet may have (" +
+                         std::to_string(MostSheetPixels) + "): draw fewer with --limit, or write SVG");
+    Canvas canvas(layout.Width, layout.Height);
+    DrawSheet(canvas, layout, pictures);
+    return EncodePng(canvas);
+}
+
+void WriteSheet(const BoardDefinition& board, std::span<const SheetPicture> pictures, PictureFormat format,
+                const std::string& path, std::ostream& out) {
+    WriteOutputFile(path, SheetBytes(board, pictures, format));
+    out << path << '\n' << std::flush;
+}
+
+}  // namespace
+
+std::string NumberedSheetName(const std::string& output, int sheet) {
+    const std::size_t ending = EndingAt(output) - 4;  // ".png" or ".svg"
+    std::string name = output.substr(0, ending);
+    return name.append("-").append(std::to_string(sheet)).append(output.substr(ending));
+}
+
+void DrawCoveringSheet(const BoardDefinition& board, const CoveringSelection& selection, int threads,
+                       const std::string& output, std::ostream& out) {
+    const PictureFormat format = FormatByEnding(output);
+    std::vector<SheetPicture> pictures;
+    int sheets = 0;  // the numbered files written
+    std::int64_t number = 0;
+    // A full sheet is written once another picture shows that it is not the only one.
+    const auto add = [&](BoardPicture picture) {
+        if (pictures.size() == MostSheetPictures) {
+            WriteSheet(board, pictures, format, NumberedSheetName(output, ++sheets), out);
+            pictures.clear();
+        }
+        pictures.push_back({++number, std::move(picture)});
+        return true;
+    };
+    const CoveringCalls calls{
+        [&](const BoardDefinition& every, const Covering& covering) {
+            return add(PictureOfCovering(every, covering));
+        },
+        [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {
+            return add(PictureOfKindCovering(board, options, covering));
+        },
+    };
+    std::ostringstream noProgress;
+    ForEachSelectedCovering(board, selection, threads, {noProgress, ProgressSettings{}}, calls);
+    if (pictures.empty()) throw UsageError(Quoted(board.Name) + " has no covering");
+    WriteSheet(board, pictures, format, sheets == 0 ? output : NumberedSheetName(output, ++sheets), out);
+}
+
+}  // namespace tessalune::cli
