@@ -1,6 +1,7 @@
 #include "covering_files.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -24,6 +25,32 @@ QByteArray PictureFileBytes(PictureFormat format, const QImage& shown, const Boa
     buffer.open(QIODevice::WriteOnly);
     shown.save(&buffer, "PNG");
     return bytes;
+}
+
+QByteArray SheetFileBytes(PictureFormat format, const BoardDefinition& board, std::span<const SheetPicture> pictures,
+                          QString* problem) {
+    const SheetLayout layout = SheetLayoutOf(board, pictures.size(), pictures.back().Number);
+    if (format == PictureFormat::Svg) return QByteArray::fromStdString(SheetSvg(layout, pictures));
+    if (std::int64_t{layout.Width} * layout.Height > MostSheetPixels) {
+        *problem = QStringLiteral("a PNG sheet of %1 x %2 pixels is too large; save it as SVG")
+                       .arg(layout.Width)
+                       .arg(layout.Height);
+        return {};
+    }
+    Canvas canvas(layout.Width, layout.Height);
+    DrawSheet(canvas, layout, pictures);
+    const QImage image(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
+                       canvas.Width() * static_cast<qsizetype>(sizeof(std::uint32_t)), QImage::Format_RGB32);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString NumberedSheetPath(const QString& path, int number) {
+    const QFileInfo file(path);
+    return file.dir().filePath(QStringLiteral("%1-%2.%3").arg(file.completeBaseName()).arg(number).arg(file.suffix()));
 }
 
 QString AskSavePath(QWidget* parent, const SaveChoice& choice) {

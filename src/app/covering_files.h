@@ -1,16 +1,20 @@
 #pragma once
 
 // The files the main window saves besides boards: the list of the coverings
-// a search found, and the picture on show as PNG or SVG, each written whole
-// or not at all; and the file dialog that asks where.
+// a search found, the picture on show and a sheet of the coverings' pictures
+// as PNG or SVG, each written whole or not at all; and the file dialog that
+// asks where.
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <span>
 
+#include "catalogue/board_definition.h"
 #include "picture/board_picture.h"
+#include "picture/board_sheet.h"
 
 class QWidget;
 
@@ -25,6 +29,16 @@ std::optional<PictureFormat> PictureFormatOf(const QString& path);
 // The picture on show as a file: the pixels of shown as PNG, or the
 // picture drawn at the size of shown as SVG.
 QByteArray PictureFileBytes(PictureFormat format, const QImage& shown, const BoardPicture& picture);
+
+// A sheet of the pictures of the board's coverings as a file (see
+// board_sheet.h); empty, and why in *problem, when a PNG sheet would have
+// more than MostSheetPixels.
+QByteArray SheetFileBytes(PictureFormat format, const BoardDefinition& board, std::span<const SheetPicture> pictures,
+                          QString* problem);
+
+// The name of sheet number (from 1) of a sheet split among files: the
+// number before the ending, "Diamond sheet-2.png".
+QString NumberedSheetPath(const QString& path, int number);
 
 // What the save dialog offers.
 struct SaveChoice {

@@ -67,6 +67,7 @@ CoveringPanel::CoveringPanel(QWidget* parent) : QWidget(parent), ui(std::make_un
         AddKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &CoveringPanel::SavePictureRequested);
     connect(ui->saveCoveringsButton, &QPushButton::clicked, saveCoveringsAction_, &QAction::trigger);
     connect(ui->savePictureButton, &QPushButton::clicked, savePictureAction_, &QAction::trigger);
+    connect(ui->saveSheetButton, &QPushButton::clicked, this, &CoveringPanel::SaveSheetRequested);
     connect(ui->distinctOnlyBox, &QCheckBox::toggled, this, &CoveringPanel::DistinctOnlyToggled);
     Refresh();
 }
@@ -173,6 +174,7 @@ void CoveringPanel::Refresh() {
     saveCoveringsAction_->setEnabled(!searching_ && listed_);
     savePictureAction_->setEnabled(!searching_);
     ui->saveCoveringsButton->setEnabled(saveCoveringsAction_->isEnabled());
+    ui->saveSheetButton->setEnabled(!searching_ && listed_ && count_ > 0);
     ui->savePictureButton->setEnabled(savePictureAction_->isEnabled());
 }
 

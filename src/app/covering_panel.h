@@ -4,8 +4,9 @@
 // has got and the time it has taken, how many of its coverings are
 // distinct, and, once it is over, the coverings it found to step through
 // ("covering 12 of 156") and to save, or with "Distinct only" the distinct
-// ones ("covering 12 of 156 distinct"). It holds no coverings itself: it
-// tells the window which one the user chose, and asks it to save.
+// ones ("covering 12 of 156 distinct"), and to save as a list or a sheet
+// of pictures. It holds no coverings itself: it tells the window which one
+// the user chose, and asks it to save.
 //
 // Keys, wherever the focus is in the window (unless a text field takes
 // them): Home, End, Left and Right go to the first, last, previous and next
@@ -96,6 +97,7 @@ signals:
     // The user chose another covering to show.
     void CoveringChosen(int number);
     void SaveCoveringsRequested();
+    void SaveSheetRequested();
     void DistinctOnlyToggled(bool distinctOnly);
     void SavePictureRequested();
 

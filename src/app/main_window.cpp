@@ -95,6 +95,7 @@ MainWindow::MainWindow(const QString& boardFolder, QWidget* parent)
     connect(ui->coveringPanel, &CoveringPanel::CoveringChosen, this, &MainWindow::ShowCovering);
     connect(ui->coveringPanel, &CoveringPanel::SaveCoveringsRequested, this, &MainWindow::SaveCoverings);
     connect(ui->coveringPanel, &CoveringPanel::SavePictureRequested, this, &MainWindow::SavePicture);
+    connect(ui->coveringPanel, &CoveringPanel::SaveSheetRequested, this, &MainWindow::SaveSheet);
     connect(ui->coveringPanel, &CoveringPanel::DistinctOnlyToggled, this, &MainWindow::DistinctOnlyToggled);
     connect(&distinctLister_, &DistinctCounter::Listed, this, &MainWindow::DistinctListed);
     connect(&distinctLister_, &DistinctCounter::Failed, this, &MainWindow::DistinctFailed);
@@ -699,6 +700,46 @@ void MainWindow::SaveCoverings() {
     if (!WriteFileWhole(path, QByteArray::fromStdString(Browsed().ListText()), &problem))
         ShowMessage(
             QStringLiteral("Cannot save the coverings to %1: %2").arg(QDir::toNativeSeparators(path), problem));
+}
+
+void MainWindow::SaveSheet() {
+    const KeptCoverings& browsed = Browsed();
+    if (searching_ || browsed.Empty()) return;
+    const bool distinct = &browsed != &kept_;
+    const QString name = FileStem() + (distinct ? QStringLiteral(" distinct sheet.png") : QStringLiteral(" sheet.png"));
+    const QStringList filters = {QStringLiteral("PNG images (*.png)"), QStringLiteral("SVG images (*.svg)")};
+    const QString path = AskSavePath(this, {QStringLiteral("Save Sheet"), QStringLiteral("sheetFileDialog"), filters,
+                                            QStringLiteral("png"), saveFolder_, name});
+    if (path.isEmpty()) return;
+    saveFolder_ = QFileInfo(path).absolutePath();
+    const std::optional<PictureFormat> format = PictureFormatOf(path);
+    if (!format) {
+        ShowMessage(QStringLiteral("Cannot save the sheet to %1: the name must end in .png or .svg")
+                        .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    // More pictures than a sheet holds go to numbered files.
+    const int perSheet = static_cast<int>(MostSheetPictures);
+    const int sheets = (browsed.Size() + perSheet - 1) / perSheet;
+    QStringList written;
+    for (int sheet = 1; sheet <= sheets; ++sheet) {
+        std::vector<SheetPicture> pictures;
+        for (int number = (sheet - 1) * perSheet + 1; number <= std::min(sheet * perSheet, browsed.Size()); ++number)
+            pictures.push_back({number, browsed.PictureOf(number)});
+        const QString file = sheets == 1 ? path : NumberedSheetPath(path, sheet);
+        QString problem;
+        const QByteArray bytes = SheetFileBytes(*format, browsed.Board(), pictures, &problem);
+        if (bytes.isEmpty() || !WriteFileWhole(file, bytes, &problem)) {
+            ShowMessage(QStringLiteral("Cannot save the sheet to %1: %2").arg(QDir::toNativeSeparators(file), problem));
+            return;
+        }
+        written.append(QDir::toNativeSeparators(file));
+    }
+    if (written.size() > 1)
+        ShowMessage(QStringLiteral("The sheet has %1 pictures, %2 to a file: saved to %3")
+                        .arg(browsed.Size())
+                        .arg(perSheet)
+                        .arg(written.join(QStringLiteral(", "))));
 }
 
 void MainWindow::SavePicture() {

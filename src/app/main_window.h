@@ -108,6 +108,9 @@ private slots:
     // The panel's choices: the kept covering to show, and the saves.
     void ShowCovering(int number);
     void SaveCoverings();
+    // The coverings browsed as a sheet of pictures, split among numbered
+    // files past MostSheetPictures.
+    void SaveSheet();
     void SavePicture();
     void DistinctCounted(qint64 distinct);
     void DistinctListed(std::shared_ptr<const tessalune::KeptCoverings> distinct);

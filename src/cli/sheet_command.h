@@ -6,13 +6,9 @@
 
 #include "catalogue/board_definition.h"
 #include "listed_coverings.h"
+#include "picture/board_sheet.h"
 
 namespace tessalune::cli {
-
-// The most pictures on one sheet; more are split among numbered files.
-constexpr std::size_t MostSheetPictures = 1000;
-// The most pixels of a PNG sheet (512 MiB while it is drawn).
-constexpr std::int64_t MostSheetPixels = std::int64_t{1} << 27;
 
 // "draw --sheet": the selected coverings of the board, in the order "list"
 // gives them, drawn small on a sheet, each with its number in that list

@@ -20,12 +20,15 @@
 #include "canvas_image.h"
 #include "catalogue/board_list.h"
 #include "covering_drawings.h"
+#include "covering_files.h"
 #include "covering_panel.h"
 #include "desktop_fixture.h"
+#include "picture/board_sheet.h"
 #include "picture/board_svg.h"
 #include "search/coverings.h"
 #include "search/distinct_coverings.h"
 #include "search/exact_cover/kind_coverings.h"
+#include "session/covering_picture.h"
 
 namespace tessalune::testing {
 namespace {
@@ -58,6 +61,7 @@ struct PanelControls {
     QSpinBox* numberBox;
     QPushButton* saveCoveringsButton;
     QPushButton* savePictureButton;
+    QPushButton* saveSheetButton;
     QCheckBox* distinctOnlyBox;
 
     explicit PanelControls(const QWidget& window)
@@ -72,6 +76,7 @@ struct PanelControls {
           numberBox(Child<QSpinBox>(window, "numberBox")),
           saveCoveringsButton(Child<QPushButton>(window, "saveCoveringsButton")),
           savePictureButton(Child<QPushButton>(window, "savePictureButton")),
+          saveSheetButton(Child<QPushButton>(window, "saveSheetButton")),
           distinctOnlyBox(Child<QCheckBox>(window, "distinctOnlyBox")) {}
 };
 
@@ -399,6 +404,52 @@ TEST_F(CoveringsInWindow, DistinctOnlyBrowsesAndSavesTheDistinctCoverings) {
     EXPECT_EQ(BrowseCaption(), "covering 10 of 10");
     Panel().distinctOnlyBox->setChecked(true);
     EXPECT_EQ(BrowseCaption(), "covering 1 of 5 distinct");
+}
+
+// "Save sheet..." writes the coverings browsed as the sheet the command
+// line draws of the same list: all of the search's, or the distinct ones.
+TEST_F(CoveringsInWindow, SavedSheetHoldsTheCoveringsBrowsed) {
+    ASSERT_NO_FATAL_FAILURE(SearchNonStop(Diamond));
+    const BoardDefinition board = Main().SearchedBoard();
+    std::vector<SheetPicture> all;
+    ForEachCovering(board, [&](const Covering& covering) {
+        all.push_back({static_cast<std::int64_t>(all.size()) + 1, PictureOfCovering(board, covering)});
+        return true;
+    });
+    const auto sheetOf = [](const BoardDefinition& b, const std::vector<SheetPicture>& pictures) {
+        return SheetSvg(SheetLayoutOf(b, pictures.size(), pictures.back().Number), pictures);
+    };
+    ChooseFile(ScratchPath(QStringLiteral("all.svg")));
+    Click(Panel().saveSheetButton);
+    EXPECT_EQ(offered.title, "Save Sheet");
+    EXPECT_EQ(offered.fileName, "Diamond shape sheet.png");
+    EXPECT_EQ(ReadFile(ScratchPath(QStringLiteral("all.svg"))), sheetOf(board, all));
+    QImage png;
+    ChooseFile(ScratchPath(QStringLiteral("all.png")));
+    Click(Panel().saveSheetButton);
+    ASSERT_TRUE(png.load(ScratchPath(QStringLiteral("all.png")), "PNG"));
+    const SheetLayout layout = SheetLayoutOf(board, all.size(), all.back().Number);
+    EXPECT_EQ(png.size(), QSize(layout.Width, layout.Height));
+
+    std::vector<SheetPicture> distinct;
+    BoardDefinition every = board;
+    every.Syms = 0;
+    ForEachDistinctCovering(every, [&](const BoardDefinition&, const Covering& covering) {
+        distinct.push_back({static_cast<std::int64_t>(distinct.size()) + 1, PictureOfCovering(every, covering)});
+        return true;
+    });
+    Panel().distinctOnlyBox->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Panel().saveSheetButton->isEnabled(); }, SearchTimeoutMs));
+    ChooseFile(ScratchPath(QStringLiteral("distinct.svg")));
+    Click(Panel().saveSheetButton);
+    EXPECT_EQ(offered.fileName, "Diamond shape distinct sheet.png");
+    EXPECT_EQ(ReadFile(ScratchPath(QStringLiteral("distinct.svg"))), sheetOf(every, distinct));
+    EXPECT_TRUE(messages.empty() || Texts(messages) == std::vector<std::string>{"Ready"});
+}
+
+TEST(NumberedSheetPath, NumberBeforeTheEnding) {
+    EXPECT_EQ(NumberedSheetPath(QStringLiteral("/a/b/Diamond sheet.png"), 2), "/a/b/Diamond sheet-2.png");
+    EXPECT_EQ(NumberedSheetPath(QStringLiteral("/a/x.y.SVG"), 10), "/a/x.y-10.SVG");
 }
 
 // Replacing a file is asked about first; No leaves it as it was.

@@ -21,6 +21,11 @@ struct SheetPicture {
     BoardPicture Picture;     // laid out anew by the sheet: any layout will do
 };
 
+// The most pictures on one sheet; more are split among numbered files.
+constexpr std::size_t MostSheetPictures = 1000;
+// The most pixels of a PNG sheet (512 MiB while it is drawn).
+constexpr std::int64_t MostSheetPixels = std::int64_t{1} << 27;
+
 // The side of a triangle on a sheet, in pixels: small, but large enough to
 // tell each piece's triangles.
 constexpr int SheetTriangleSide = 14;
