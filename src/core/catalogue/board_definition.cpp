@@ -62,6 +62,11 @@ BoardDefinition BoardFromFile(const BoardFileContents& contents) {
     board.DrawingLine = std::max(first, 0);
     board.DrawingColumn = -board.DrawingLine;
     SortInSearchOrder(board.Cells);
+    for (PlacedPiece piece : contents.Placed) {
+        for (GridPosition& cell : piece.Cells) cell = {cell.Line - board.DrawingLine, cell.X + board.DrawingLine};
+        SortInSearchOrder(piece.Cells);
+        board.Placed.push_back(std::move(piece));
+    }
     return board;
 }
 
@@ -82,6 +87,11 @@ BoardFileContents BoardFileOf(const BoardDefinition& board) {
     // of them do) is not written: a board file may not hold it.
     if (board.Syms != 0 && board.Syms >= LeastLosslessSyms(Symmetries(board.Cells))) contents.Syms = board.Syms;
     contents.Drawing = DrawingOf(board);
+    for (PlacedPiece piece : board.Placed) {
+        for (GridPosition& cell : piece.Cells) cell = {cell.Line + board.DrawingLine, cell.X + board.DrawingColumn};
+        SortInSearchOrder(piece.Cells);
+        contents.Placed.push_back(std::move(piece));
+    }
     return contents;
 }
 
@@ -98,7 +108,7 @@ bool CoversWithEveryPiece(const BoardDefinition& board) {
 }
 
 std::optional<BoardDefinition> AsHexiamondBoard(const BoardDefinition& board) {
-    if (!HasPieceKinds(board) || !board.Mirror) return std::nullopt;
+    if (!HasPieceKinds(board) || !board.Mirror || !board.Placed.empty()) return std::nullopt;
     const std::vector<PieceKind> hexiamonds = HexiamondKinds();
     PieceSet pieces = 0;
     for (const PieceKind& kind : board.Kinds) {
@@ -123,6 +133,24 @@ std::vector<PieceKind> KindsOf(const BoardDefinition& board) {
     for (const PieceKind& kind : HexiamondKinds())
         if ((board.Pieces >> (kind.Name[0] - 'A') & 1) != 0) kinds.push_back(kind);
     return kinds;
+}
+
+std::vector<PieceKind> KindsLeft(const BoardDefinition& board) {
+    std::vector<PieceKind> kinds = KindsOf(board);
+    for (const PlacedPiece& piece : board.Placed) --kinds[static_cast<std::size_t>(piece.Kind)].Copies;
+    return kinds;
+}
+
+bool IsPlacedCell(const BoardDefinition& board, const GridPosition& cell) {
+    return std::any_of(board.Placed.begin(), board.Placed.end(), [&](const PlacedPiece& piece) {
+        return std::find(piece.Cells.begin(), piece.Cells.end(), cell) != piece.Cells.end();
+    });
+}
+
+std::vector<GridPosition> CellsLeft(const BoardDefinition& board) {
+    std::vector<GridPosition> cells = board.Cells;
+    std::erase_if(cells, [&](const GridPosition& c) { return IsPlacedCell(board, c); });
+    return cells;
 }
 
 }  // namespace tessalune

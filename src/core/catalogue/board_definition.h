@@ -24,6 +24,9 @@ struct BoardDefinition {
     PieceSet Pieces = AllPieceSet;
     std::vector<PieceKind> Kinds;
     bool Mirror = true;
+    // Version 2: pieces placed in advance (their cells among Cells, in the
+    // board's own places); every covering holds them.
+    std::vector<PlacedPiece> Placed;
     // Orientations of piece 10 to try (twelve divided by the board's
     // symmetries leaves one covering of each set that they map onto one
     // another); 0: every orientation.
@@ -73,6 +76,15 @@ std::vector<PieceKind> KindsOf(const BoardDefinition& board);
 // over, as the version-1 board with the same coverings (every orientation of
 // every piece: no Syms); none for any other board.
 std::optional<BoardDefinition> AsHexiamondBoard(const BoardDefinition& board);
+
+// The board's kinds with the copies placed in advance taken away (a kind
+// may be left with none), and the cells no placed piece covers, in search
+// order: what a covering adds to the placed pieces.
+std::vector<PieceKind> KindsLeft(const BoardDefinition& board);
+std::vector<GridPosition> CellsLeft(const BoardDefinition& board);
+
+// Whether a piece placed in advance covers the cell.
+bool IsPlacedCell(const BoardDefinition& board, const GridPosition& cell);
 
 // Whether the board has six cells for each of its pieces: then every
 // covering covers every cell with every piece, the coverings of the board

@@ -143,19 +143,28 @@ int VersionOf(const std::vector<std::string_view>& lines) {
     throw BoardFileError(1, "not a board file: the first line must be \"tessalune board 1\" or \"tessalune board 2\"");
 }
 
-// A line of a drawing as 'X' and '.', cut after its last cell.
-std::string DrawingRow(std::string_view drawn, int line, int maxColumns) {
+bool IsPlacedLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+// A line of a drawing as 'X' and '.' (and where letters are taken, the
+// letters a to z of placed pieces), cut after its last cell.
+std::string DrawingRow(std::string_view drawn, int line, int maxColumns, bool letters = false) {
     std::string row;
     for (std::size_t at = 0; at < drawn.size(); ++at) {
         const char c = drawn[at];
+        if (letters && IsPlacedLetter(c)) {
+            row += c;
+            continue;
+        }
         if (c != 'X' && c != '.' && c != ' ') {
             const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(drawn, at), 1);
             throw BoardFileError(line, Quoted(drawn.substr(at, length)) + " in column " + std::to_string(at + 1) +
-                                           " of the drawing: use X for a cell and . or a space for none");
+                                           (letters ? " of the drawing: use X for a cell, a to z for a cell of a "
+                                                      "placed piece and . or a space for none"
+                                                    : " of the drawing: use X for a cell and . or a space for none"));
         }
         row += c == 'X' ? 'X' : '.';
     }
-    const std::size_t lastCell = row.find_last_of('X');
+    const std::size_t lastCell = row.find_last_not_of('.');
     row.resize(lastCell == std::string::npos ? 0 : lastCell + 1);
     if (static_cast<int>(row.size()) > maxColumns)
         throw BoardFileError(line, "the drawing is wider than " + std::to_string(maxColumns) + " columns");
@@ -314,6 +323,55 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
+// The cells of one letter of a drawing, and the line (1 = the file's
+// first) where it first appears.
+struct LetterCells {
+    int Line = 0;
+    std::vector<GridPosition> Cells;  // line and column of the drawing
+};
+
+// The pieces the letters place, each letter in turn from a: one copy of the
+// first kind whose orientations hold its shape and that has a copy left.
+std::vector<PlacedPiece> PlacedPieces(const std::map<char, LetterCells>& letters, const std::vector<PieceKind>& kinds,
+                                      bool mirror) {
+    std::vector<PlacedPiece> placed;
+    std::vector<int> used(kinds.size(), 0);
+    const int pieces = PieceTotal(kinds);
+    for (const auto& [letter, found] : letters) {
+        const std::string name = Quoted(std::string(1, letter));
+        if (static_cast<int>(placed.size()) == pieces)
+            throw BoardFileError(found.Line, name + " places one piece more than the set has (" +
+                                                 std::to_string(pieces) + (pieces == 1 ? " piece)" : " pieces)"));
+        if (!IsConnected(found.Cells))
+            throw BoardFileError(found.Line, "the cells of " + name + " are not joined edge to edge");
+        const Shape shape = NormalizedShape(found.Cells);
+        std::optional<std::size_t> fits;
+        std::optional<std::size_t> free;
+        for (std::size_t kind = 0; kind < kinds.size() && !free; ++kind) {
+            const std::vector<Shape> orientations = KindOrientations(kinds[kind], mirror);
+            if (std::find(orientations.begin(), orientations.end(), shape) == orientations.end()) continue;
+            if (!fits) fits = kind;
+            if (used[kind] < kinds[kind].Copies) free = kind;
+        }
+        if (!fits)
+            throw BoardFileError(found.Line, "the cells of " + name + " (" + std::to_string(found.Cells.size()) +
+                                                 (found.Cells.size() == 1 ? " triangle" : " triangles") +
+                                                 ") are no piece of the set in an orientation it allows");
+        if (!free) {
+            const PieceKind& kind = kinds[*fits];
+            throw BoardFileError(found.Line, name + " is piece " + kind.Name + ", but " +
+                                                 (kind.Copies == 1 ? "its one copy is placed by another letter already"
+                                                                   : "its " + std::to_string(kind.Copies) +
+                                                                         " copies are placed by other letters already"));
+        }
+        ++used[*free];
+        std::vector<GridPosition> cells = found.Cells;
+        std::sort(cells.begin(), cells.end(), SearchOrderLess);
+        placed.push_back({letter, static_cast<int>(*free), std::move(cells)});
+    }
+    return placed;
+}
+
 // syms limits piece J to its first orientations; a value that leaves some
 // covering out with all its images under the board's symmetries is refused.
 void CheckSymsLosesNothing(const BoardFileContents& contents, int symsLine) {
@@ -411,13 +469,23 @@ BoardFileContents ParseBoardFile(std::string_view text) {
                              "the drawing starts with a blank line, which would turn every triangle over: start "
                              "it on the line after \"board:\" (a line of dots keeps a line free)");
     int cells = 0;
+    std::map<char, LetterCells> letters;
     for (std::size_t i = next; i < end; ++i) {
         const int line = static_cast<int>(i) + 1;
         if (static_cast<int>(i - next) == limits.Lines)
             throw BoardFileError(line, "the drawing is longer than " + std::to_string(limits.Lines) + " lines");
-        contents.Drawing.push_back(DrawingRow(lines[i], line, limits.Columns));
-        cells += static_cast<int>(std::count(contents.Drawing.back().begin(), contents.Drawing.back().end(), 'X'));
+        std::string row = DrawingRow(lines[i], line, limits.Columns, second);
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            if (!IsPlacedLetter(row[column])) continue;
+            LetterCells& found = letters[row[column]];
+            if (found.Cells.empty()) found.Line = line;
+            found.Cells.push_back({static_cast<int>(i - next), static_cast<int>(column)});
+            row[column] = 'X';
+        }
+        cells += static_cast<int>(std::count(row.begin(), row.end(), 'X'));
+        contents.Drawing.push_back(std::move(row));
     }
+    if (!letters.empty()) contents.Placed = PlacedPieces(letters, contents.Kinds, contents.Mirror);
     if (cells == 0) throw BoardFileError(boardLine, "the drawing has no cells");
     if (cells > limits.Cells)
         throw BoardFileError(boardLine, "the drawing has " + std::to_string(cells) + " cells, more than " +
@@ -494,7 +562,16 @@ std::string BoardFileText(const BoardFileContents& contents) {
         if (contents.Syms) text += "syms: " + std::to_string(*contents.Syms) + "\n";
     }
     text += "board:\n";
-    for (const std::string& row : contents.Drawing) text += row + "\n";
+    std::vector<std::string> drawing = contents.Drawing;
+    for (const PlacedPiece& piece : contents.Placed)
+        for (const GridPosition& cell : piece.Cells) {
+            const auto line = static_cast<std::size_t>(cell.Line);
+            const auto column = static_cast<std::size_t>(cell.X);
+            if (drawing.size() <= line) drawing.resize(line + 1);
+            if (drawing[line].size() <= column) drawing[line].resize(column + 1, '.');
+            drawing[line][column] = piece.Letter;
+        }
+    for (const std::string& row : drawing) text.append(row).append("\n");
     return text;
 }
 

@@ -16,7 +16,9 @@
 //
 // The drawing has one line per strip of the grid; each character is one
 // triangle, "X" a cell and "." or a space none. The triangle in line i,
-// column j points up when i + j is even.
+// column j points up when i + j is even. In version 2 the letters a to z
+// mark cells covered by pieces placed in advance: the cells of one letter
+// are one piece of the set, and the search covers the rest.
 
 #include <cstdint>
 #include <optional>
@@ -52,6 +54,9 @@ struct BoardFileContents {
     bool Mirror = true;                 // version 2: whether pieces may be turned over
     std::optional<int> Syms;            // none: every orientation of every piece
     std::vector<std::string> Drawing;   // lines of 'X' and '.', trailing blank lines dropped
+    // Version 2: the pieces placed in advance, by letter; their cells (line
+    // and column of the drawing, where Drawing has an 'X') are the board's.
+    std::vector<PlacedPiece> Placed;
 };
 
 // What is wrong with a board file, and on which line (1 = the first).

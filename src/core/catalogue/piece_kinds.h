@@ -26,6 +26,16 @@ struct PieceKind {
     friend bool operator==(const PieceKind&, const PieceKind&) = default;
 };
 
+// A piece placed on the board in advance: one copy of a kind on these
+// cells, which every covering of the board holds.
+struct PlacedPiece {
+    char Letter = 'a';  // its letter in the board file's drawing
+    int Kind = 0;       // index into the board's kinds
+    std::vector<GridPosition> Cells;  // in search order
+
+    friend bool operator==(const PlacedPiece&, const PlacedPiece&) = default;
+};
+
 // The orientations a covering may give the kind, in the order a search
 // tries them: its turns, and where pieces may be turned over (mirror) and
 // it is not one-sided, those of its mirror image.
