@@ -150,9 +150,10 @@ std::vector<CellMap> BoardSymmetries(const std::vector<Triangle>& cells, const s
 
 class KindCounter {
 public:
-    KindCounter(const Shape& board, const std::vector<KindPiece>& pieces, bool keep)
+    KindCounter(const Shape& board, const std::vector<KindPiece>& pieces, bool keep, const std::vector<FixedPiece>& fixed)
         : cells_(board.begin(), board.end()), keep_(keep) {
         for (std::size_t i = 0; i < cells_.size(); ++i) index_.emplace(cells_[i], static_cast<int>(i));
+        std::vector<int> kindOfPiece;
         for (const KindPiece& piece : pieces) {
             std::set<Shape> orientations;
             for (int turns = 0; turns < 6; ++turns)
@@ -161,16 +162,31 @@ public:
                         orientations.insert(Normalised(Transform(piece.Form, turns, reflect)));
             const auto same = std::find_if(kinds_.begin(), kinds_.end(),
                                            [&](const Kind& k) { return k.orientations == orientations; });
+            kindOfPiece.push_back(static_cast<int>(same - kinds_.begin()));
             if (same != kinds_.end())
                 same->copies += piece.Copies;
             else
                 kinds_.push_back({orientations, piece.Copies});
         }
         FindPlacements();
+        for (const FixedPiece& piece : fixed) {
+            std::vector<int> cells;
+            for (const Triangle& t : piece.Cells) cells.push_back(index_.at(t));
+            std::sort(cells.begin(), cells.end());
+            fixed_.emplace_back(std::move(cells), kindOfPiece[piece.Piece]);
+        }
+        std::sort(fixed_.begin(), fixed_.end());
         for (const CellMap& map : BoardSymmetries(cells_, index_)) AddSymmetry(map);
         left_.resize(kinds_.size());
         for (std::size_t k = 0; k < kinds_.size(); ++k) left_[k] = kinds_[k].copies;
         owner_.assign(cells_.size(), -1);
+        // The fixed pieces lie on the board before the search begins.
+        for (const auto& [cells, kind] : fixed_) {
+            placements_.push_back({kind, cells});
+            for (const int cell : cells) owner_[static_cast<std::size_t>(cell)] = static_cast<int>(placements_.size() - 1);
+            --left_[static_cast<std::size_t>(kind)];
+            placed_.push_back(placements_.size() - 1);
+        }
     }
 
     KindBruteForce Run() {
@@ -237,6 +253,8 @@ private:
             if (onto == kinds_.end()) return;
             symmetry.kindImage.push_back(static_cast<int>(onto - kinds_.begin()));
         }
+        // The fixed pieces, mapped, must be the fixed pieces.
+        if (!fixed_.empty() && Mapped(symmetry, fixed_) != fixed_) return;
         symmetries_.push_back(std::move(symmetry));
     }
 
@@ -265,23 +283,27 @@ private:
         }
     }
 
+    // The pieces under the symmetry, sorted.
+    static Pieces Mapped(const Symmetry& s, const Pieces& pieces) {
+        Pieces image;
+        for (const auto& [cells, kind] : pieces) {
+            std::vector<int> moved;
+            for (const int cell : cells) moved.push_back(s.cellImage[static_cast<std::size_t>(cell)]);
+            std::sort(moved.begin(), moved.end());
+            image.emplace_back(std::move(moved), s.kindImage[static_cast<std::size_t>(kind)]);
+        }
+        std::sort(image.begin(), image.end());
+        return image;
+    }
+
     void Found() {
         ++result_.count.coverings;
         Pieces self;
         for (const std::size_t p : placed_) self.emplace_back(placements_[p].cells, placements_[p].kind);
         std::sort(self.begin(), self.end());
         bool least = true;
-        for (const Symmetry& s : symmetries_) {
-            Pieces image;
-            for (const auto& [cells, kind] : self) {
-                std::vector<int> moved;
-                for (const int cell : cells) moved.push_back(s.cellImage[static_cast<std::size_t>(cell)]);
-                std::sort(moved.begin(), moved.end());
-                image.emplace_back(std::move(moved), s.kindImage[static_cast<std::size_t>(kind)]);
-            }
-            std::sort(image.begin(), image.end());
-            if (image < self) least = false;
-        }
+        for (const Symmetry& s : symmetries_)
+            if (Mapped(s, self) < self) least = false;
         if (least) ++result_.count.distinct;
         if (!keep_) return;
         KindCovering covering;
@@ -303,6 +325,7 @@ private:
     std::vector<int> left_;   // copies of each kind not yet placed
     std::vector<int> owner_;  // each cell's placement, -1 while free
     std::vector<std::size_t> placed_;
+    Pieces fixed_;
     KindBruteForce result_;
 };
 
@@ -329,8 +352,9 @@ Shape DrawingShape(const std::vector<std::string>& drawing) {
 
 BruteForceCount CountByBruteForce(const Shape& board, std::uint32_t pieces) { return Counter(board, pieces).Run(); }
 
-KindBruteForce KindCoveringsByBruteForce(const Shape& board, const std::vector<KindPiece>& pieces, bool keepCoverings) {
-    return KindCounter(board, pieces, keepCoverings).Run();
+KindBruteForce KindCoveringsByBruteForce(const Shape& board, const std::vector<KindPiece>& pieces, bool keepCoverings,
+                                         const std::vector<FixedPiece>& fixed) {
+    return KindCounter(board, pieces, keepCoverings, fixed).Run();
 }
 
 }  // namespace tessalune::testing

@@ -55,7 +55,16 @@ struct KindBruteForce {
 // copy lies where are one. Distinct counts them up to the board's turns and
 // reflections that map each kind's orientations onto those of a kind with
 // as many copies.
+//
+// Pieces placed in advance (fixed) lie where they are in every covering,
+// each a copy of its piece, and the rest of the board is covered by the
+// copies left; a symmetry then counts only where it also maps each fixed
+// piece onto a fixed piece of the kind it maps the piece's kind to.
+struct FixedPiece {
+    Shape Cells;
+    std::size_t Piece = 0;  // index into the pieces
+};
 KindBruteForce KindCoveringsByBruteForce(const Shape& board, const std::vector<KindPiece>& pieces,
-                                         bool keepCoverings = false);
+                                         bool keepCoverings = false, const std::vector<FixedPiece>& fixed = {});
 
 }  // namespace tessalune::testing

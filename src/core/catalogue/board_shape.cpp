@@ -93,14 +93,17 @@ int UncoverablePart(const BoardDefinition& board) {
 }
 
 int UncoverableKindPart(const BoardDefinition& board) {
+    // Pieces placed in advance cover their cells: the parts are those of the
+    // cells left, covered by the pieces left.
+    const std::vector<GridPosition> cells = CellsLeft(board);
     // The sums of piece sizes that some choice of the pieces makes.
-    std::vector<bool> makes(board.Cells.size() + 1, false);
+    std::vector<bool> makes(cells.size() + 1, false);
     makes[0] = true;
-    for (const PieceKind& kind : KindsOf(board))
+    for (const PieceKind& kind : KindsLeft(board))
         for (int copy = 0; copy < kind.Copies; ++copy)
             for (std::size_t sum = makes.size(); sum-- > kind.Form.size();)
                 if (makes[sum - kind.Form.size()]) makes[sum] = true;
-    for (const int size : PartSizes(board.Cells))
+    for (const int size : PartSizes(cells))
         if (!makes[static_cast<std::size_t>(size)]) return size;
     return 0;
 }

@@ -36,7 +36,8 @@ int UncoverablePart(const BoardDefinition& board);
 
 // The size of a part of the board (its cells joined edge to edge) that no
 // choice of its pieces can cover exactly, its size being no sum of their
-// sizes; 0 when there is none.
+// sizes; 0 when there is none. With pieces placed in advance: a part of the
+// cells they leave, by the pieces left.
 int UncoverableKindPart(const BoardDefinition& board);
 
 // Sizes as words: "24", "14 and 10", "30, 24 and 18".

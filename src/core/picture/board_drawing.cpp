@@ -48,6 +48,21 @@ Point FillPoint(Scale scale, const GridPosition& p) {
     return {Round(scale.B * ((p.X + 2) / 2.0 + 3.0)) - Round(scale.B / 2.0), y};
 }
 
+MarkSquare MarkAt(Scale scale, const GridPosition& p) {
+    // An up triangle has the corners of the down triangle of its place
+    // turned over: its apex on top.
+    const SweepTriangle t = SweepTriangleAt(scale, p);
+    const int x = Round((t.XLeft + t.XRight + t.XApex) / 3.0);
+    const int y = p.Up() ? Round((t.YTop + 2.0 * t.YBottom) / 3.0) : Round((2.0 * t.YTop + t.YBottom) / 3.0);
+    const int half = std::max(1, scale.B / 14);
+    return {x - half, y - half, x + half + 1, y + half + 1};
+}
+
+Color MarkColor(Color fill) {
+    const double luma = 0.299 * (fill >> 16 & 0xFF) + 0.587 * (fill >> 8 & 0xFF) + 0.114 * (fill & 0xFF);
+    return luma < 96.0 ? White : Black;
+}
+
 PictureLayout LayoutOf(const BoardDefinition& board) { return LayoutOf(board, ImageWidth, ImageHeight); }
 
 PictureLayout LayoutOf(const BoardDefinition& board, int imageWidth, int imageHeight) {
@@ -114,6 +129,13 @@ void DrawBoard(Canvas& canvas, const BoardPicture& picture) {
         canvas.SetBrushColor(picture.ColorOf(grid.ValueAt(shifted.Line, shifted.X)));
         const Point p = FillPoint(scale, shifted);
         canvas.FloodFill(p.X, p.Y, Black);
+    }
+    // The marks go on after the fills, which they would stop.
+    for (const GridPosition& marked : picture.Marked) {
+        const GridPosition shifted{marked.Line, marked.X + picture.XShift};
+        canvas.SetBrushColor(MarkColor(picture.ColorOf(grid.ValueAt(shifted.Line, shifted.X))));
+        const MarkSquare mark = MarkAt(scale, shifted);
+        canvas.FillRect(mark.Left, mark.Top, mark.Right, mark.Bottom);
     }
 }
 

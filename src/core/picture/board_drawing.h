@@ -60,6 +60,17 @@ struct Point {
     int X;
     int Y;
 };
+
+// The mark in the middle of a triangle (its centroid): a square, Left <= x <
+// Right and Top <= y < Bottom in pixels, black, or white on a dark fill.
+struct MarkSquare {
+    int Left;
+    int Top;
+    int Right;
+    int Bottom;
+};
+MarkSquare MarkAt(Scale scale, const GridPosition& p);
+Color MarkColor(Color fill);
 // Where a fill that starts in this triangle starts: halfway up the strip,
 // in the middle of the triangle.
 Point FillPoint(Scale scale, const GridPosition& p);

@@ -38,6 +38,9 @@ struct BoardPicture {
     std::vector<GridPosition> Fills = std::vector<GridPosition>(PieceCount);
     // The colour of value v is Palette[v + 1]; none: PieceColors.
     std::vector<Color> Palette;
+    // Cells (in their places before XShift) with a mark in their middle:
+    // those of pieces placed in advance.
+    std::vector<GridPosition> Marked;
 
     // The value at a triangle of the grid: -1 when it is no cell of the board.
     std::int32_t ValueAt(const GridPosition& p) const;

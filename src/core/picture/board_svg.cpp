@@ -122,6 +122,23 @@ BoardSvgBody BoardSvgBodyOf(const BoardPicture& picture, int width, int height) 
         AppendPoint(path, x2, y2, ' ');
     });
     svg += "<path d=\"" + path + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2\" stroke-linecap=\"square\"/>\n";
+    // The marks of placed pieces, the squares the canvas fills.
+    for (const GridPosition& marked : picture.Marked) {
+        const GridPosition at{marked.Line, marked.X + picture.XShift};
+        const MarkSquare mark = MarkAt(scale, at);
+        const Color under = regions.ColourOf(regions.RegionAt(at.Line, at.X)).value_or(0xFFFFFF);
+        svg.append("<rect x=\"")
+            .append(std::to_string(mark.Left))
+            .append("\" y=\"")
+            .append(std::to_string(mark.Top))
+            .append("\" width=\"")
+            .append(std::to_string(mark.Right - mark.Left))
+            .append("\" height=\"")
+            .append(std::to_string(mark.Bottom - mark.Top))
+            .append("\" fill=\"")
+            .append(SvgColour(MarkColor(under)))
+            .append("\"/>\n");
+    }
     return body;
 }
 

@@ -66,12 +66,24 @@ BoardPicture PictureOfKindCovering(const BoardDefinition& board, const Placement
         for (const std::int32_t cell : options.CellsOf(option))
             picture.Cells[static_cast<std::size_t>(cell)].Value = static_cast<std::int16_t>(p + 1);
         picture.Fills.push_back(board.Cells[static_cast<std::size_t>(option.Anchor)]);
+        // Pieces placed in advance carry a mark on each triangle.
+        if (IsPlacedCell(board, board.Cells[static_cast<std::size_t>(option.Anchor)]))
+            for (const std::int32_t cell : options.CellsOf(option))
+                picture.Marked.push_back(board.Cells[static_cast<std::size_t>(cell)]);
     }
     return picture;
 }
 
 CoveringPictureResult KindCoveringPicture(const BoardDefinition& board, std::int64_t number, CoveringOrder order) {
-    if (number <= 0) return {PictureOfKindCovering(board, PlacementOptionsOf(board), {}), 0};
+    if (number <= 0) {
+        // The board before any search: the pieces placed in advance alone.
+        const PlacementOptions options = PlacementOptionsOf(board);
+        std::vector<std::int32_t> placed;
+        for (std::size_t o = 0; o < options.Options.size(); ++o)
+            if (IsPlacedCell(board, board.Cells[static_cast<std::size_t>(options.Options[o].Anchor)]))
+                placed.push_back(static_cast<std::int32_t>(o));
+        return {PictureOfKindCovering(board, options, placed), 0};
+    }
     std::optional<BoardPicture> kept;
     std::int64_t seen = 0;
     ForEachKindCovering(board, [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {

@@ -31,12 +31,14 @@ BoardPicture PictureOfCovering(const BoardDefinition& board, const Covering& cov
 
 // The picture of a covering of a board of piece kinds (its options): each
 // piece filled from its anchor in its colour (KindColor), with outlines
-// between any two pieces, copies of one kind too. No options: the empty board.
+// between any two pieces, copies of one kind too, and a mark on each
+// triangle of a piece placed in advance. No options: the empty board.
 BoardPicture PictureOfKindCovering(const BoardDefinition& board, const PlacementOptions& options,
                                    std::span<const std::int32_t> covering);
 
 // The picture of covering number N (in board order, or in the order asked,
-// from 1) of a board of piece kinds; 0 is the empty board.
+// from 1) of a board of piece kinds; 0 is the empty board (with the pieces
+// placed in advance).
 CoveringPictureResult KindCoveringPicture(const BoardDefinition& board, std::int64_t number,
                                           CoveringOrder order = {});
 

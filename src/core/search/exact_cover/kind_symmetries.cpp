@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
+
+#include "search/exact_cover/cell_index.h"
 
 namespace tessalune {
 
@@ -25,18 +28,51 @@ std::int32_t KindImageOf(const std::vector<PieceKind>& kinds, const std::vector<
     return -1;
 }
 
+// Each piece placed in advance as its kind and its cells by index, sorted.
+using PlacedByIndex = std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>>;
+
+PlacedByIndex PlacedPiecesByIndex(const BoardDefinition& board) {
+    const CellIndex index(board.Cells);
+    PlacedByIndex placed;
+    for (const PlacedPiece& piece : board.Placed) {
+        std::vector<std::int32_t> cells;
+        for (const GridPosition& cell : piece.Cells) cells.push_back(index.At(cell));
+        std::sort(cells.begin(), cells.end());
+        placed.emplace_back(piece.Kind, std::move(cells));
+    }
+    return placed;
+}
+
+// Whether the symmetry maps each piece placed in advance onto a placed
+// piece of the kind it maps the piece's kind to: every covering holds the
+// placed pieces, so only then are the images of coverings coverings.
+bool KeepsPlacedPieces(const KindSymmetry& symmetry, const PlacedByIndex& placed) {
+    for (const auto& [kind, cells] : placed) {
+        std::vector<std::int32_t> image;
+        for (const std::int32_t cell : cells)
+            image.push_back(symmetry.Cells.Image[static_cast<std::size_t>(cell)]);
+        std::sort(image.begin(), image.end());
+        const std::pair<std::int32_t, std::vector<std::int32_t>> wanted{
+            symmetry.KindImage[static_cast<std::size_t>(kind)], std::move(image)};
+        if (std::find(placed.begin(), placed.end(), wanted) == placed.end()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<KindSymmetry> KindSymmetries(const BoardDefinition& board, const PlacementOptions& options) {
     const bool mirror = !HasPieceKinds(board) || board.Mirror;
     std::vector<std::vector<Shape>> orientations;
     for (const PieceKind& kind : options.Kinds) orientations.push_back(KindOrientations(kind, mirror));
+    const PlacedByIndex placed = PlacedPiecesByIndex(board);
     std::vector<KindSymmetry> symmetries;
     for (const BoardSymmetry& symmetry : Symmetries(board.Cells)) {
         KindSymmetry mapped{symmetry, {}};
         for (std::size_t kind = 0; kind < options.Kinds.size(); ++kind)
             mapped.KindImage.push_back(KindImageOf(options.Kinds, orientations, kind, symmetry));
-        if (std::find(mapped.KindImage.begin(), mapped.KindImage.end(), -1) == mapped.KindImage.end())
+        if (std::find(mapped.KindImage.begin(), mapped.KindImage.end(), -1) == mapped.KindImage.end() &&
+            KeepsPlacedPieces(mapped, placed))
             symmetries.push_back(std::move(mapped));
     }
     return symmetries;

@@ -4,7 +4,9 @@
 // a symmetry of the board maps one onto the other. A symmetry counts only
 // when it maps every covering to a covering of the same pieces: each kind's
 // orientations onto those of a kind with as many copies (with mirror: no, a
-// reflection only where every piece's mirror image is in the set).
+// reflection only where every piece's mirror image is in the set), and
+// that maps each piece placed in advance onto a placed piece of the kind
+// it maps the piece's kind to.
 
 #include <cstdint>
 #include <span>

@@ -1,10 +1,12 @@
 #include "search/exact_cover/kind_turn.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "catalogue/board_transform.h"
 #include "search/exact_cover/cell_first_search.h"
+#include "search/exact_cover/cell_index.h"
 #include "search/turn/walk_random.h"
 
 namespace tessalune {
@@ -37,7 +39,17 @@ BoardDefinition FastestKindTurn(const BoardDefinition& board) {
     double bestCost = std::numeric_limits<double>::infinity();
     for (int turns = 0; turns < 6; ++turns) {
         BoardDefinition turned = board;
-        if (turns > 0) turned.Cells = TransformedCells(board.Cells, {turns, false});
+        if (turns > 0) {
+            turned.Cells = TransformedCells(board.Cells, {turns, false});
+            // The pieces placed in advance turn with their cells.
+            const std::vector<int> image = TransformedIndices(board.Cells, {turns, false});
+            const CellIndex index(board.Cells);
+            for (PlacedPiece& piece : turned.Placed) {
+                for (GridPosition& cell : piece.Cells)
+                    cell = turned.Cells[static_cast<std::size_t>(image[static_cast<std::size_t>(index.At(cell))])];
+                std::sort(piece.Cells.begin(), piece.Cells.end(), SearchOrderLess);
+            }
+        }
         const double cost = EstimatedCost(turned);
         if (cost < bestCost) {
             bestCost = cost;

@@ -33,7 +33,9 @@ struct PlacementOptions {
 };
 
 // The options of the board's pieces (KindsOf) with the orientations the
-// board allows.
+// board allows. A piece placed in advance is the one option on its cells:
+// every covering holds it, and in a covering's options it is one like any
+// other.
 PlacementOptions PlacementOptionsOf(const BoardDefinition& board);
 
 }  // namespace tessalune
