@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -182,6 +183,64 @@ TEST_F(PieceSetCommands, ExportWritesVersionTwoAndDrawPicturesIt) {
     const CliRun drawing = RunCommand({"list", path, "--drawing"});
     EXPECT_EQ(drawing.status, cli::ExitUsage);
     EXPECT_NE(drawing.err.find("--drawing lists the coverings of version-1 boards only"), std::string::npos);
+}
+
+// Two straight pentiamonds placed in advance, which the half turn swaps.
+const std::string TwoBarsFile =
+    "tessalune board 2\n"
+    "name: Two bars\n"
+    "pieces: pentiamonds x2\n"
+    "board:\n"
+    "..aaaaaXXXX\n"
+    ".XXXXXXXXXXX\n"
+    ".XXXXXXXXXXX\n"
+    "..XXXXbbbbb\n";
+
+TEST_F(PieceSetCommands, PlacedPiecesAreCheckedCountedListedAndExported) {
+    const std::string path = Write("bars.board", TwoBarsFile);
+    const CliRun check = RunCommand({"check", path});
+    ASSERT_EQ(check.status, cli::ExitOk) << check.err;
+    EXPECT_EQ(check.out,
+              "name: Two bars\ncells: 40\npieces: 8 (5-1 x2, 5-2 x2, 5-3 x2, 5-4 x2)\nmirror: yes\n"
+              "placed: 2 (a = 5-3, b = 5-3)\nsymmetries: 4 (keeping the placed pieces: 2)\n"
+              "parts: 1 (30 cells left to cover)\nno part rules out a covering\n");
+
+    const CliRun count = RunCommand({"count", path, "--distinct", "--quiet"});
+    ASSERT_EQ(count.status, cli::ExitOk) << count.err;
+    EXPECT_EQ(count.out.substr(0, 35), "Two bars  5 coverings, 4 distinct  ");
+
+    // Each line describes the whole board: the placed pieces where they lie.
+    for (const std::vector<std::string>& order :
+         {std::vector<std::string>{}, {"--order", "fast"}, {"--random", "9"}, {"--distinct"}}) {
+        std::vector<std::string> args = {"list", path, "--quiet"};
+        args.insert(args.end(), order.begin(), order.end());
+        const CliRun list = RunCommand(args);
+        ASSERT_EQ(list.status, cli::ExitOk) << list.err;
+        std::vector<std::string> lines = Lines(list.out);
+        ASSERT_FALSE(lines.empty());
+        lines.pop_back();
+        EXPECT_EQ(lines.size(), order == std::vector<std::string>{"--distinct"} ? 4u : 5u);
+        for (const std::string& line : lines) {
+            EXPECT_NE(line.find("5-3:0.3,0.5,0.2,0.4,0.6"), std::string::npos) << line;
+            EXPECT_NE(line.find("5-3:3.6,3.8,3.10,3.7,3.9"), std::string::npos) << line;
+            EXPECT_EQ(std::count(line.begin(), line.end(), ' '), 7) << line;
+        }
+    }
+
+    const CliRun exported = RunCommand({"export", path, "-o", PathOf("copy.board")});
+    ASSERT_EQ(exported.status, cli::ExitOk) << exported.err;
+    std::string expected = TwoBarsFile;
+    expected.replace(expected.find("pentiamonds x2"), 14, "5-1 x2, 5-2 x2, 5-3 x2, 5-4 x2");
+    EXPECT_EQ(Contents(PathOf("copy.board")), expected);
+    const CliRun draw = RunCommand({"draw", path, "1", "-o", PathOf("picture.svg")});
+    EXPECT_EQ(draw.status, cli::ExitOk) << draw.err;
+}
+
+TEST_F(PieceSetCommands, ABrokenPlacementIsOneLineAndStatusTwo) {
+    const std::string path = Write("broken.board", "tessalune board 2\nname: B\npieces: moniamonds\nboard:\n.\nab\n");
+    const CliRun run = RunCommand({"count", path});
+    EXPECT_EQ(run.status, cli::ExitUsage);
+    EXPECT_EQ(run.err, "tessalune-cli: " + path + ":6: \"b\" places one piece more than the set has (1 piece)\n");
 }
 
 // A count past the range of 64 bits says so and fails (the diamond
