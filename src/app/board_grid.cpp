@@ -61,7 +61,10 @@ void BoardGrid::paintEvent(QPaintEvent* event) {
     for (int line = firstLine; line <= lastLine; ++line)
         for (int x = firstColumn; x <= lastColumn; ++x) {
             const GridPosition p{line, x};
-            painter.setBrush(ColourOf(ShownAsCell(p) ? editor_grid::CellColour : editor_grid::EmptyColour));
+            const bool cell = ShownAsCell(p);
+            painter.setBrush(ColourOf(!cell                    ? editor_grid::EmptyColour
+                                      : board_->PlacedAt(p) ? editor_grid::PlacedColour
+                                                            : editor_grid::CellColour));
             painter.drawPolygon(geometry_.Polygon(p));
         }
 }

@@ -48,14 +48,12 @@ void Draw(EditedBoard& board, const std::vector<std::string>& drawing) {
 }
 
 // The drawing of the board's cells moved up and to the left.
-std::vector<std::string> DrawnLines(const EditedBoard& board) {
-    std::vector<std::string> drawing;
-    const std::vector<GridPosition> cells = board.Cells();
-    if (cells.empty()) return drawing;
-
-    // Moving every triangle up by some lines and left by some columns keeps
-    // its kind when the two numbers are both even or both odd; of the shifts
-    // that do, the one that leaves the fewest empty lines and columns.
+// How far the drawing moves up and to the left: every triangle up by some
+// lines and left by some columns keeps its kind when the two numbers are
+// both even or both odd; of the shifts that do, the one that leaves the
+// fewest empty lines and columns.
+GridPosition DrawingShift(const std::vector<GridPosition>& cells) {
+    if (cells.empty()) return {0, 0};
     int top = cells.front().Line, left = cells.front().X;
     for (const GridPosition& c : cells) left = std::min(left, c.X);
     int up = top, across = left;
@@ -65,14 +63,41 @@ std::vector<std::string> DrawnLines(const EditedBoard& board) {
         else
             --up;
     }
-    drawing.resize(static_cast<std::size_t>(cells.back().Line - up + 1));
+    return {up, across};
+}
+
+// The drawing of the board's cells moved up and to the left.
+std::vector<std::string> DrawnLines(const EditedBoard& board) {
+    std::vector<std::string> drawing;
+    const std::vector<GridPosition> cells = board.Cells();
+    if (cells.empty()) return drawing;
+    const GridPosition shift = DrawingShift(cells);
+    drawing.resize(static_cast<std::size_t>(cells.back().Line - shift.Line + 1));
     for (const GridPosition& c : cells) {
-        std::string& row = drawing[static_cast<std::size_t>(c.Line - up)];
-        const auto column = static_cast<std::size_t>(c.X - across);
+        std::string& row = drawing[static_cast<std::size_t>(c.Line - shift.Line)];
+        const auto column = static_cast<std::size_t>(c.X - shift.X);
         if (row.size() <= column) row.resize(column + 1, '.');
         row[column] = 'X';
     }
     return drawing;
+}
+
+// The pieces placed in advance that the board still holds: each on cells
+// of the board, of a kind it has; the kind as its index in the board's kinds.
+std::vector<PlacedPiece> PlacedPiecesKept(const EditedBoard& board, const GridPosition& shift) {
+    std::vector<PlacedPiece> kept;
+    for (const EditedPlacement& placed : board.Placed) {
+        const auto kind = std::find_if(board.Kinds.begin(), board.Kinds.end(), [&](const PieceKind& k) {
+            return k.Name == placed.Kind && k.OneSided == placed.OneSided;
+        });
+        const bool onCells = std::all_of(placed.Cells.begin(), placed.Cells.end(),
+                                         [&](const GridPosition& p) { return board.Has(p); });
+        if (kind == board.Kinds.end() || !onCells) continue;
+        PlacedPiece piece{placed.Letter, static_cast<int>(kind - board.Kinds.begin()), {}};
+        for (const GridPosition& p : placed.Cells) piece.Cells.push_back({p.Line - shift.Line, p.X - shift.X});
+        kept.push_back(std::move(piece));
+    }
+    return kept;
 }
 
 }  // namespace
@@ -83,6 +108,12 @@ std::vector<GridPosition> EditedBoard::Cells() const {
         for (int x = 0; x < Columns; ++x)
             if (cells_.test(Index({line, x}))) cells.push_back({line, x});
     return cells;
+}
+
+bool EditedBoard::PlacedAt(const GridPosition& p) const {
+    return std::any_of(Placed.begin(), Placed.end(), [&](const EditedPlacement& placed) {
+        return std::find(placed.Cells.begin(), placed.Cells.end(), p) != placed.Cells.end();
+    });
 }
 
 int CopiesOf(const EditedBoard& board, const PieceKind& piece) {
@@ -111,6 +142,7 @@ void SetCopies(EditedBoard& board, const PieceKind& piece, int copies) {
 }
 
 int FileVersionOf(const EditedBoard& board) {
+    if (!PlacedPiecesKept(board, {0, 0}).empty()) return 2;
     if (!board.Mirror || !std::all_of(board.Kinds.begin(), board.Kinds.end(), IsHexiamondOnce)) return 2;
     const std::vector<GridPosition> cells = board.Cells();
     if (static_cast<int>(cells.size()) > Version1Limits.Cells) return 2;
@@ -133,6 +165,10 @@ EditedBoard EditedBoardOf(const BoardFileContents& contents) {
     } else {
         board.Kinds = contents.Kinds;
         board.Mirror = contents.Mirror;
+        for (const PlacedPiece& piece : contents.Placed) {
+            const PieceKind& kind = contents.Kinds[static_cast<std::size_t>(piece.Kind)];
+            board.Placed.push_back({piece.Letter, kind.Name, kind.OneSided, piece.Cells});
+        }
     }
     Draw(board, contents.Drawing);
     return board;
@@ -152,6 +188,7 @@ BoardFileContents FileContentsOf(const EditedBoard& board) {
     } else {
         contents.Kinds = board.Kinds;
         contents.Mirror = board.Mirror;
+        contents.Placed = PlacedPiecesKept(board, DrawingShift(board.Cells()));
     }
     return contents;
 }

@@ -19,6 +19,18 @@
 
 namespace tessalune {
 
+// A piece placed in advance, as a version-2 board file gives it: its letter,
+// its kind by name, and its triangles on the grid. It is saved while the
+// board has a kind of that name and every one of its triangles.
+struct EditedPlacement {
+    char Letter = 'a';
+    std::string Kind;
+    bool OneSided = false;
+    std::vector<GridPosition> Cells;
+
+    friend bool operator==(const EditedPlacement&, const EditedPlacement&) = default;
+};
+
 // A triangle of the grid is a GridPosition with Line the line of the
 // drawing (0 to Lines - 1) and X its column (0 to Columns - 1): up when
 // Line + X is even, as in a board file.
@@ -35,6 +47,8 @@ public:
         if (OnGrid(p)) cells_.set(Index(p), cell);
     }
     int CellCount() const { return static_cast<int>(cells_.count()); }
+    // Whether a piece placed in advance lies on the triangle.
+    bool PlacedAt(const GridPosition& p) const;
     // Line by line, left to right.
     std::vector<GridPosition> Cells() const;
 
@@ -43,6 +57,7 @@ public:
     // one copy.
     std::vector<PieceKind> Kinds = HexiamondKinds();
     bool Mirror = true;       // whether pieces may be turned over
+    std::vector<EditedPlacement> Placed;
     std::optional<int> Syms;  // kept from a version-1 board while its cells stay (saved in version 1 only)
 
     friend bool operator==(const EditedBoard&, const EditedBoard&) = default;
@@ -64,8 +79,8 @@ int CopiesOf(const EditedBoard& board, const PieceKind& piece);
 void SetCopies(EditedBoard& board, const PieceKind& piece, int copies);
 
 // The version of the board file that holds the board: 1 while it has
-// hexiamonds only, each once, free to turn over, and fits version 1's
-// drawing; else 2.
+// hexiamonds only, each once, free to turn over, no piece placed in advance,
+// and fits version 1's drawing; else 2.
 int FileVersionOf(const EditedBoard& board);
 
 // The board of a board file, drawn where the file draws it.

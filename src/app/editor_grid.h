@@ -16,6 +16,7 @@ constexpr int Margin = 6;
 constexpr std::uint32_t BackgroundColour = 0xD5DCE6;  // around the triangles
 constexpr std::uint32_t EmptyColour = 0xFFFFFF;       // a triangle that is no cell
 constexpr std::uint32_t CellColour = 0x5B8BD0;        // a cell of the board
+constexpr std::uint32_t PlacedColour = 0xD9A441;      // a cell of a piece placed in advance
 constexpr std::uint32_t LineColour = 0xA9B3C1;        // the lines between triangles
 
 }  // namespace tessalune::editor_grid

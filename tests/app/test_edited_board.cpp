@@ -90,6 +90,37 @@ TEST(EditedBoard, SetCopiesKeepsTheFamiliesOrder) {
     EXPECT_EQ(CopiesOf(board, Named("4-2", true)), 1);
 }
 
+// Pieces placed in advance are kept as read and saved again, moved with the
+// drawing; one whose kind or triangles the board no longer has is not.
+TEST(EditedBoard, KeepsThePiecesPlacedInAdvance) {
+    const std::string text =
+        "tessalune board 2\nname: Placed\npieces: pentiamonds x2\nboard:\naaaXXXXXXXXXXXXXXXbbb\n.aaXXXXXXXXXXXXXXXbb\n";
+    const BoardFileContents contents = ParseBoardFile(text);
+    ASSERT_EQ(contents.Placed.size(), 2u);
+    EditedBoard board = EditedBoardOf(contents);
+    EXPECT_TRUE(board.PlacedAt({0, 1}));
+    EXPECT_FALSE(board.PlacedAt({0, 3}));
+    const std::string written = BoardFileText(contents);  // the families named by their pieces
+    EXPECT_EQ(BoardFileText(FileContentsOf(board)), written);
+
+    // Drawn elsewhere on the grid, the same file.
+    EditedBoard moved;
+    moved.Kinds = board.Kinds;
+    moved.Placed = board.Placed;
+    for (EditedPlacement& placed : moved.Placed)
+        for (GridPosition& p : placed.Cells) p = {p.Line + 4, p.X + 6};
+    for (const GridPosition& p : board.Cells()) moved.Set({p.Line + 4, p.X + 6}, true);
+    moved.Name = "Placed";
+    EXPECT_EQ(BoardFileText(FileContentsOf(moved)), written);
+
+    EditedBoard lessCells = board;
+    lessCells.Set({1, 19}, false);  // a triangle of b
+    EXPECT_EQ(FileContentsOf(lessCells).Placed.size(), 1u);
+    EditedBoard otherKinds = board;
+    SetCopies(otherKinds, Named("5-1"), 0);  // the kind of both
+    EXPECT_TRUE(FileContentsOf(otherKinds).Placed.empty());
+}
+
 TEST(EditedBoard, WhatKeepsADrawnPieceFromBeingOne) {
     const std::vector<PieceKind> known = {{"bar", NormalizedShape({{0, 0}, {0, 1}}), 1, false, true}};
     const Shape three = {{0, 0}, {0, 1}, {0, 2}};
