@@ -121,9 +121,9 @@ TEST(Cli, HelpOfTheProgramAndOfEachCommandGoesToStandardOutput) {
     const std::string ListUsage =
         "usage: tessalune-cli list BOARD [--limit N] [--order board|fast | --random SEED] [--drawing] [--distinct] "
         "[--threads N] [--quiet]";
-    const std::string DrawUsage = "usage: tessalune-cli draw BOARD N|--first|--random SEED|--sheet -o FILE.png";
+    const std::string DrawUsage = "usage: tessalune-cli draw BOARD N [--distinct]|--first|--random SEED|--sheet -o FILE.png";
     const HelpCall calls[] = {
-        {{"--help"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "draw BOARD N|--first|--random SEED|--sheet -o FILE.png"},
+        {{"--help"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "draw BOARD N [--distinct]|--first|--random SEED|--sheet -o FILE.png"},
         {{"-h"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "--version"},
         {{"help"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "count [BOARD...] [--distinct] [--threads N]"},
         {{"--help"}, "usage: tessalune-cli COMMAND [ARGUMENTS]", "export BOARD -o FILE.board"},

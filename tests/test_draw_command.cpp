@@ -25,6 +25,7 @@
 #include "picture/board_drawing.h"
 #include "picture/board_svg.h"
 #include "reference_search.h"
+#include "search/distinct_coverings.h"
 #include "session/covering_picture.h"
 
 namespace tessalune {
@@ -140,6 +141,41 @@ TEST_F(DrawCommand, WritesSvgWhenTheNameSaysSo) {
     }
 }
 
+// With --distinct, N counts the distinct coverings as list --distinct lists
+// them: of a board of the hexiamonds (every orientation, whatever its syms)
+// and of a board of other pieces.
+TEST_F(DrawCommand, DistinctDrawsTheNthDistinctCovering) {
+    const std::string strip = PathOf("strip.board");
+    std::ofstream(strip) << "tessalune board 2\nname: strip\npieces: pentiamonds x2\nboard:\nXXXXXXXXXXXXXXXXXXXXX\n"
+                            ".XXXXXXXXXXXXXXXXXXX\n";
+    const BoardDefinition pentas = BoardFromFile(ReadBoardFile(strip));
+    std::vector<BoardPicture> expected;
+    ForEachDistinctKindCovering(pentas, [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {
+        expected.push_back(PictureOfKindCovering(pentas, options, covering));
+        return true;
+    });
+    ASSERT_EQ(expected.size(), 5u);
+    BoardDefinition diamond = BuiltInBoards()[Diamond];
+    diamond.Syms = 0;
+    std::vector<BoardPicture> diamonds;
+    ForEachDistinctCovering(diamond, [&](const BoardDefinition& every, const Covering& covering) {
+        diamonds.push_back(PictureOfCovering(every, covering));
+        return diamonds.size() < 3;
+    });
+    struct Case {
+        std::string board;
+        int number;
+        const BoardPicture& picture;
+    };
+    for (const Case& test : {Case{strip, 1, expected[0]}, Case{strip, 5, expected[4]}, Case{"Diamond shape", 3, diamonds[2]}}) {
+        SCOPED_TRACE(test.board + " " + std::to_string(test.number));
+        const std::string file = PathOf("d.svg");
+        const CliRun run = RunCommand({"draw", test.board, std::to_string(test.number), "--distinct", "-o", file});
+        ASSERT_EQ(run.status, cli::ExitOk) << run.err;
+        EXPECT_EQ(Contents(file), BoardSvg(test.picture, ImageWidth, ImageHeight));
+    }
+}
+
 TEST_F(DrawCommand, CoveringZeroIsTheEmptyBoardOfTheFirstSetUp) {
     const std::string file = PathOf("empty.png");
     const CliRun run = RunCommand({"draw", "5", "0", "--output=" + file});
@@ -229,6 +265,9 @@ TEST_F(DrawCommand, BadCallsGiveOneLineStatusTwoAndLeaveNoFile) {
         {{"draw", "1", "1", "-o", file, "--output", file}, "option \"-o,--output\" is given more than once"},
         {{"draw", "1", "1", "--limit", "2", "-o", file}, "option \"--limit\" chooses the coverings of a sheet"},
         {{"draw", "1", "1", "--threads", "2", "-o", file}, "unknown option \"--threads\" for \"draw\""},
+        {{"draw", "1", "157", "--distinct", "-o", file}, "there is no distinct covering 157: \"Diamond shape\" has 156 distinct coverings"},
+        {{"draw", "1", "0", "--distinct", "-o", file}, "the covering number must be a whole number of at least 1, not \"0\""},
+        {{"draw", "1", "--first", "--distinct", "-o", file}, "--distinct draws the distinct covering of the number given"},
         {{"draw", "1", "1", "2", "-o", file}, "unexpected argument \"2\" for \"draw\""},
         {{"draw", "harmonica", "975", "-o", file}, "there is no covering 975: \"harmonica\" has 974 coverings"},
         {{"draw", "1", "9223372036854775807", "-o", file}, "\"Diamond shape\" has 156 coverings"},

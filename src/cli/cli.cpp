@@ -94,6 +94,8 @@ void Run(const CommandLine& line, std::ostream& out, std::ostream& err, Progress
                            : CoveringOrder{ListOrder::Random,
                                            static_cast<std::uint64_t>(ParseNumber(*line.Random, 0, "--random"))};
             DrawCovering(board, 1, order, *line.Output, out);
+        } else if (line.Distinct) {
+            DrawDistinctCovering(board, ParseNumber(line.CoveringNumber, 1, "the covering number"), *line.Output, out);
         } else {
             DrawCovering(board, ParseNumber(line.CoveringNumber, 0, "the covering number"), {}, *line.Output, out);
         }

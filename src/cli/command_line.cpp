@@ -246,7 +246,7 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
         "shows how far it has got, when it is a terminal.");
 
     CLI::App* draw = AddCommand(app, "draw", "write the picture of a covering, or a sheet of them, as a PNG or SVG file",
-                                "draw BOARD N|--first|--random SEED|--sheet -o FILE.png\n"
+                                "draw BOARD N [--distinct]|--first|--random SEED|--sheet -o FILE.png\n"
                                 "       draw BOARD --sheet [--distinct] [--limit N] [--order board|fast | --random SEED] "
                                 "-o FILE.png");
     draw->add_option("BOARD", board, boardHelp)->type_name("");
@@ -267,7 +267,9 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
                      "with --sheet: board (the default) or fast, the order of list --order\n"
                      "(version-2 boards)")
         ->type_name("ORDER");
-    draw->add_flag("--distinct", line.Distinct, "with --sheet: the distinct coverings only, as list --distinct gives them");
+    draw->add_flag("--distinct", line.Distinct,
+                   "N counts the distinct coverings, as list --distinct lists them, from 1; with\n"
+                   "--sheet: the distinct coverings only");
     draw->add_option("-o,--output", line.Output,
                      "the picture to write, FILE.png or FILE.svg (replaced only by a complete picture)")
         ->type_name("FILE.png");
@@ -436,7 +438,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 throw UsageError("--sheet draws the coverings of a list, not one: no --first (--order fast lists "
                                  "them in the order the fastest search finds them)");
         } else {
-            for (const char* sheetOption : {"--limit", "--order", "--distinct"})
+            for (const char* sheetOption : {"--limit", "--order"})
                 if (commands.Draw->count(sheetOption) != 0)
                     throw UsageError("option " + Quoted(sheetOption) + " chooses the coverings of a sheet: it goes with "
                                      "--sheet " + HelpHint("draw"));
@@ -444,6 +446,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (line.First && line.Random) throw UsageError("give --first or --random, not both");
             if (ordered && commands.Draw->count("N") != 0)
                 throw UsageError("give the covering's number or --first or --random, not both");
+            if (ordered && line.Distinct)
+                throw UsageError("--distinct draws the distinct covering of the number given, in board order: give "
+                                 "its number, not --first or --random");
             if (!ordered && commands.Draw->count("N") == 0)
                 throw UsageError("\"draw\" is missing an argument: the covering number " + HelpHint("draw"));
         }

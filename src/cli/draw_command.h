@@ -19,4 +19,9 @@ namespace tessalune::cli {
 void DrawCovering(const BoardDefinition& board, std::int64_t number, CoveringOrder order, const std::string& output,
                   std::ostream& out);
 
+// "draw N --distinct": the same for distinct covering number (from 1) of
+// the board, as "list --distinct" lists them, each the least of its images.
+void DrawDistinctCovering(const BoardDefinition& board, std::int64_t number, const std::string& output,
+                          std::ostream& out);
+
 }  // namespace tessalune::cli
