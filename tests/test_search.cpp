@@ -62,7 +62,8 @@ TEST_P(FullSearch, CountsEveryCoveringAndEndsWithAnEmptyBoard) {
     EXPECT_EQ(session.State().SolutionCount, count);
     EXPECT_EQ(listener.coverings.size(), static_cast<std::size_t>(count));
     EXPECT_EQ(listener.endings, 1);
-    EXPECT_TRUE(session.StopRequested());
+    EXPECT_TRUE(session.Exhausted());
+    EXPECT_FALSE(session.StopRequested());
     ExpectBoardEmpty(session.Board(), session.State());
     EXPECT_EQ(session.State().Depth(), 0);
     for (const std::string& covering : listener.coverings)
@@ -101,6 +102,7 @@ TEST(Search, SetUpResetsTheBoardButLeavesTheStacks) {
     EXPECT_EQ(state.Anchors, anchors);
     EXPECT_EQ(state.SolutionCount, 0);
     EXPECT_FALSE(session.StopRequested());
+    EXPECT_FALSE(session.Exhausted());
     EXPECT_EQ(state.PieceUsed, PieceFlags{});
     const testing::NumberedCells values = testing::NumberedValues(session.Board(), state);
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(values[k], -1);

@@ -158,7 +158,7 @@ void SearchWorker::RunKindSearch() {
 
 bool SearchWorker::StopRequested() const {
     if (kindGauge_) return kindGauge_->StopRequested() || kindGauge_->Share() >= 1.0;
-    return session_.StopRequested();
+    return session_.StopRequested() || session_.Exhausted();
 }
 
 double SearchWorker::LiveProgress() const { return kindGauge_ ? kindGauge_->Share() : 0.0; }

@@ -29,6 +29,7 @@ void SearchSession::SetUp(const BoardDefinition& board) {
     state_.PieceUsed.Fill(false);
     state_.SolutionCount = 0;
     stopRequested_ = false;
+    exhausted_ = false;
     progress_ = 0.0;
     setUp_ = true;
 }

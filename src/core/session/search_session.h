@@ -40,8 +40,9 @@ public:
     // the report under way, never in the middle of a step. Any thread may
     // call it while the search runs.
     void RequestStop() { stopRequested_.store(true, std::memory_order_relaxed); }
-    // Also true once a search is exhausted: the search ends when this is set.
     bool StopRequested() const { return stopRequested_.load(std::memory_order_relaxed); }
+    // The search set up last ran to its end: every covering was found.
+    bool Exhausted() const { return exhausted_.load(std::memory_order_relaxed); }
 
     // The board of the last set-up (an empty definition before the first).
     const BoardDefinition& Board() const { return board_; }
@@ -62,6 +63,7 @@ private:
     PictureLayout layout_;
     SearchState state_;
     std::atomic<bool> stopRequested_ = false;
+    std::atomic<bool> exhausted_ = false;
     bool setUp_ = false;
     double progress_ = 0.0;
     std::unique_ptr<Work> work_;  // what the search works on, kept for the next search

@@ -135,7 +135,7 @@ bool SessionObserver::AfterRemoval(int depth, PackedPlacement removed) {
 
 void SessionObserver::Exhausted() {
     session_.progress_ = 1.0;
-    session_.stopRequested_ = true;
+    session_.exhausted_ = true;
     ShowBoard(0);
     ShowUsed(0);
     for (int d = 1; d <= PieceCount; ++d) ShowEntry(d, LastTriedBy(d - 1));
