@@ -236,6 +236,12 @@ std::string StatusText(const EditedBoard& board) {
     if (const int part = UncoverablePartOf(board); part != 0)
         text += "; no covering is possible: a part of " + Counted(part, "cell");
     if (cells > MaxBoardCells) text += "; more cells than a board file holds (" + std::to_string(MaxBoardCells) + ")";
+    const std::vector<PlacedPiece> placed = PlacedPiecesKept(board, {0, 0});
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        text.append(i == 0 ? "; placed in advance: " : ", ")
+            .append(1, placed[i].Letter)
+            .append(" = ")
+            .append(board.Kinds[static_cast<std::size_t>(placed[i].Kind)].Name);
     return text;
 }
 

@@ -113,7 +113,9 @@ int UncoverablePartOf(const EditedBoard& board);
 // their sizes, the symmetries, and whether a part rules out every covering.
 //   "20 cells, 4 pieces need 24; 2 parts: 14 and 6 cells; symmetries: 1;
 //    no covering is possible: a part of 14 cells"
-// The pieces are counted with their copies and their triangles added.
+// The pieces are counted with their copies and their triangles added; the
+// pieces placed in advance that a save keeps are named last
+// ("; placed in advance: a = 5-1").
 std::string StatusText(const EditedBoard& board);
 
 }  // namespace tessalune

@@ -100,6 +100,8 @@ TEST(EditedBoard, KeepsThePiecesPlacedInAdvance) {
     EditedBoard board = EditedBoardOf(contents);
     EXPECT_TRUE(board.PlacedAt({0, 1}));
     EXPECT_FALSE(board.PlacedAt({0, 3}));
+    EXPECT_EQ(StatusText(board), "40 cells, 8 pieces need 40; 1 part: 40 cells; symmetries: 2; "
+                                 "placed in advance: a = 5-1, b = 5-1");
     const std::string written = BoardFileText(contents);  // the families named by their pieces
     EXPECT_EQ(BoardFileText(FileContentsOf(board)), written);
 
