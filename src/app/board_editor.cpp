@@ -31,7 +31,7 @@ class PaintCommand : public QUndoCommand {
 public:
     PaintCommand(EditedBoard& board, Changed changed, std::vector<GridPosition> triangles, bool cell)
         : board_(board), changed_(std::move(changed)), triangles_(std::move(triangles)), cell_(cell),
-          syms_(board.Syms) {
+          syms_(board.Syms), placed_(board.Placed) {
         const bool one = triangles_.size() == 1;
         setText(cell ? (one ? QStringLiteral("Add Triangle") : QStringLiteral("Add Triangles"))
                      : (one ? QStringLiteral("Remove Triangle") : QStringLiteral("Remove Triangles")));
@@ -39,11 +39,15 @@ public:
     void redo() override {
         for (const GridPosition& p : triangles_) board_.Set(p, cell_);
         board_.Syms.reset();
+        // A piece placed in advance goes with any of its triangles.
+        if (!cell_)
+            for (const GridPosition& p : triangles_) RemovePlacementAt(board_, p);
         changed_();
     }
     void undo() override {
         for (const GridPosition& p : triangles_) board_.Set(p, !cell_);
         board_.Syms = syms_;
+        board_.Placed = placed_;
         changed_();
     }
 
@@ -53,6 +57,30 @@ private:
     std::vector<GridPosition> triangles_;  // each changed by the command
     bool cell_;
     std::optional<int> syms_;
+    std::vector<EditedPlacement> placed_;
+};
+
+// A piece placed in advance, or taken away.
+class PlacementCommand : public QUndoCommand {
+public:
+    PlacementCommand(EditedBoard& board, Changed changed, std::vector<EditedPlacement> placed, const QString& what)
+        : board_(board), changed_(std::move(changed)), before_(board.Placed), after_(std::move(placed)) {
+        setText(what);
+    }
+    void redo() override {
+        board_.Placed = after_;
+        changed_();
+    }
+    void undo() override {
+        board_.Placed = before_;
+        changed_();
+    }
+
+private:
+    EditedBoard& board_;
+    Changed changed_;
+    std::vector<EditedPlacement> before_;
+    std::vector<EditedPlacement> after_;
 };
 
 // A change of the pieces, or of whether they may be turned over.
@@ -132,6 +160,13 @@ BoardEditor::BoardEditor(QString boardFolder, QWidget* parent)
     setTabOrder(ui->nameEdit, picker_);
     connect(picker_, &PiecePicker::PiecesChosen, this, &BoardEditor::PiecesChosen);
     connect(picker_, &PiecePicker::MirrorChosen, this, &BoardEditor::MirrorChosen);
+    connect(picker_, &PiecePicker::PlacingChanged, this, &BoardEditor::PlacingChanged);
+    connect(grid_, &BoardGrid::PlaceClicked, this, &BoardEditor::PlaceClicked);
+    connect(grid_, &BoardGrid::Hovered, this, [this](const GridPosition& p) {
+        hovered_ = p;
+        ShowPlacement();
+    });
+    connect(grid_, &BoardGrid::Turned, this, [this](int steps) { TurnPiece(steps); });
     connect(ui->nameEdit, &QLineEdit::textEdited, this, &BoardEditor::NameEdited);
 
     ui->newAction->setShortcuts(QKeySequence::New);
@@ -160,6 +195,21 @@ BoardEditor::BoardEditor(QString boardFolder, QWidget* parent)
     ui->toolBar->addAction(undo);
     ui->toolBar->addAction(redo);
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+
+    // Turning the piece to place, from the keyboard too.
+    turnAction_ = new QAction(QStringLiteral("&Turn Piece"), this);
+    turnAction_->setObjectName(QStringLiteral("turnPieceAction"));
+    turnAction_->setShortcut(QKeySequence(Qt::Key_R));
+    connect(turnAction_, &QAction::triggered, this, [this] { TurnPiece(1); });
+    flipAction_ = new QAction(QStringLiteral("Turn Piece &Over"), this);
+    flipAction_->setObjectName(QStringLiteral("flipPieceAction"));
+    flipAction_->setShortcut(QKeySequence(Qt::Key_F));
+    connect(flipAction_, &QAction::triggered, this, &BoardEditor::FlipPiece);
+    ui->editMenu->addSeparator();
+    ui->editMenu->addAction(turnAction_);
+    ui->editMenu->addAction(flipAction_);
+    turnAction_->setEnabled(false);
+    flipAction_->setEnabled(false);
 
     auto* search = new QAction(QStringLiteral("&Search"), this);
     search->setObjectName(QStringLiteral("searchAction"));
@@ -335,6 +385,70 @@ void BoardEditor::MirrorChosen(bool mirror) {
                                       mirror ? QStringLiteral("Turn Pieces Over") : QStringLiteral("Keep Pieces Face Up")));
 }
 
+void BoardEditor::PlacingChanged(bool placing) {
+    placeTurn_ = 0;
+    grid_->SetPlacing(placing);
+    turnAction_->setEnabled(placing);
+    flipAction_->setEnabled(placing);
+    ShowPlacement();
+}
+
+std::vector<Shape> BoardEditor::PlaceOrientations() const {
+    const std::optional<PieceKind> piece = picker_->ChosenPiece();
+    return piece ? KindOrientations(*piece, board_.Mirror) : std::vector<Shape>{};
+}
+
+Shape BoardEditor::PlaceOrientation() const {
+    const std::vector<Shape> orientations = PlaceOrientations();
+    if (orientations.empty()) return {};
+    const auto count = static_cast<int>(orientations.size());
+    return orientations[static_cast<std::size_t>(((placeTurn_ % count) + count) % count)];
+}
+
+void BoardEditor::TurnPiece(int steps) {
+    if (!picker_->Placing()) return;
+    placeTurn_ += steps;
+    ShowPlacement();
+}
+
+void BoardEditor::FlipPiece() {
+    if (!picker_->Placing()) return;
+    // The mirror image, where the piece may be turned over.
+    const std::vector<Shape> orientations = PlaceOrientations();
+    const Shape flipped = NormalizedShape(TransformedShape(PlaceOrientation(), 0, true));
+    const auto at = std::find(orientations.begin(), orientations.end(), flipped);
+    if (at != orientations.end()) placeTurn_ = static_cast<int>(at - orientations.begin());
+    ShowPlacement();
+}
+
+void BoardEditor::ShowPlacement() {
+    if (!picker_->Placing() || !EditedBoard::OnGrid(hovered_) || board_.PlacedAt(hovered_)) {
+        grid_->SetPreview({}, false);
+        return;
+    }
+    const std::optional<PieceKind> piece = picker_->ChosenPiece();
+    const std::vector<GridPosition> cells = ShapeAt(PlaceOrientation(), hovered_);
+    grid_->SetPreview(cells, piece && PlacementProblem(board_, *piece, cells).empty());
+}
+
+void BoardEditor::PlaceClicked(const GridPosition& p) {
+    EditedBoard changed = board_;
+    if (RemovePlacementAt(changed, p)) {
+        undoStack_.push(new PlacementCommand(board_, [this] { Refresh(); }, changed.Placed, QStringLiteral("Take Piece Away")));
+        return;
+    }
+    const std::optional<PieceKind> piece = picker_->ChosenPiece();
+    if (!piece) return;
+    std::vector<GridPosition> cells = ShapeAt(PlaceOrientation(), p);
+    if (const std::string problem = PlacementProblem(board_, *piece, cells); !problem.empty()) {
+        ShowMessage(QStringLiteral("The piece cannot be placed there: %1.").arg(QString::fromStdString(problem)));
+        return;
+    }
+    Place(changed, *piece, std::move(cells));
+    undoStack_.push(new PlacementCommand(board_, [this] { Refresh(); }, changed.Placed,
+                                         QStringLiteral("Place %1").arg(QString::fromStdString(piece->Name))));
+}
+
 void BoardEditor::NameEdited(const QString& text) {
     undoStack_.push(new RenameCommand(board_, [this] { Refresh(); }, text.toStdString()));
 }
@@ -344,6 +458,7 @@ void BoardEditor::Refresh() {
     if (ui->nameEdit->text() != name) ui->nameEdit->setText(name);
     picker_->Show(board_);
     grid_->BoardChanged();
+    ShowPlacement();
     statusText_ = QString::fromStdString(StatusText(board_));
     RecountIfChanged();
     ShowStatus();

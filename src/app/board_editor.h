@@ -78,6 +78,8 @@ private slots:
     void Painted(const std::vector<GridPosition>& triangles, bool cell);
     void PiecesChosen(const std::vector<PieceKind>& kinds, const QString& what);
     void MirrorChosen(bool mirror);
+    void PlacingChanged(bool placing);
+    void PlaceClicked(const GridPosition& p);
     void NameEdited(const QString& text);
     void SearchTriggered();
     void StartCount();
@@ -102,10 +104,21 @@ private:
     // pieces changed since it was last started.
     void RecountIfChanged();
     void ShowMessage(const QString& text);
+    // The piece to place in advance: its orientations as the board allows
+    // them, the one chosen by turning, and where it would go.
+    std::vector<Shape> PlaceOrientations() const;
+    Shape PlaceOrientation() const;
+    void TurnPiece(int steps);
+    void FlipPiece();
+    void ShowPlacement();
 
     std::unique_ptr<Ui::BoardEditor> ui;
     BoardGrid* grid_ = nullptr;  // in the scroll area
     PiecePicker* picker_ = nullptr;  // in the pieces box
+    QAction* turnAction_ = nullptr;
+    QAction* flipAction_ = nullptr;
+    int placeTurn_ = 0;             // the orientation of the piece to place
+    GridPosition hovered_{-1, -1};  // the triangle under the pointer while placing
     QUndoStack undoStack_;
     EditedBoard board_;
     QString path_;

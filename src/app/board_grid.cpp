@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -67,6 +68,40 @@ void BoardGrid::paintEvent(QPaintEvent* event) {
                                                             : editor_grid::CellColour));
             painter.drawPolygon(geometry_.Polygon(p));
         }
+    for (const GridPosition& p : preview_) {
+        if (!OnGrid(p)) continue;
+        painter.setBrush(ColourOf(previewFits_ ? editor_grid::PreviewColour : editor_grid::MisfitColour));
+        painter.drawPolygon(geometry_.Polygon(p));
+    }
+}
+
+void BoardGrid::SetPlacing(bool placing) {
+    placing_ = placing;
+    stroking_ = false;
+    stroke_.clear();
+    setMouseTracking(placing);
+    if (!placing) preview_.clear();
+    update();
+}
+
+void BoardGrid::SetPreview(std::vector<GridPosition> cells, bool fits) {
+    preview_ = std::move(cells);
+    previewFits_ = fits;
+    update();
+}
+
+void BoardGrid::wheelEvent(QWheelEvent* event) {
+    if (!placing_ || event->angleDelta().y() == 0) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    emit Turned(event->angleDelta().y() > 0 ? 1 : -1);
+    event->accept();
+}
+
+void BoardGrid::leaveEvent(QEvent* event) {
+    if (placing_) emit Hovered({-1, -1});
+    QWidget::leaveEvent(event);
 }
 
 void BoardGrid::mousePressEvent(QMouseEvent* event) {
@@ -76,6 +111,10 @@ void BoardGrid::mousePressEvent(QMouseEvent* event) {
     }
     const GridPosition p = TriangleAt(event->position());
     if (!OnGrid(p)) return;
+    if (placing_) {
+        emit PlaceClicked(p);
+        return;
+    }
     stroking_ = true;
     strokeCell_ = !board_->Has(p);
     stroke_.clear();
@@ -84,6 +123,10 @@ void BoardGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void BoardGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (placing_) {
+        emit Hovered(TriangleAt(event->position()));
+        return;
+    }
     if (stroking_ && (event->buttons() & Qt::LeftButton) != 0) StrokeTo(event->position());
 }
 

@@ -1,6 +1,7 @@
 #include "edited_board.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "catalogue/board_shape.h"
 
@@ -114,6 +115,67 @@ bool EditedBoard::PlacedAt(const GridPosition& p) const {
     return std::any_of(Placed.begin(), Placed.end(), [&](const EditedPlacement& placed) {
         return std::find(placed.Cells.begin(), placed.Cells.end(), p) != placed.Cells.end();
     });
+}
+
+std::vector<GridPosition> ShapeAt(const Shape& shape, const GridPosition& p) {
+    // The middle of each triangle in half sides across and down, and of the
+    // shape; the triangle that points as p does nearest the shape's middle
+    // goes on p, so that the piece lies around the pointer.
+    const auto middle = [](const GridPosition& c) {
+        return std::pair(c.X + 1.0, (c.Line + (c.Up() ? 2.0 : 1.0) / 3.0) * std::sqrt(3.0));
+    };
+    double x = 0.0, y = 0.0;
+    for (const GridPosition& c : shape) {
+        x += middle(c).first / static_cast<double>(shape.size());
+        y += middle(c).second / static_cast<double>(shape.size());
+    }
+    const GridPosition* anchor = nullptr;
+    double nearest = 0.0;
+    for (const GridPosition& c : shape) {
+        if (c.Up() != p.Up()) continue;
+        const auto [cx, cy] = middle(c);
+        const double distance = (cx - x) * (cx - x) + (cy - y) * (cy - y);
+        if (anchor == nullptr || distance < nearest - 1e-9) anchor = &c, nearest = distance;
+    }
+    if (anchor == nullptr) return {};
+    const int down = p.Line - anchor->Line, across = p.X - anchor->X;  // their sum is even: kinds stay
+    std::vector<GridPosition> cells;
+    for (const GridPosition& c : shape) cells.push_back({c.Line + down, c.X + across});
+    return cells;
+}
+
+std::string PlacementProblem(const EditedBoard& board, const PieceKind& piece, const std::vector<GridPosition>& cells) {
+    if (cells.empty() || !std::all_of(cells.begin(), cells.end(), [&](const GridPosition& p) { return board.Has(p); }))
+        return "the piece does not lie on cells of the board there";
+    if (std::any_of(cells.begin(), cells.end(), [&](const GridPosition& p) { return board.PlacedAt(p); }))
+        return "a piece placed before lies there";
+    const auto placed = std::count_if(board.Placed.begin(), board.Placed.end(), [&](const EditedPlacement& e) {
+        return e.Kind == piece.Name && e.OneSided == piece.OneSided;
+    });
+    if (placed >= CopiesOf(board, piece)) {
+        std::string problem(CopiesOf(board, piece) == 0 ? "the board has no piece " : "every copy of ");
+        problem.append(piece.Name);
+        if (CopiesOf(board, piece) != 0) problem.append(" is placed already");
+        return problem;
+    }
+    if (board.Placed.size() >= 26) return "26 pieces are placed already, a to z";
+    return {};
+}
+
+void Place(EditedBoard& board, const PieceKind& piece, std::vector<GridPosition> cells) {
+    char letter = 'a';
+    while (std::any_of(board.Placed.begin(), board.Placed.end(), [&](const EditedPlacement& e) { return e.Letter == letter; }))
+        ++letter;
+    board.Placed.push_back({letter, piece.Name, piece.OneSided, std::move(cells)});
+}
+
+bool RemovePlacementAt(EditedBoard& board, const GridPosition& p) {
+    const auto at = std::find_if(board.Placed.begin(), board.Placed.end(), [&](const EditedPlacement& e) {
+        return std::find(e.Cells.begin(), e.Cells.end(), p) != e.Cells.end();
+    });
+    if (at == board.Placed.end()) return false;
+    board.Placed.erase(at);
+    return true;
 }
 
 int CopiesOf(const EditedBoard& board, const PieceKind& piece) {

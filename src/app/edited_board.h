@@ -78,6 +78,20 @@ int CopiesOf(const EditedBoard& board, const PieceKind& piece);
 // among the family pieces already there, a drawn one after them all.
 void SetCopies(EditedBoard& board, const PieceKind& piece, int copies);
 
+// The triangles of the shape (one orientation of a piece) moved so that
+// its triangle nearest its middle among those that point as p does lies on
+// p.
+std::vector<GridPosition> ShapeAt(const Shape& shape, const GridPosition& p);
+// What keeps the piece from being placed in advance on the triangles (one
+// of its orientations): they must be cells of the board that no piece
+// placed before covers, the board must have a copy of the piece not placed
+// yet, and a letter left; empty when nothing does.
+std::string PlacementProblem(const EditedBoard& board, const PieceKind& piece, const std::vector<GridPosition>& cells);
+// Places the piece there under the first letter not taken.
+void Place(EditedBoard& board, const PieceKind& piece, std::vector<GridPosition> cells);
+// Takes away the piece placed on the triangle; false when there is none.
+bool RemovePlacementAt(EditedBoard& board, const GridPosition& p);
+
 // The version of the board file that holds the board: 1 while it has
 // hexiamonds only, each once, free to turn over, no piece placed in advance,
 // and fits version 1's drawing; else 2.

@@ -70,6 +70,11 @@ PiecePicker::PiecePicker(QWidget* parent) : QWidget(parent) {
     mirror_->setObjectName(QStringLiteral("mirrorBox"));
     draw_ = new QPushButton(QStringLiteral("&Draw a piece..."), this);
     draw_->setObjectName(QStringLiteral("drawPieceButton"));
+    place_ = new QPushButton(QStringLiteral("&Place"), this);
+    place_->setObjectName(QStringLiteral("placePieceButton"));
+    place_->setCheckable(true);
+    place_->setToolTip(QStringLiteral("Click the board to place the piece chosen there in advance, or a placed "
+                                      "piece to take it away; R or the wheel turns it, F turns it over"));
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("piecesSummary"));
     summary_->setWordWrap(true);
@@ -85,6 +90,7 @@ PiecePicker::PiecePicker(QWidget* parent) : QWidget(parent) {
     controls->addSpacing(12);
     controls->addWidget(mirror_);
     controls->addStretch();
+    controls->addWidget(place_);
     controls->addWidget(draw_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -97,7 +103,8 @@ PiecePicker::PiecePicker(QWidget* parent) : QWidget(parent) {
     setTabOrder(copies_, all_);
     setTabOrder(all_, none_);
     setTabOrder(none_, mirror_);
-    setTabOrder(mirror_, draw_);
+    setTabOrder(mirror_, place_);
+    setTabOrder(place_, draw_);
 
     connect(setChoice_, &QComboBox::currentIndexChanged, this, [this] { FillList(); });
     connect(list_, &QListWidget::itemChanged, this, &PiecePicker::ItemChanged);
@@ -107,8 +114,21 @@ PiecePicker::PiecePicker(QWidget* parent) : QWidget(parent) {
     connect(none_, &QPushButton::clicked, this, [this] { SetAll(false); });
     connect(mirror_, &QCheckBox::toggled, this, [this](bool on) { emit MirrorChosen(on); });
     connect(draw_, &QPushButton::clicked, this, &PiecePicker::DrawPiece);
+    connect(place_, &QPushButton::toggled, this, &PiecePicker::PlacingChanged);
+    connect(list_, &QListWidget::currentRowChanged, this, [this] {
+        if (place_->isChecked()) emit PlacingChanged(true);
+    });
     FillList();
 }
+
+std::optional<PieceKind> PiecePicker::ChosenPiece() const {
+    const int row = list_->currentRow();
+    const std::vector<PieceKind> pieces = SetPieces();
+    if (row < 0 || row >= static_cast<int>(pieces.size())) return std::nullopt;
+    return pieces[static_cast<std::size_t>(row)];
+}
+
+bool PiecePicker::Placing() const { return place_->isChecked(); }
 
 int PiecePicker::SetCount() const { return 2 * FamilyCount() + 1; }
 

@@ -5,12 +5,14 @@
 // checked when the board has it; a spin box gives the copies of the piece
 // chosen in the list; All and None take or leave every piece of the set.
 // Whether pieces may be turned over, a line that names every piece of the
-// board, and a button to draw a piece of one's own sit below. The picker
+// board, a button to draw a piece of one's own and a switch to place the
+// piece chosen on the board in advance sit below. The picker
 // only shows the board; what the user asks for it reports, for the editor
 // to apply (and to undo).
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "edited_board.h"
@@ -43,12 +45,17 @@ public:
     void ShowSet(int set);
     // Shows the set that holds the board's first piece.
     void ShowSetOfFirstPiece();
+    // The piece chosen in the list, one copy; none when the list is empty.
+    std::optional<PieceKind> ChosenPiece() const;
+    bool Placing() const;
 
 signals:
     // The board's pieces as the user wants them; what says what changed
     // ("Piece 5-2", "Copies of A", "All hexiamonds").
     void PiecesChosen(const std::vector<tessalune::PieceKind>& kinds, const QString& what);
     void MirrorChosen(bool mirror);
+    // "Place" was switched on or off, or another piece chosen while on.
+    void PlacingChanged(bool placing);
 
 private:
     // The pieces of the set shown, one copy each.
@@ -72,6 +79,7 @@ private:
     QPushButton* none_;
     QCheckBox* mirror_;
     QPushButton* draw_;
+    QPushButton* place_;
     QLabel* summary_;
 };
 

@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -720,6 +721,81 @@ TEST_F(BoardEditorTest, SearchSendsTheBoardAsDrawnToTheMainWindow) {
     EXPECT_EQ(Controls().boardList->currentText(), "Again (as drawn)");
 }
 
+// "Place" puts the piece chosen on the board in advance where the board is
+// clicked, turned by R; a click on it takes it away; where it does not fit,
+// or no copy is left, it is not placed and the editor says why; painting
+// a triangle of it away takes it away too. Each is a step to undo, and the
+// board saved holds the pieces placed.
+TEST_F(BoardEditorTest, PlacesPiecesInAdvance) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    const QString path = BoardFolder() + "/strip.board";
+    WriteFile(path, "tessalune board 2\nname: strip\npieces: pentiamonds x2\nboard:\nXXXXXXXXXXXXXXXXXXXXX\n"
+                    ".XXXXXXXXXXXXXXXXXXX\n");
+    ASSERT_TRUE(Editor().OpenFile(path));
+    EditorControl().pieceList->setCurrentRow(0);  // 5-1, two copies
+    auto* place = Child<QPushButton>(Editor(), "placePieceButton");
+    ASSERT_NE(place, nullptr);
+    Click(place);
+    ASSERT_TRUE(place->isChecked());
+
+    // Turned until it fits around a triangle by the corner.
+    const PieceKind first = Board().Kinds.front();
+    int turns = 0;
+    for (; turns < 12 && Board().Placed.empty(); ++turns) {
+        ClickTriangle({0, 1});
+        if (Board().Placed.empty()) Shortcut(QKeySequence(Qt::Key_R));
+    }
+    ASSERT_EQ(Board().Placed.size(), 1u);
+    EXPECT_FALSE(messages.empty());  // the orientations that did not fit said so
+    const EditedPlacement a = Board().Placed.front();
+    EXPECT_EQ(a.Letter, 'a');
+    EXPECT_EQ(a.Kind, first.Name);
+    const std::vector<Shape> orientations = KindOrientations(first, true);
+    EXPECT_NE(std::find(orientations.begin(), orientations.end(), NormalizedShape(a.Cells)), orientations.end());
+    for (const GridPosition& p : a.Cells) EXPECT_TRUE(Board().Has(p));
+    EXPECT_TRUE(Board().PlacedAt({0, 1}));
+
+    // The second copy at the other end; then a third is refused.
+    messages.clear();
+    for (int turn = 0; turn < 12 && Board().Placed.size() < 2; ++turn) {
+        ClickTriangle({0, 19});
+        if (Board().Placed.size() < 2) Shortcut(QKeySequence(Qt::Key_R));
+    }
+    ASSERT_EQ(Board().Placed.size(), 2u);
+    EXPECT_EQ(Board().Placed.back().Letter, 'b');
+    messages.clear();
+    ClickTriangle({0, 10});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "The piece cannot be placed there: every copy of " + first.Name + " is placed already.");
+    EXPECT_EQ(Board().Placed.size(), 2u);
+
+    // A click on a placed piece takes it away; undo brings it back.
+    ClickTriangle(a.Cells.back());
+    EXPECT_EQ(Board().Placed.size(), 1u);
+    Shortcut(QKeySequence::Undo);
+    EXPECT_EQ(Board().Placed.size(), 2u);
+
+    // Saved: the file holds both; it counts as the editor counts it.
+    ChooseFile(path);
+    Shortcut(QKeySequence::Save);
+    const BoardFileContents saved = ReadBoardFile(path.toStdString());
+    ASSERT_EQ(saved.Placed.size(), 2u);
+    ASSERT_TRUE(CountSettled());
+    const BoardDefinition board = BoardFromFile(saved);
+    EXPECT_EQ(CountText(), std::to_string(CountCoverings(board, 1)) + " coverings, " +
+                               std::to_string(CountDistinctCoverings(board, 1)) + " distinct");
+    EXPECT_NE(Status().find("placed in advance: a = 5-1, b = 5-1"), std::string::npos) << Status();
+
+    // Painting away a triangle of a placed piece takes the piece away.
+    Click(place);
+    ASSERT_FALSE(place->isChecked());
+    ClickTriangle(a.Cells.front());
+    EXPECT_EQ(Board().Placed.size(), 1u);
+    Shortcut(QKeySequence::Undo);
+    EXPECT_EQ(Board().Placed.size(), 2u);
+    EXPECT_TRUE(Board().Has(a.Cells.front()));
+}
+
 // A version-2 board opens with its pieces, copies, drawn pieces and
 // "mirror: no", shows the set of its first piece, counts as the command line
 // does, and is saved as it was read.
@@ -921,8 +997,9 @@ TEST_F(BoardEditorTest, EverythingButDrawingWorksFromTheKeyboard) {
         }
     }
     std::sort(menuActions.begin(), menuActions.end());
-    EXPECT_EQ(menuActions, (std::vector<std::string>{"closeAction", "newAction", "openAction", "redoAction",
-                                                     "saveAction", "saveAsAction", "searchAction", "undoAction"}));
+    EXPECT_EQ(menuActions, (std::vector<std::string>{"closeAction", "flipPieceAction", "newAction", "openAction",
+                                                     "redoAction", "saveAction", "saveAsAction", "searchAction",
+                                                     "turnPieceAction", "undoAction"}));
 }
 
 }  // namespace
