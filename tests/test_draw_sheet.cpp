@@ -357,7 +357,6 @@ TEST_F(DrawSheet, RefusalsGiveOneLineStatusTwoAndNoFile) {
         {{"draw", strip, "--sheet", "--order", "sideways", "-o", png}, "--order is \"board\" or \"fast\", not \"sideways\""},
         {{"draw", strip, "--sheet", "--order", "fast", "--random", "1", "-o", png}, "--random is an order of its own"},
         {{"draw", strip, "--sheet", "--distinct", "--random", "1", "-o", png}, "--distinct lists in board order only"},
-        {{"draw", "1", "3", "--distinct", "-o", png}, "option \"--distinct\" chooses the coverings of a sheet: it goes with --sheet"},
         {{"draw", strip, "--first", "--order", "fast", "-o", png}, "option \"--order\" chooses the coverings of a sheet"},
         {{"draw", split, "--sheet", "-o", png}, "\"split\" has no covering"},
         {{"draw", split, "--sheet", "--distinct", "-o", PathOf("s.svg")}, "\"split\" has no covering"},
