@@ -1,7 +1,6 @@
 #include "search/exact_cover/cell_first_tables.h"
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
 #include "search/exact_cover/cell_index.h"
@@ -19,6 +18,7 @@ constexpr int WindowLengths[] = {1, 2, 3, 4, 8, 16};
 
 CellFirstTables::CellFirstTables(const PlacementOptions& options, const std::vector<GridPosition>& cells) {
     CellCount = options.CellCount;
+    if (CellCount + 1 > UINT16_MAX) throw std::length_error("too many cells for the search's tables");
     NoCell = CellCount + 1;
     FindNeighbours(cells);
     SizeWindow(options);
@@ -80,17 +80,25 @@ void CellFirstTables::GroupOptions(const PlacementOptions& options) {
     for (; anchor < CellCount; ++anchor) groupsFrom_[At(anchor) + 1] = static_cast<std::int32_t>(groups_.size());
 }
 
+// A cell's mark says which option last claimed it as its own cell or as
+// a border cell, so that each is looked at once.
 void CellFirstTables::FindBorders(const PlacementOptions& options) {
     borderFrom_.assign(options.Options.size() + 1, 0);
+    border_.reserve(options.Cells.size() * 2);
+    std::vector<std::uint32_t> mark(At(NoCell) + 1, 0);
+    mark[At(NoCell)] = UINT32_MAX;  // never beside: it is no cell
     for (std::size_t o = 0; o < options.Options.size(); ++o) {
         const PlacementOption& option = options.Options[o];
+        const auto own = static_cast<std::uint32_t>(2 * o + 1);
+        const std::uint32_t beside = own + 1;
         const auto cells = options.CellsOf(option);
-        std::set<std::int32_t> beside;
+        for (const std::int32_t cell : cells) mark[At(cell)] = own;
         for (const std::int32_t cell : cells)
             for (const std::int32_t n : neighbours_[At(cell)])
-                if (n != NoCell && n > option.Anchor && std::find(cells.begin(), cells.end(), n) == cells.end())
-                    beside.insert(n);
-        border_.insert(border_.end(), beside.begin(), beside.end());
+                if (n > option.Anchor && mark[At(n)] < own) {
+                    mark[At(n)] = beside;
+                    border_.push_back(static_cast<std::uint16_t>(n));
+                }
         borderFrom_[o + 1] = static_cast<std::int32_t>(border_.size());
     }
 }

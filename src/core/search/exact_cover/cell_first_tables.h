@@ -61,8 +61,9 @@ public:
         return {groups_.data() + groupsFrom_[at], groups_.data() + groupsFrom_[at + 1]};
     }
     // The cells beside an option's cells, after its anchor and not its own:
-    // where a free region it walls in begins.
-    std::span<const std::int32_t> Border(std::int32_t option) const {
+    // where a free region it walls in begins. Kept in 16 bits a cell: a
+    // board has at most MaxBoardCells.
+    std::span<const std::uint16_t> Border(std::int32_t option) const {
         const auto at = static_cast<std::size_t>(option);
         return {border_.data() + borderFrom_[at], border_.data() + borderFrom_[at + 1]};
     }
@@ -83,7 +84,7 @@ private:
     std::vector<std::int32_t> groupsFrom_;  // by anchor, one past the last too
     std::vector<OptionGroup> groups_;
     std::vector<std::int32_t> borderFrom_;  // by option, one past the last too
-    std::vector<std::int32_t> border_;
+    std::vector<std::uint16_t> border_;
     std::vector<std::array<std::int32_t, 3>> neighbours_;  // by cell
 };
 

@@ -33,6 +33,17 @@ PlacementOptions PlacementOptionsOf(const BoardDefinition& board) {
     const bool mirror = !HasPieceKinds(board) || board.Mirror;
     std::vector<std::vector<Shape>> orientations;
     for (const PieceKind& kind : options.Kinds) orientations.push_back(KindOrientations(kind, mirror));
+    // Room for every orientation on every anchor, reserved once: a bound
+    // that pages in only what the options fill, where growing would copy
+    // them again and again.
+    std::size_t shapes = 0;
+    std::size_t triangles = 0;
+    for (const std::vector<Shape>& shapesOfKind : orientations) {
+        shapes += shapesOfKind.size();
+        if (!shapesOfKind.empty()) triangles += shapesOfKind.size() * shapesOfKind.front().size();
+    }
+    options.Options.reserve(shapes * board.Cells.size());
+    options.Cells.reserve(triangles * board.Cells.size());
     const CellIndex index(board.Cells);
     // A piece placed in advance is the one option on its cells, so every
     // covering holds it; a kind whose copies are all placed has no other.
