@@ -13,12 +13,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "brute_force.h"
 #include "catalogue/board_definition.h"
 #include "catalogue/board_file.h"
+#include "catalogue/board_transform.h"
 #include "catalogue/polyiamonds.h"
 #include "grid_geometry.h"
 #include "search/count_overflow.h"
@@ -26,6 +28,8 @@
 #include "search/exact_cover/cover_observers.h"
 #include "search/exact_cover/kind_coverings.h"
 #include "search/exact_cover/kind_symmetries.h"
+#include "search/exact_cover/kind_turn.h"
+#include "search/exact_cover/turned_options.h"
 
 namespace tessalune {
 namespace {
@@ -380,6 +384,44 @@ TEST(CellFirstSearch, FindsDancingLinksFirstCellCoveringsInOrder) {
         EXPECT_EQ(words, strip.words);
         EXPECT_EQ(found.size(), 300u);
         EXPECT_EQ(found, DancingLinksFirstCell(options, 300));
+    }
+}
+
+// The options carried over to a board turned are those found on it anew,
+// in the same order, each standing for the board's option of its kind on
+// the same triangles: on every small board above, and with pieces placed
+// in advance on a board whose pieces stay face up.
+TEST(TurnedOptions, AreThoseOfTheBoardTurned) {
+    std::vector<BoardDefinition> boards;
+    for (const KindBoard& b : KindBoards) boards.push_back(Board(b));
+    boards.push_back(BoardFromFile(ParseBoardFile("tessalune board 2\nname: placed\npieces: pentiamonds x2\n"
+                                                  "mirror: no\nboard:\n..aaaaaXXXX\n.XXXXXXXXXXX\n"
+                                                  ".XXXXXXXXXXX\n..XXXXbbbbb\n")));
+    for (const BoardDefinition& board : boards) {
+        const PlacementOptions options = PlacementOptionsOf(board);
+        for (int turns = 0; turns < 6; ++turns) {
+            SCOPED_TRACE(board.Name + ", turned " + std::to_string(turns));
+            const BoardDefinition turnedBoard = TurnedKindBoard(board, turns);
+            const PlacementOptions anew = PlacementOptionsOf(turnedBoard);
+            const TurnedOptions turned = TurnOptions(board, options, turns);
+            EXPECT_EQ(turned.Cells, turnedBoard.Cells);
+            ASSERT_EQ(turned.Options.Options.size(), anew.Options.size());
+            EXPECT_EQ(turned.Options.Cells, anew.Cells);
+            const std::vector<int> image = TransformedIndices(board.Cells, {turns, false});
+            for (std::size_t o = 0; o < anew.Options.size(); ++o) {
+                const PlacementOption& a = anew.Options[o];
+                const PlacementOption& t = turned.Options.Options[o];
+                ASSERT_EQ(std::tie(t.Kind, t.Orientation, t.Anchor, t.Size), std::tie(a.Kind, a.Orientation, a.Anchor, a.Size))
+                    << "option " << o;
+                const PlacementOption& source = options.Options[static_cast<std::size_t>(turned.Source[o])];
+                std::vector<std::int32_t> sourceCells;
+                for (const std::int32_t cell : options.CellsOf(source)) sourceCells.push_back(image[static_cast<std::size_t>(cell)]);
+                std::sort(sourceCells.begin(), sourceCells.end());
+                const auto cells = anew.CellsOf(a);
+                ASSERT_EQ(source.Kind, a.Kind) << "option " << o;
+                ASSERT_EQ(sourceCells, std::vector<std::int32_t>(cells.begin(), cells.end())) << "option " << o;
+            }
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "search/exact_cover/kind_count.h"
 #include "search/exact_cover/kind_symmetries.h"
 #include "search/exact_cover/kind_turn.h"
+#include "search/exact_cover/turned_options.h"
 #include "search/exact_cover/subtree_share.h"
 #include "search/progress.h"
 #include "search/turn/walk_random.h"
@@ -207,37 +208,52 @@ std::int64_t ForEachKindCovering(
         return 0;
     }
     const PlacementOptions options = PlacementOptionsOf(board);
-    // A random order searches the options shuffled; its coverings are
-    // passed on as options of the board's own list, as in any order.
-    PlacementOptions shuffled;
-    std::vector<std::int32_t> placeBefore;
-    if (order.Order == ListOrder::Random) {
-        shuffled = options;
-        placeBefore = Shuffle(shuffled, order.Seed);
+    // Fast and random orders search other options than the board's own
+    // (turned or shuffled), each with the board's option it stands for;
+    // their coverings are passed on as options of the board's own list,
+    // as in any order.
+    PlacementOptions searched;
+    std::vector<std::int32_t> source;
+    std::vector<GridPosition> turnedCells;
+    if (order.Order == ListOrder::Fast) {
+        TurnedOptions turned = TurnOptions(board, options, ShortStripTurns(board));
+        turnedCells = std::move(turned.Cells);
+        searched = std::move(turned.Options);
+        source = std::move(turned.Source);
+    } else if (order.Order == ListOrder::Random) {
+        searched = options;
+        source = Shuffle(searched, order.Seed);
     }
-    const PlacementOptions& searched = order.Order == ListOrder::Random ? shuffled : options;
     // Each covering's options by their anchors, as board order has them, so
     // that a covering is written the same in any order.
     std::vector<std::int32_t> byAnchor;
-    CoveringVisitor visitor(searched, [&](std::span<const std::int32_t> covering) {
+    CoveringVisitor visitor(source.empty() ? options : searched, [&](std::span<const std::int32_t> covering) {
         if (order.Order == ListOrder::Board) return found(options, covering);
         byAnchor.clear();
-        for (const std::int32_t option : covering)
-            byAnchor.push_back(placeBefore.empty() ? option : placeBefore[static_cast<std::size_t>(option)]);
+        for (const std::int32_t option : covering) byAnchor.push_back(source[static_cast<std::size_t>(option)]);
         std::sort(byAnchor.begin(), byAnchor.end(), [&](std::int32_t a, std::int32_t b) {
             return options.Options[static_cast<std::size_t>(a)].Anchor < options.Options[static_cast<std::size_t>(b)].Anchor;
         });
         return found(options, byAnchor);
     });
-    if (order.Order == ListOrder::Board) {
-        // In board order the search that always covers the first free cell
-        // finds the coverings of dancing links with that rule, many times
-        // faster.
+    switch (order.Order) {
+    case ListOrder::Board:
+        // The search that always covers the first free cell finds the
+        // coverings of dancing links with that rule, many times faster.
         SearchWhole(board, options, visitor, gauge);
-    } else {
+        break;
+    case ListOrder::Fast: {
+        // The same search on the board turned to short strips.
+        const CellFirstTables tables(searched, turnedCells);
+        WithCellFirstSearch(searched, tables, [&](auto& search) { search.Search(visitor, gauge); });
+        break;
+    }
+    case ListOrder::Random: {
         // Dancing links tries a column's options in their order.
         DancingLinks links(searched);
         links.Search(ChoiceRule::FewestOptions, visitor, gauge);
+        break;
+    }
     }
     if (gauge != nullptr && !gauge->StopRequested()) gauge->Set(1.0);
     return visitor.Found();

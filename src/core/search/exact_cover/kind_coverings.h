@@ -31,9 +31,10 @@ std::int64_t CountKindCoveringsPart(const BoardDefinition& board, bool distinct,
 
 // The order in which coverings are listed: board order (the first free
 // cell, pieces in their order, orientations in their order); the order in
-// which the fastest search finds them (the cell with the fewest fitting
-// placements first); or that search with the placements tried in an order
-// drawn from the seed, the same for the same seed.
+// which a fast search finds them (the same rule on the board turned so
+// that its lines are short, ShortStripTurns); or the search that covers
+// the cell with the fewest fitting placements first, with the placements
+// tried in an order drawn from the seed, the same for the same seed.
 enum class ListOrder { Board, Fast, Random };
 struct CoveringOrder {
     ListOrder Order = ListOrder::Board;

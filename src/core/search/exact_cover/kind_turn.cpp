@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
 #include "catalogue/board_transform.h"
 #include "search/exact_cover/cell_first_search.h"
@@ -34,22 +36,40 @@ double EstimatedCost(const BoardDefinition& board) {
 
 }  // namespace
 
+int ShortStripTurns(const BoardDefinition& board) {
+    int best = 0;
+    std::pair<int, int> bestStrips{std::numeric_limits<int>::max(), 0};
+    for (int turns = 0; turns < 6; ++turns) {
+        std::map<int, int> cellsOnLine;
+        for (const GridPosition& cell : TransformedCells(board.Cells, {turns, false})) ++cellsOnLine[cell.Line];
+        int longest = 0;
+        for (const auto& [line, cells] : cellsOnLine) longest = std::max(longest, cells);
+        const std::pair<int, int> strips{longest, static_cast<int>(cellsOnLine.size())};
+        if (strips < bestStrips) bestStrips = strips, best = turns;
+    }
+    return best;
+}
+
+BoardDefinition TurnedKindBoard(const BoardDefinition& board, int turns) {
+    BoardDefinition turned = board;
+    if (turns == 0) return turned;
+    turned.Cells = TransformedCells(board.Cells, {turns, false});
+    // The pieces placed in advance turn with their cells.
+    const std::vector<int> image = TransformedIndices(board.Cells, {turns, false});
+    const CellIndex index(board.Cells);
+    for (PlacedPiece& piece : turned.Placed) {
+        for (GridPosition& cell : piece.Cells)
+            cell = turned.Cells[static_cast<std::size_t>(image[static_cast<std::size_t>(index.At(cell))])];
+        std::sort(piece.Cells.begin(), piece.Cells.end(), SearchOrderLess);
+    }
+    return turned;
+}
+
 BoardDefinition FastestKindTurn(const BoardDefinition& board) {
     BoardDefinition best = board;
     double bestCost = std::numeric_limits<double>::infinity();
     for (int turns = 0; turns < 6; ++turns) {
-        BoardDefinition turned = board;
-        if (turns > 0) {
-            turned.Cells = TransformedCells(board.Cells, {turns, false});
-            // The pieces placed in advance turn with their cells.
-            const std::vector<int> image = TransformedIndices(board.Cells, {turns, false});
-            const CellIndex index(board.Cells);
-            for (PlacedPiece& piece : turned.Placed) {
-                for (GridPosition& cell : piece.Cells)
-                    cell = turned.Cells[static_cast<std::size_t>(image[static_cast<std::size_t>(index.At(cell))])];
-                std::sort(piece.Cells.begin(), piece.Cells.end(), SearchOrderLess);
-            }
-        }
+        BoardDefinition turned = TurnedKindBoard(board, turns);
         const double cost = EstimatedCost(turned);
         if (cost < bestCost) {
             bestCost = cost;
