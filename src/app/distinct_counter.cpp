@@ -14,24 +14,39 @@ DistinctCounter::DistinctCounter(QObject* parent) : QObject(parent) {}
 
 DistinctCounter::~DistinctCounter() {
     // The results the workers post on their way out are dropped with this object.
+    wanted_ = 0;
+    StopUnwanted();
     for (Worker& worker : workers_) worker.Thread.join();
+}
+
+void DistinctCounter::Drop() {
+    wanted_ = 0;
+    counting_ = false;
+    StopUnwanted();
+}
+
+void DistinctCounter::StopUnwanted() {
+    for (Worker& worker : workers_)
+        if (worker.Serial != wanted_) worker.Gauge->RequestStop();
 }
 
 void DistinctCounter::Start(const BoardDefinition& board) {
     // One processor is left to the window, so that a search started
     // meanwhile keeps its speed.
     const int threads = std::max(1, DefaultThreadCount() - 1);
-    Run([threads, board] { return Result{CountDistinctCoverings(board, threads), nullptr, {}}; });
+    Run([threads, board](ProgressGauge* gauge) {
+        return Result{CountDistinctCoverings(board, threads, gauge), nullptr, {}};
+    });
 }
 
 void DistinctCounter::StartList(const BoardDefinition& board) {
-    Run([board] {
+    Run([board](ProgressGauge* gauge) {
         auto list = std::make_shared<KeptCoverings>();
         if (HasPieceKinds(board)) {
             list->Restart(board);
             ForEachDistinctKindCovering(board, [&](const PlacementOptions&, std::span<const std::int32_t> covering) {
                 return list->AddOptions(covering);
-            });
+            }, gauge);
         } else {
             // Distinct coverings are those of every orientation, whatever
             // the board's syms.
@@ -40,20 +55,22 @@ void DistinctCounter::StartList(const BoardDefinition& board) {
             list->Restart(every);
             ForEachDistinctCovering(every, [&](const BoardDefinition&, const Covering& covering) {
                 return list->Add(covering);
-            });
+            }, gauge);
         }
         return Result{list->Size(), std::move(list), {}};
     });
 }
 
-void DistinctCounter::Run(std::function<Result()> work) {
+void DistinctCounter::Run(std::function<Result(ProgressGauge*)> work) {
     const std::uint64_t serial = ++started_;
     wanted_ = serial;
     counting_ = true;
-    auto run = [this, serial, work = std::move(work)] {
+    StopUnwanted();
+    auto gauge = std::make_shared<ProgressGauge>();
+    auto run = [this, serial, gauge, work = std::move(work)] {
         Result result;
         try {
-            result = work();
+            result = work(gauge.get());
         } catch (const std::exception& error) {
             result.Problem = QString::fromUtf8(error.what());
         }
@@ -61,7 +78,7 @@ void DistinctCounter::Run(std::function<Result()> work) {
             this, [this, serial, result] { Finished(serial, result); }, Qt::QueuedConnection);
     };
     try {
-        workers_.push_back({serial, std::thread(std::move(run))});
+        workers_.push_back({serial, gauge, std::thread(std::move(run))});
     } catch (const std::system_error& error) {
         wanted_ = 0;
         counting_ = false;

@@ -3,9 +3,9 @@
 // The count of a board's distinct coverings (those that differ by more than
 // a symmetry of the board), or their list, made on threads of its own so
 // that the window stays responsive; the result comes back as a signal in
-// the counter's own thread. A count or list cannot be interrupted: one whose
-// result is no longer wanted runs to its end unseen, and the destructor
-// waits for every one still running.
+// the counter's own thread. A count or list whose result is no longer
+// wanted is asked to stop and ends unseen soon after; the destructor stops
+// every one still running and waits for it.
 
 #include <QObject>
 #include <QString>
@@ -17,6 +17,7 @@
 
 #include "catalogue/board_definition.h"
 #include "kept_coverings.h"
+#include "search/progress.h"
 
 namespace tessalune {
 
@@ -36,11 +37,8 @@ public:
     // "list --distinct" gives them, at most KeptCoverings::MostKept, on one
     // thread; the result of any count or list under way is dropped.
     void StartList(const BoardDefinition& board);
-    // Drops the result of the count under way, if there is one.
-    void Drop() {
-        wanted_ = 0;
-        counting_ = false;
-    }
+    // Drops the result of the count under way, if there is one, and stops it.
+    void Drop();
     // A count whose result is still wanted is running.
     bool Counting() const { return counting_; }
     // Any count is running, wanted or not.
@@ -54,6 +52,7 @@ signals:
 private:
     struct Worker {
         std::uint64_t Serial = 0;
+        std::shared_ptr<ProgressGauge> Gauge;  // asks it to stop
         std::thread Thread;
     };
     struct Result {
@@ -62,8 +61,10 @@ private:
         QString Problem;
     };
 
-    // Runs the work on a thread of its own.
-    void Run(std::function<Result()> work);
+    // Runs the work on a thread of its own, after stopping those whose
+    // result is no longer wanted.
+    void Run(std::function<Result(ProgressGauge*)> work);
+    void StopUnwanted();
     // In the counter's thread, once the worker of that serial is done.
     void Finished(std::uint64_t serial, const Result& result);
 

@@ -1,6 +1,6 @@
 // The distinct count on threads of its own: its results, delivered in the
 // window's thread; results that are no longer wanted are dropped; and a
-// counter destroyed while it counts waits for its threads. And the editor's
+// counter destroyed while it counts stops them and waits for them. And the editor's
 // count, which gives a board too large to count its estimate.
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <string>
 
 #include "catalogue/board_list.h"
 #include "catalogue/board_file.h"
@@ -76,6 +77,37 @@ TEST(DistinctCounter, DestroyedWhileCounting) {
     counter.reset();
     QCoreApplication::processEvents();
     EXPECT_FALSE(heard);
+}
+
+// A count or list whose result is no longer wanted stops: on a board whose
+// count would take years, dropped, superseded or destroyed with its
+// counter, it ends and reports nothing.
+TEST(DistinctCounter, StopsWhatIsNoLongerWanted) {
+    std::string drawing;
+    for (int line = 0; line < 7; ++line)
+        drawing += std::string(static_cast<std::size_t>(6 - line), '.') + std::string(24, 'X') + "\n";
+    const BoardDefinition endless = BoardFromFile(
+        ParseBoardFile("tessalune board 2\nname: endless\npieces: heptiamonds\nboard:\n" + drawing));
+    DistinctCounter counter;
+    QSignalSpy counted(&counter, &DistinctCounter::Counted);
+    QSignalSpy listed(&counter, &DistinctCounter::Listed);
+    counter.Start(endless);
+    counter.Drop();
+    EXPECT_TRUE(WaitIdle(counter));
+    counter.StartList(endless);
+    counter.Start(BuiltInBoards()[Diamond]);
+    ASSERT_TRUE(WaitIdle(counter));
+    EXPECT_TRUE(listed.isEmpty());
+    ASSERT_EQ(counted.size(), 1);
+    EXPECT_EQ(counted[0][0].value<qint64>(), 156);
+    for (const bool list : {false, true}) {
+        auto doomed = std::make_unique<DistinctCounter>();
+        if (list)
+            doomed->StartList(endless);
+        else
+            doomed->Start(endless);
+        doomed.reset();
+    }
 }
 
 }  // namespace
