@@ -13,7 +13,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -29,7 +28,7 @@
 #include "search/exact_cover/kind_coverings.h"
 #include "search/exact_cover/kind_symmetries.h"
 #include "search/exact_cover/kind_turn.h"
-#include "search/exact_cover/turned_options.h"
+#include "search/exact_cover/options_traced_back.h"
 
 namespace tessalune {
 namespace {
@@ -387,11 +386,11 @@ TEST(CellFirstSearch, FindsDancingLinksFirstCellCoveringsInOrder) {
     }
 }
 
-// The options carried over to a board turned are those found on it anew,
-// in the same order, each standing for the board's option of its kind on
-// the same triangles: on every small board above, and with pieces placed
-// in advance on a board whose pieces stay face up.
-TEST(TurnedOptions, AreThoseOfTheBoardTurned) {
+// Each option of a board turned traces back to the board's option of its
+// kind on the same triangles, each of the board's once: on every small
+// board above, and with pieces placed in advance on a board whose pieces
+// stay face up.
+TEST(OptionsTracedBack, AreTheSamePlacements) {
     std::vector<BoardDefinition> boards;
     for (const KindBoard& b : KindBoards) boards.push_back(Board(b));
     boards.push_back(BoardFromFile(ParseBoardFile("tessalune board 2\nname: placed\npieces: pentiamonds x2\n"
@@ -401,26 +400,23 @@ TEST(TurnedOptions, AreThoseOfTheBoardTurned) {
         const PlacementOptions options = PlacementOptionsOf(board);
         for (int turns = 0; turns < 6; ++turns) {
             SCOPED_TRACE(board.Name + ", turned " + std::to_string(turns));
-            const BoardDefinition turnedBoard = TurnedKindBoard(board, turns);
-            const PlacementOptions anew = PlacementOptionsOf(turnedBoard);
-            const TurnedOptions turned = TurnOptions(board, options, turns);
-            EXPECT_EQ(turned.Cells, turnedBoard.Cells);
-            ASSERT_EQ(turned.Options.Options.size(), anew.Options.size());
-            EXPECT_EQ(turned.Options.Cells, anew.Cells);
+            const PlacementOptions turned = PlacementOptionsOf(TurnedKindBoard(board, turns));
+            ASSERT_EQ(turned.Options.size(), options.Options.size());
+            OptionsTracedBack back(board, options, turns, turned);
             const std::vector<int> image = TransformedIndices(board.Cells, {turns, false});
-            for (std::size_t o = 0; o < anew.Options.size(); ++o) {
-                const PlacementOption& a = anew.Options[o];
-                const PlacementOption& t = turned.Options.Options[o];
-                ASSERT_EQ(std::tie(t.Kind, t.Orientation, t.Anchor, t.Size), std::tie(a.Kind, a.Orientation, a.Anchor, a.Size))
-                    << "option " << o;
-                const PlacementOption& source = options.Options[static_cast<std::size_t>(turned.Source[o])];
+            std::set<std::int32_t> traced;
+            for (std::size_t o = 0; o < turned.Options.size(); ++o) {
+                const std::int32_t b = back(static_cast<std::int32_t>(o));
+                traced.insert(b);
+                const PlacementOption& source = options.Options[static_cast<std::size_t>(b)];
                 std::vector<std::int32_t> sourceCells;
                 for (const std::int32_t cell : options.CellsOf(source)) sourceCells.push_back(image[static_cast<std::size_t>(cell)]);
                 std::sort(sourceCells.begin(), sourceCells.end());
-                const auto cells = anew.CellsOf(a);
-                ASSERT_EQ(source.Kind, a.Kind) << "option " << o;
+                const auto cells = turned.CellsOf(turned.Options[o]);
+                ASSERT_EQ(source.Kind, turned.Options[o].Kind) << "option " << o;
                 ASSERT_EQ(sourceCells, std::vector<std::int32_t>(cells.begin(), cells.end())) << "option " << o;
             }
+            EXPECT_EQ(traced.size(), options.Options.size());
         }
     }
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -18,7 +20,7 @@
 #include "search/exact_cover/kind_count.h"
 #include "search/exact_cover/kind_symmetries.h"
 #include "search/exact_cover/kind_turn.h"
-#include "search/exact_cover/turned_options.h"
+#include "search/exact_cover/options_traced_back.h"
 #include "search/exact_cover/subtree_share.h"
 #include "search/progress.h"
 #include "search/turn/walk_random.h"
@@ -209,28 +211,30 @@ std::int64_t ForEachKindCovering(
     }
     const PlacementOptions options = PlacementOptionsOf(board);
     // Fast and random orders search other options than the board's own
-    // (turned or shuffled), each with the board's option it stands for;
-    // their coverings are passed on as options of the board's own list,
-    // as in any order.
+    // (of the board turned, or shuffled); their coverings are passed on as
+    // options of the board's own list, as in any order.
+    BoardDefinition turned;
     PlacementOptions searched;
-    std::vector<std::int32_t> source;
-    std::vector<GridPosition> turnedCells;
+    std::function<std::int32_t(std::int32_t)> boardOption;
+    std::vector<std::int32_t> placeBefore;
+    std::optional<OptionsTracedBack> tracedBack;
     if (order.Order == ListOrder::Fast) {
-        TurnedOptions turned = TurnOptions(board, options, ShortStripTurns(board));
-        turnedCells = std::move(turned.Cells);
-        searched = std::move(turned.Options);
-        source = std::move(turned.Source);
+        const int turns = ShortStripTurns(board);
+        turned = TurnedKindBoard(board, turns);
+        searched = PlacementOptionsOf(turned);
+        boardOption = std::ref(tracedBack.emplace(board, options, turns, searched));
     } else if (order.Order == ListOrder::Random) {
         searched = options;
-        source = Shuffle(searched, order.Seed);
+        placeBefore = Shuffle(searched, order.Seed);
+        boardOption = [&](std::int32_t option) { return placeBefore[static_cast<std::size_t>(option)]; };
     }
     // Each covering's options by their anchors, as board order has them, so
     // that a covering is written the same in any order.
     std::vector<std::int32_t> byAnchor;
-    CoveringVisitor visitor(source.empty() ? options : searched, [&](std::span<const std::int32_t> covering) {
-        if (order.Order == ListOrder::Board) return found(options, covering);
+    CoveringVisitor visitor(boardOption ? searched : options, [&](std::span<const std::int32_t> covering) {
+        if (!boardOption) return found(options, covering);
         byAnchor.clear();
-        for (const std::int32_t option : covering) byAnchor.push_back(source[static_cast<std::size_t>(option)]);
+        for (const std::int32_t option : covering) byAnchor.push_back(boardOption(option));
         std::sort(byAnchor.begin(), byAnchor.end(), [&](std::int32_t a, std::int32_t b) {
             return options.Options[static_cast<std::size_t>(a)].Anchor < options.Options[static_cast<std::size_t>(b)].Anchor;
         });
@@ -244,7 +248,7 @@ std::int64_t ForEachKindCovering(
         break;
     case ListOrder::Fast: {
         // The same search on the board turned to short strips.
-        const CellFirstTables tables(searched, turnedCells);
+        const CellFirstTables tables(searched, turned.Cells);
         WithCellFirstSearch(searched, tables, [&](auto& search) { search.Search(visitor, gauge); });
         break;
     }
