@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "catalogue/board_transform.h"
 #include "search/exact_cover/cell_first_search.h"
@@ -68,7 +69,13 @@ BoardDefinition TurnedKindBoard(const BoardDefinition& board, int turns) {
 BoardDefinition FastestKindTurn(const BoardDefinition& board) {
     BoardDefinition best = board;
     double bestCost = std::numeric_limits<double>::infinity();
+    // A turn that gives a board already estimated (a board with the half
+    // turn among its symmetries, say) is that board again.
+    std::vector<std::vector<GridPosition>> estimated;
     for (int turns = 0; turns < 6; ++turns) {
+        std::vector<GridPosition> cells = TransformedCells(board.Cells, {turns, false});
+        if (board.Placed.empty() && std::find(estimated.begin(), estimated.end(), cells) != estimated.end()) continue;
+        estimated.push_back(std::move(cells));
         BoardDefinition turned = TurnedKindBoard(board, turns);
         const double cost = EstimatedCost(turned);
         if (cost < bestCost) {
