@@ -5,7 +5,9 @@
 // does nothing else, then the program's count on one and on two threads;
 // at the end a table of their times and how many times faster than the
 // baseline each count is (the best run of each, when repeated). Every run
-// checks that it found the baseline's number of coverings.
+// checks that it found the baseline's number of coverings. Then the
+// built-in boards counted on one and on two threads while another thread
+// keeps a processor busy, as another program would.
 //
 // Then the first covering of each board in bench/first_covering: the
 // baseline's (the same dancing links, stopped at its first covering), and
@@ -14,10 +16,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalogue/board_file.h"
@@ -59,6 +63,30 @@ void Count(benchmark::State& state, int board, int threads) {
 
 constexpr const char* Kinds[] = {"Links", "Count1", "Count2"};
 
+// Another program busy on the machine while a count runs: a thread that
+// spins until the benchmark ends.
+class BusyThread {
+public:
+    BusyThread()
+        : spinner_([this] {
+              volatile std::uint64_t spins = 0;
+              while (!stop_.load(std::memory_order_relaxed)) spins = spins + 1;
+          }) {}
+    ~BusyThread() { stop_.store(true, std::memory_order_relaxed); }
+    BusyThread(const BusyThread&) = delete;
+    BusyThread& operator=(const BusyThread&) = delete;
+
+private:
+    std::atomic<bool> stop_{false};
+    std::jthread spinner_;
+};
+
+// The count beside a busy thread, in wall-clock time.
+void CountBesideBusy(benchmark::State& state, int board, int threads) {
+    const BusyThread busy;
+    for (auto _ : state) Check(state, board, CountCoverings(boards[static_cast<std::size_t>(board)], threads));
+}
+
 // The first covering of a board of bench/first_covering.
 void FirstByLinks(benchmark::State& state, int board) {
     const BoardDefinition& b = firstBoards[static_cast<std::size_t>(board)];
@@ -89,6 +117,13 @@ public:
             if (links == 0) continue;  // not run (--benchmark_filter)
             std::printf("%-32s %7.1f ms", boards[static_cast<std::size_t>(board)].Name.c_str(), links);
             PrintTimes({"Count1", "Count2"}, board, links);
+        }
+        std::printf("\n%-32s %10s %10s %6s\n", "beside a busy thread", "count 1", "count 2", "faster");
+        for (int board = 0; board < static_cast<int>(boards.size()); ++board) {
+            const double one = Best("Busy1", board);
+            if (one == 0) continue;
+            std::printf("%-32s %7.1f ms", boards[static_cast<std::size_t>(board)].Name.c_str(), one);
+            PrintTimes({"Busy2"}, board, one);
         }
         std::printf("\n%-32s %10s %10s %6s %10s %6s\n", "first covering", "links", "fast", "faster", "board", "faster");
         for (int board = 0; board < static_cast<int>(firstBoards.size()); ++board) {
@@ -130,6 +165,14 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
+    // Two threads must not lose to one when another program keeps a
+    // processor busy: the built-in boards, beside a busy thread.
+    for (int board = 0; board < BuiltInBoards().Size(); ++board)
+        for (const int threads : {1, 2})
+            benchmark::RegisterBenchmark(("Busy" + std::to_string(threads) + "/" + std::to_string(board)).c_str(),
+                                         CountBesideBusy, board, threads)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
     for (int board = 0; board < static_cast<int>(firstBoards.size()); ++board) {
         const auto name = [board](std::string kind) { return kind.append("/").append(std::to_string(board)); };
         benchmark::RegisterBenchmark(name("FirstLinks").c_str(), FirstByLinks, board)->Unit(benchmark::kMillisecond);
