@@ -42,21 +42,16 @@ void DistinctCounter::Start(const BoardDefinition& board) {
 void DistinctCounter::StartList(const BoardDefinition& board) {
     Run([board](ProgressGauge* gauge) {
         auto list = std::make_shared<KeptCoverings>();
-        if (HasPieceKinds(board)) {
-            list->Restart(board);
-            ForEachDistinctKindCovering(board, [&](const PlacementOptions&, std::span<const std::int32_t> covering) {
-                return list->AddOptions(covering);
-            }, gauge);
-        } else {
-            // Distinct coverings are those of every orientation, whatever
-            // the board's syms.
-            BoardDefinition every = board;
-            every.Syms = 0;
-            list->Restart(every);
-            ForEachDistinctCovering(every, [&](const BoardDefinition&, const Covering& covering) {
-                return list->Add(covering);
-            }, gauge);
-        }
+        // A board of the twelve hexiamonds lists the coverings of every
+        // orientation, whatever its syms.
+        BoardDefinition every = AsHexiamondBoard(board).value_or(board);
+        every.Syms = 0;
+        list->Restart(SearchedAsPieceKinds(board) ? board : every);
+        ForEachDistinctListedCovering(
+            board,
+            {[&](const BoardDefinition&, const Covering& covering) { return list->Add(covering); },
+             [&](const PlacementOptions&, std::span<const std::int32_t> covering) { return list->AddOptions(covering); }},
+            gauge);
         return Result{list->Size(), std::move(list), {}};
     });
 }

@@ -197,7 +197,7 @@ void MainWindow::SelectionChanged(int index) {
 void MainWindow::ShowOrders(const BoardDefinition& board) {
     // Boards of the twelve hexiamonds each once have their own search, in
     // board order only.
-    const bool kinds = HasPieceKinds(board) && !AsHexiamondBoard(board);
+    const bool kinds = SearchedAsPieceKinds(board);
     if (!kinds) ui->orderChoice->setCurrentIndex(0);
     ui->orderChoice->setEnabled(kinds);
 }

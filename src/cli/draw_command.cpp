@@ -34,7 +34,7 @@ void WritePicture(const BoardPicture& picture, PictureFormat format, const std::
 void DrawCovering(const BoardDefinition& board, std::int64_t number, CoveringOrder order, const std::string& output,
                   std::ostream& out) {
     const PictureFormat format = FormatOf(output);
-    const bool kinds = HasPieceKinds(board) && !AsHexiamondBoard(board);
+    const bool kinds = SearchedAsPieceKinds(board);
     if (order.Order != ListOrder::Board && !kinds)
         throw UsageError("--first and --random draw coverings of version-2 boards of other pieces than the twelve "
                          "hexiamonds each once; give this board's covering by its number");

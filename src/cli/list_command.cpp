@@ -34,7 +34,7 @@ void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> lim
     const CoveringSelection selection{limit, distinct, order};
     CheckSelection(board, selection);
     // A board of piece kinds: each covering as the line KindCoveringText gives.
-    if (ListsPieceKinds(board) && form == CoveringForm::Drawing)
+    if (SearchedAsPieceKinds(board) && form == CoveringForm::Drawing)
         throw UsageError("--drawing lists the coverings of version-1 boards only: a version-2 board's pieces "
                          "have names of more than one letter");
     const CoveringCalls calls{

@@ -6,12 +6,10 @@
 
 namespace tessalune::cli {
 
-bool ListsPieceKinds(const BoardDefinition& board) { return HasPieceKinds(board) && !AsHexiamondBoard(board); }
-
 void CheckSelection(const BoardDefinition& board, const CoveringSelection& selection) {
     if (selection.Order.Order != ListOrder::Board && selection.Distinct)
         throw UsageError("--distinct lists in board order only: the least of each set's images");
-    if (selection.Order.Order != ListOrder::Board && !ListsPieceKinds(board))
+    if (selection.Order.Order != ListOrder::Board && !SearchedAsPieceKinds(board))
         throw UsageError("--order fast and --random list version-2 boards of other pieces than the twelve "
                          "hexiamonds each once; this board lists in board order, which is fast for it");
 }
@@ -27,27 +25,23 @@ std::int64_t ForEachSelectedCovering(const BoardDefinition& board, const Coverin
         ++passed;
         return goOn && (!limit || passed < *limit);
     };
-    if (ListsPieceKinds(board)) {
-        ProgressDisplay display(progress, board.Name);
-        const auto found = [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {
-            return more(calls.Kinds(options, covering));
-        };
-        if (selection.Distinct)
-            ForEachDistinctKindCovering(board, found, display.Gauge());
-        else
-            ForEachKindCovering(board, found, display.Gauge(), selection.Order);
-        return passed;
-    }
+    const auto kinds = [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {
+        return more(calls.Kinds(options, covering));
+    };
+    const auto hexiamonds = [&](const BoardDefinition& on, const Covering& covering) {
+        return more(calls.Hexiamonds(on, covering));
+    };
     if (selection.Distinct) {
         ProgressDisplay display(progress, board.Name + ", distinct");
-        ForEachDistinctCovering(
-            AsHexiamondBoard(board).value_or(board),
-            [&](const BoardDefinition& every, const Covering& covering) { return more(calls.Hexiamonds(every, covering)); },
-            display.Gauge());
+        ForEachDistinctListedCovering(board, {hexiamonds, kinds}, display.Gauge());
         return passed;
     }
     ProgressDisplay display(progress, board.Name);
-    const auto found = [&](const Covering& covering) { return more(calls.Hexiamonds(board, covering)); };
+    if (SearchedAsPieceKinds(board)) {
+        ForEachKindCovering(board, kinds, display.Gauge(), selection.Order);
+        return passed;
+    }
+    const auto found = [&](const Covering& covering) { return hexiamonds(board, covering); };
     // All of them: found the fastest way and sorted. A few: the ordered
     // search stops at the last one wanted.
     if (limit)

@@ -11,6 +11,7 @@
 #include "catalogue/board_definition.h"
 #include "progress_display.h"
 #include "search/covering.h"
+#include "search/distinct_coverings.h"
 #include "search/exact_cover/kind_coverings.h"
 #include "search/exact_cover/placement_options.h"
 
@@ -22,22 +23,6 @@ struct CoveringSelection {
     bool Distinct = false;
     CoveringOrder Order;
 };
-
-// Where each covering goes, as the board's search gives it. Each returns
-// whether to go on.
-struct CoveringCalls {
-    // A board of hexiamonds, each once: the board the covering's placements
-    // are on (for distinct coverings, the board with every orientation of
-    // every piece) and the covering.
-    std::function<bool(const BoardDefinition&, const Covering&)> Hexiamonds;
-    // A board of piece kinds: the board's placement options and the options
-    // of the covering.
-    std::function<bool(const PlacementOptions&, std::span<const std::int32_t>)> Kinds;
-};
-
-// Whether the board's coverings come as piece kinds (to CoveringCalls::Kinds):
-// a version-2 board of other pieces than the twelve hexiamonds each once.
-bool ListsPieceKinds(const BoardDefinition& board);
 
 // A UsageError for a selection the board cannot give: another order than
 // board order with distinct, or for a board that lists in board order only.

@@ -127,6 +127,8 @@ std::optional<BoardDefinition> AsHexiamondBoard(const BoardDefinition& board) {
     return classic;
 }
 
+bool SearchedAsPieceKinds(const BoardDefinition& board) { return HasPieceKinds(board) && !AsHexiamondBoard(board); }
+
 std::vector<PieceKind> KindsOf(const BoardDefinition& board) {
     if (HasPieceKinds(board)) return board.Kinds;
     std::vector<PieceKind> kinds;

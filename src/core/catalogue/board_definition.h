@@ -77,6 +77,11 @@ std::vector<PieceKind> KindsOf(const BoardDefinition& board);
 // every piece: no Syms); none for any other board.
 std::optional<BoardDefinition> AsHexiamondBoard(const BoardDefinition& board);
 
+// Whether the board is searched as piece kinds (coverings as placement
+// options): a version-2 board of other pieces than the twelve hexiamonds
+// each once. Any other is searched as the twelve hexiamonds.
+bool SearchedAsPieceKinds(const BoardDefinition& board);
+
 // The board's kinds with the copies placed in advance taken away (a kind
 // may be left with none), and the cells no placed piece covers, in search
 // order: what a covering adds to the placed pieces.

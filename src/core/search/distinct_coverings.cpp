@@ -62,4 +62,10 @@ std::int64_t ForEachDistinctKindCovering(
     return passed;
 }
 
+std::int64_t ForEachDistinctListedCovering(const BoardDefinition& board, const CoveringCalls& calls,
+                                           ProgressGauge* gauge) {
+    if (SearchedAsPieceKinds(board)) return ForEachDistinctKindCovering(board, calls.Kinds, gauge);
+    return ForEachDistinctCovering(AsHexiamondBoard(board).value_or(board), calls.Hexiamonds, gauge);
+}
+
 }  // namespace tessalune

@@ -31,4 +31,21 @@ std::int64_t ForEachDistinctKindCovering(
     const std::function<bool(const PlacementOptions&, std::span<const std::int32_t>)>& found,
     ProgressGauge* gauge = nullptr);
 
+// Where each covering of a list goes, as the board's search gives it.
+// Each returns whether to go on.
+struct CoveringCalls {
+    // A board searched as the twelve hexiamonds: the board the covering's
+    // placements are on (for distinct coverings, the board with every
+    // orientation of every piece) and the covering.
+    std::function<bool(const BoardDefinition&, const Covering&)> Hexiamonds;
+    // A board searched as piece kinds (SearchedAsPieceKinds): the board's
+    // placement options and the options of the covering.
+    std::function<bool(const PlacementOptions&, std::span<const std::int32_t>)> Kinds;
+};
+
+// Any board's distinct coverings, to the call for its search: a version-2
+// board of the twelve hexiamonds each once as the version-1 board it is.
+std::int64_t ForEachDistinctListedCovering(const BoardDefinition& board, const CoveringCalls& calls,
+                                           ProgressGauge* gauge = nullptr);
+
 }  // namespace tessalune
