@@ -2,7 +2,6 @@
 // happens to the path it is written to.
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -21,6 +20,7 @@
 #include "catalogue/board_list.h"
 #include "cli.h"
 #include "cli_run.h"
+#include "png_pixels.h"
 #include "scratch_directory.h"
 #include "picture/board_drawing.h"
 #include "picture/board_svg.h"
@@ -38,6 +38,7 @@ constexpr int Hexagon = 5;
 constexpr uid_t Nobody = 65534;
 
 using testing::CliRun;
+using testing::DecodePng;
 using testing::RunCommand;
 
 bool RunningAsRoot() { return geteuid() == 0; }
@@ -50,23 +51,6 @@ protected:
 std::string Contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The pixels of a PNG held in memory as 0xRRGGBB values; empty when it is no PNG.
-std::vector<Color> DecodePng(const std::string& png, int& width, int& height) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return {};
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return {};
-    width = static_cast<int>(image.width);
-    height = static_cast<int>(image.height);
-    std::vector<Color> pixels;
-    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3)
-        pixels.push_back(Color{bytes[i]} << 16 | Color{bytes[i + 1]} << 8 | bytes[i + 2]);
-    return pixels;
 }
 
 std::vector<Color> ReadPng(const std::string& path, int& width, int& height) {

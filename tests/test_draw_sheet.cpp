@@ -3,12 +3,10 @@
 // among numbered files past a thousand; and what it refuses.
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,12 +18,14 @@
 #include "cli_run.h"
 #include "picture/board_sheet.h"
 #include "picture/canvas.h"
+#include "png_pixels.h"
 #include "scratch_directory.h"
 
 namespace tessalune {
 namespace {
 
 using testing::CliRun;
+using testing::DecodePng;
 using testing::RunCommand;
 
 // A version-2 board with a few hundred coverings, in every order.
@@ -104,22 +104,6 @@ SvgSheet ReadSheet(const std::string& svg) {
         sheet.entries.push_back(entry);
     }
     return sheet;
-}
-
-std::vector<Color> DecodePng(const std::string& png, int& width, int& height) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return {};
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return {};
-    width = static_cast<int>(image.width);
-    height = static_cast<int>(image.height);
-    std::vector<Color> pixels;
-    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3)
-        pixels.push_back(Color{bytes[i]} << 16 | Color{bytes[i + 1]} << 8 | bytes[i + 2]);
-    return pixels;
 }
 
 // The numbers 1 to count, as the sheet writes them.
