@@ -9,8 +9,8 @@
 #include "output_file.h"
 #include "picture/board_drawing.h"
 #include "picture/board_svg.h"
+#include "picture/png_encoding.h"
 #include "picture_format.h"
-#include "png_file.h"
 #include "session/covering_picture.h"
 #include "usage_error.h"
 

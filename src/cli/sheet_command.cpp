@@ -7,8 +7,8 @@
 #include "message_text.h"
 #include "output_file.h"
 #include "picture/board_sheet.h"
+#include "picture/png_encoding.h"
 #include "picture_format.h"
-#include "png_file.h"
 #include "session/covering_picture.h"
 #include "usage_error.h"
 

@@ -1,13 +1,12 @@
-#include "png_file.h"
+#include "picture/png_encoding.h"
 
 #include <png.h>
 
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
-#include "output_file.h"
-
-namespace tessalune::cli {
+namespace tessalune {
 
 namespace {
 
@@ -43,11 +42,11 @@ std::vector<unsigned char> EncodePng(const Canvas& canvas) {
         encoded = png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
         png.resize(size);
     }
-    const std::string message = image.message;
+    std::string problem = "the PNG encoder failed: ";
+    problem.append(image.message);
     png_image_free(&image);
-    if (!encoded) throw std::runtime_error("the PNG encoder failed: " + message);
+    if (!encoded) throw std::runtime_error(problem);
     return png;
 }
 
-
-}  // namespace tessalune::cli
+}  // namespace tessalune
