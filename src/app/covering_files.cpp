@@ -11,10 +11,7 @@
 namespace tessalune {
 
 std::optional<PictureFormat> PictureFormatOf(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png")) return PictureFormat::Png;
-    if (suffix == QLatin1String("svg")) return PictureFormat::Svg;
-    return std::nullopt;
+    return PictureFormatByEnding(QFileInfo(path).fileName().toStdString());
 }
 
 QByteArray PictureFileBytes(PictureFormat format, const QImage& shown, const BoardPicture& picture) {

@@ -15,15 +15,15 @@
 #include "catalogue/board_definition.h"
 #include "picture/board_picture.h"
 #include "picture/board_sheet.h"
+#include "picture/picture_format.h"
 
 class QWidget;
 
 namespace tessalune {
 
-enum class PictureFormat { Png, Svg };
-
 // The format a picture file's name asks for by its ending (.png or .svg,
-// in any case); none for any other name.
+// in any case); none for any other name, and none for a path that ends in
+// a slash, which names no file.
 std::optional<PictureFormat> PictureFormatOf(const QString& path);
 
 // The picture on show as a file: the pixels of shown as PNG, or the

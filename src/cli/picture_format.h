@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace tessalune::cli {
+#include "picture/picture_format.h"
 
-enum class PictureFormat { Png, Svg };
+namespace tessalune::cli {
 
 // The format the file name asks for. Any other name is refused (UsageError)
 // before the search, rather than given a PNG under a name that says
@@ -17,8 +17,5 @@ PictureFormat FormatOf(const std::string& output);
 // The same for a name that must end in .png or .svg (in any case), whatever
 // the path is.
 PictureFormat FormatByEnding(const std::string& output);
-
-// The length of the name without the slashes it ends in, where its ending is.
-std::size_t EndingAt(const std::string& output);
 
 }  // namespace tessalune::cli

@@ -23,7 +23,8 @@ TEST(PictureFormatOf, ByTheNamesEnding) {
     for (const Case& test : {Case{"a.png", PictureFormat::Png}, Case{"/x/Diamond shape.PNG", PictureFormat::Png},
                              Case{"b.svg", PictureFormat::Svg}, Case{"dir.png/c.Svg", PictureFormat::Svg},
                              Case{"d.jpg", std::nullopt}, Case{"png", std::nullopt}, Case{"e.svg.txt", std::nullopt},
-                             Case{"f.", std::nullopt}, Case{"", std::nullopt}}) {
+                             Case{"f.", std::nullopt}, Case{"", std::nullopt}, Case{"/x/.svg", PictureFormat::Svg},
+                             Case{"g.png/", std::nullopt}}) {
         SCOPED_TRACE(test.path);
         EXPECT_EQ(PictureFormatOf(QString::fromUtf8(test.path)), test.format);
     }
