@@ -1,5 +1,6 @@
 // The layout of a sheet of pictures: cells that hold the whole board and its
-// number, side by side without overlap, in about the shape of a page.
+// number, side by side without overlap, in about the shape of a page; and
+// the sheet as a file.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include "picture/board_drawing.h"
 #include "picture/board_sheet.h"
 #include "picture/digit_glyphs.h"
+#include "png_pixels.h"
+#include "session/covering_picture.h"
 
 namespace tessalune {
 namespace {
@@ -98,6 +101,76 @@ TEST(BoardSheet, FewPicturesOfAWideBoardStandInOneColumn) {
     EXPECT_EQ(SheetLayoutOf(strip, 1, 1).Columns, 1);
     EXPECT_EQ(SheetLayoutOf(strip, 3, 3).Columns, 1);
     EXPECT_EQ(SheetLayoutOf(strip, 3, 3).Rows, 3);
+}
+
+// The first count coverings of the board, as a sheet numbers them.
+std::vector<SheetPicture> FirstPictures(const BoardDefinition& board, int count) {
+    std::vector<SheetPicture> pictures;
+    for (int number = 1; number <= count; ++number)
+        pictures.push_back({number, *CoveringPicture(board, number).Picture});
+    return pictures;
+}
+
+// The file of a sheet is the SVG text, or the PNG of the canvas DrawSheet paints.
+TEST(BoardSheet, FileBytesAreTheSvgTextOrThePaintedSheetAsPng) {
+    for (const int board : {1, 4}) {
+        const BoardDefinition& definition = BuiltInBoards()[board];
+        for (const int count : {1, 7}) {
+            SCOPED_TRACE(definition.Name + ", " + std::to_string(count) + " pictures");
+            const std::vector<SheetPicture> pictures = FirstPictures(definition, count);
+            const SheetLayout layout = SheetLayoutOf(definition, pictures.size(), count);
+
+            const std::vector<unsigned char> svg = SheetBytes(definition, pictures, PictureFormat::Svg);
+            EXPECT_EQ(std::string(svg.begin(), svg.end()), SheetSvg(layout, pictures));
+
+            Canvas canvas(layout.Width, layout.Height);
+            DrawSheet(canvas, layout, pictures);
+            std::vector<Color> painted;
+            for (int y = 0; y < canvas.Height(); ++y)
+                for (int x = 0; x < canvas.Width(); ++x) painted.push_back(canvas.Pixel(x, y));
+            const std::vector<unsigned char> png = SheetBytes(definition, pictures, PictureFormat::Png);
+            int width = 0, height = 0;
+            EXPECT_EQ(testing::DecodePng(std::string(png.begin(), png.end()), width, height), painted);
+            EXPECT_EQ(width, layout.Width);
+            EXPECT_EQ(height, layout.Height);
+        }
+    }
+}
+
+// A board whose few cells lie in two far corners of the largest drawing a
+// board file may have: a large box round each picture, and so a large sheet.
+BoardDefinition FarCornersBoard() {
+    std::string text = "tessalune board 2\nname: corners\npieces: diamonds x4\nboard:\nXXXX\n";
+    for (int line = 1; line + 1 < Version2Limits.Lines; ++line) text += "\n";
+    text += std::string(static_cast<std::size_t>(Version2Limits.Columns) - 4, '.') + "XXXX\n";
+    return BoardFromFile(ParseBoardFile(text));
+}
+
+// A PNG sheet of more pixels than MostSheetPixels is refused with the
+// layout's size; as SVG, or with fewer pictures, the same sheet is given.
+TEST(BoardSheet, APngSheetOfTooManyPixelsIsRefusedWithItsSize) {
+    const BoardDefinition board = FarCornersBoard();
+    const BoardPicture picture = PictureOfBoard(board, LayoutOf(board));
+    std::vector<SheetPicture> pictures;
+    for (int number = 1; number <= static_cast<int>(MostSheetPictures); ++number) pictures.push_back({number, picture});
+    const SheetLayout layout = SheetLayoutOf(board, pictures.size(), pictures.back().Number);
+    ASSERT_GT(std::int64_t{layout.Width} * layout.Height, MostSheetPixels);
+    try {
+        SheetBytes(board, pictures, PictureFormat::Png);
+        ADD_FAILURE() << "no SheetTooLarge";
+    } catch (const SheetTooLarge& large) {
+        EXPECT_EQ(large.Width(), layout.Width);
+        EXPECT_EQ(large.Height(), layout.Height);
+        std::string said = "a PNG sheet of ";
+        said.append(std::to_string(layout.Width))
+            .append(" x ")
+            .append(std::to_string(layout.Height))
+            .append(" pixels has more than ")
+            .append(std::to_string(MostSheetPixels));
+        EXPECT_EQ(large.what(), said);
+    }
+    EXPECT_FALSE(SheetBytes(board, std::span(pictures).first(2), PictureFormat::Svg).empty());
+    EXPECT_FALSE(SheetBytes(board, std::span(pictures).first(2), PictureFormat::Png).empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/board_file.h"
 #include "catalogue/board_list.h"
 #include "cli.h"
 #include "cli_run.h"
@@ -35,6 +36,17 @@ const char* const StripBoard =
 const char* const SplitBoard = "tessalune board 2\nname: split\npieces: diamonds x2\nboard:\nXXX.X\n";
 
 constexpr int Onion = 0;  // 5885 coverings
+
+// Two strips of 18 triangles in far corners of the largest drawing a board
+// file may have: thousands of coverings, each in a picture mostly empty.
+std::string CornersBoard() {
+    std::string text = "tessalune board 2\nname: corners\npieces: triamonds x8, diamonds x6\nboard:\n";
+    const std::string strip = "XXXXXXXXX\n";
+    text.append(strip).append(strip);
+    text.append(static_cast<std::size_t>(Version2Limits.Lines) - 4, '\n');
+    const std::string far = std::string(static_cast<std::size_t>(Version2Limits.Columns) - 9, '.').append(strip);
+    return text.append(far).append(far);
+}
 
 class DrawSheet : public testing::ScratchDirectoryTest {
 protected:
@@ -313,6 +325,31 @@ TEST_F(DrawSheet, MoreThanAThousandPicturesGoToNumberedFiles) {
             }
         }
     }
+}
+
+// A PNG sheet of more pixels than a PNG sheet may have is refused with its
+// size, before anything is written; the same sheet is written as SVG.
+TEST_F(DrawSheet, ATooLargePngSheetIsRefusedAndTheSvgSheetWritten) {
+    const std::string corners = Write("corners.board", CornersBoard());
+    const BoardDefinition board = BoardFromFile(ParseBoardFile(CornersBoard()));
+    const SheetLayout layout = SheetLayoutOf(board, 200, 200);
+    ASSERT_GT(std::int64_t{layout.Width} * layout.Height, MostSheetPixels);
+    std::string problem = "a sheet of 200 pictures of \"corners\" would be ";
+    problem.append(std::to_string(layout.Width))
+        .append(" x ")
+        .append(std::to_string(layout.Height))
+        .append(" pixels, more than a PNG sheet may have (134217728): draw fewer with --limit, or write SVG\n");
+    const CliRun refused = RunCommand({"draw", corners, "--sheet", "--limit", "200", "-o", PathOf("c.png")});
+    ExpectOneLineFailure(refused, problem);
+    EXPECT_TRUE(refused.err.ends_with(problem)) << refused.err;
+    EXPECT_EQ(Files(), std::vector<std::string>{"corners.board"});
+
+    const CliRun svg = RunCommand({"draw", corners, "--sheet", "--limit", "200", "-o", PathOf("c.svg")});
+    ASSERT_EQ(svg.status, cli::ExitOk) << svg.err;
+    const SvgSheet sheet = ReadSheet(Contents(PathOf("c.svg")));
+    EXPECT_EQ(sheet.width, layout.Width);
+    EXPECT_EQ(sheet.height, layout.Height);
+    EXPECT_EQ(NumbersOf(sheet), NumbersUpTo(1, 200));
 }
 
 TEST_F(DrawSheet, RefusalsGiveOneLineStatusTwoAndNoFile) {

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <stdexcept>
+#include <vector>
 
 #include "picture/board_svg.h"
 
@@ -26,23 +28,17 @@ QByteArray PictureFileBytes(PictureFormat format, const QImage& shown, const Boa
 
 QByteArray SheetFileBytes(PictureFormat format, const BoardDefinition& board, std::span<const SheetPicture> pictures,
                           QString* problem) {
-    const SheetLayout layout = SheetLayoutOf(board, pictures.size(), pictures.back().Number);
-    if (format == PictureFormat::Svg) return QByteArray::fromStdString(SheetSvg(layout, pictures));
-    if (std::int64_t{layout.Width} * layout.Height > MostSheetPixels) {
+    try {
+        const std::vector<unsigned char> bytes = SheetBytes(board, pictures, format);
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    } catch (const SheetTooLarge& large) {
         *problem = QStringLiteral("a PNG sheet of %1 x %2 pixels is too large; save it as SVG")
-                       .arg(layout.Width)
-                       .arg(layout.Height);
-        return {};
+                       .arg(large.Width())
+                       .arg(large.Height());
+    } catch (const std::runtime_error& error) {
+        *problem = QString::fromStdString(error.what());
     }
-    Canvas canvas(layout.Width, layout.Height);
-    DrawSheet(canvas, layout, pictures);
-    const QImage image(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
-                       canvas.Width() * static_cast<qsizetype>(sizeof(std::uint32_t)), QImage::Format_RGB32);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return {};
 }
 
 QString NumberedSheetPath(const QString& path, int number) {

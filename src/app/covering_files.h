@@ -30,9 +30,9 @@ std::optional<PictureFormat> PictureFormatOf(const QString& path);
 // picture drawn at the size of shown as SVG.
 QByteArray PictureFileBytes(PictureFormat format, const QImage& shown, const BoardPicture& picture);
 
-// A sheet of the pictures of the board's coverings as a file (see
-// board_sheet.h); empty, and why in *problem, when a PNG sheet would have
-// more than MostSheetPixels.
+// A sheet of the pictures of the board's coverings as a file (SheetBytes);
+// empty, and why in *problem, when a PNG sheet would have more than
+// MostSheetPixels or cannot be encoded.
 QByteArray SheetFileBytes(PictureFormat format, const BoardDefinition& board, std::span<const SheetPicture> pictures,
                           QString* problem);
 

@@ -7,7 +7,6 @@
 #include "message_text.h"
 #include "output_file.h"
 #include "picture/board_sheet.h"
-#include "picture/png_encoding.h"
 #include "picture_format.h"
 #include "session/covering_picture.h"
 #include "usage_error.h"
@@ -16,27 +15,28 @@ namespace tessalune::cli {
 
 namespace {
 
-// The bytes of the sheet of the pictures in the format asked.
-std::vector<unsigned char> SheetBytes(const BoardDefinition& board, std::span<const SheetPicture> pictures,
-                                      PictureFormat format) {
-    const SheetLayout layout = SheetLayoutOf(board, pictures.size(), pictures.back().Number);
-    if (format == PictureFormat::Svg) {
-        const std::string svg = SheetSvg(layout, pictures);
-        return {svg.begin(), svg.end()};
-    }
-    if (std::int64_t{layout.Width} * layout.Height > MostSheetPixels)
-        throw UsageError("a sheet of " + Counted(static_cast<std::int64_t>(pictures.size()), "picture") + " of " +
-                         Quoted(board.Name) + " would be " + std::to_string(layout.Width) + " x " +
-                         std::to_string(layout.Height) + " pixels, more than a PNG sheet may have (" +
-                         std::to_string(MostSheetPixels) + "): draw fewer with --limit, or write SVG");
-    Canvas canvas(layout.Width, layout.Height);
-    DrawSheet(canvas, layout, pictures);
-    return EncodePng(canvas);
-}
-
+// Writes the sheet of the pictures in the format asked, and names the file;
+// a PNG sheet too large to draw is a UsageError that says what to do instead.
 void WriteSheet(const BoardDefinition& board, std::span<const SheetPicture> pictures, PictureFormat format,
                 const std::string& path, std::ostream& out) {
-    WriteOutputFile(path, SheetBytes(board, pictures, format));
+    std::vector<unsigned char> bytes;
+    try {
+        bytes = SheetBytes(board, pictures, format);
+    } catch (const SheetTooLarge& large) {
+        std::string problem = "a sheet of ";
+        problem.append(Counted(static_cast<std::int64_t>(pictures.size()), "picture"))
+            .append(" of ")
+            .append(Quoted(board.Name))
+            .append(" would be ")
+            .append(std::to_string(large.Width()))
+            .append(" x ")
+            .append(std::to_string(large.Height()))
+            .append(" pixels, more than a PNG sheet may have (")
+            .append(std::to_string(MostSheetPixels))
+            .append("): draw fewer with --limit, or write SVG");
+        throw UsageError(problem);
+    }
+    WriteOutputFile(path, bytes);
     out << path << '\n' << std::flush;
 }
 

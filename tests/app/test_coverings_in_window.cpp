@@ -424,12 +424,11 @@ TEST_F(CoveringsInWindow, SavedSheetHoldsTheCoveringsBrowsed) {
     EXPECT_EQ(offered.title, "Save Sheet");
     EXPECT_EQ(offered.fileName, "Diamond shape sheet.png");
     EXPECT_EQ(ReadFile(ScratchPath(QStringLiteral("all.svg"))), sheetOf(board, all));
-    QImage png;
     ChooseFile(ScratchPath(QStringLiteral("all.png")));
     Click(Panel().saveSheetButton);
-    ASSERT_TRUE(png.load(ScratchPath(QStringLiteral("all.png")), "PNG"));
-    const SheetLayout layout = SheetLayoutOf(board, all.size(), all.back().Number);
-    EXPECT_EQ(png.size(), QSize(layout.Width, layout.Height));
+    const std::vector<unsigned char> png = SheetBytes(board, all, PictureFormat::Png);
+    EXPECT_TRUE(ReadFile(ScratchPath(QStringLiteral("all.png"))) == std::string(png.begin(), png.end()))
+        << "the window's PNG sheet is not the command line's";
 
     std::vector<SheetPicture> distinct;
     BoardDefinition every = board;

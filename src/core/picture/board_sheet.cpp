@@ -7,6 +7,7 @@
 #include "picture/board_svg.h"
 #include "picture/digit_glyphs.h"
 #include "picture/picture_grid.h"
+#include "picture/png_encoding.h"
 
 namespace tessalune {
 
@@ -78,6 +79,15 @@ Point CellCorner(const SheetLayout& layout, std::size_t index) {
 
 void AppendAttribute(std::string& text, const char* name, int value) {
     text.append(" ").append(name).append("=\"").append(std::to_string(value)).append("\"");
+}
+
+std::string TooLargeText(int width, int height) {
+    std::string text = "a PNG sheet of ";
+    return text.append(std::to_string(width))
+        .append(" x ")
+        .append(std::to_string(height))
+        .append(" pixels has more than ")
+        .append(std::to_string(MostSheetPixels));
 }
 
 }  // namespace
@@ -167,6 +177,22 @@ std::string SheetSvg(const SheetLayout& layout, std::span<const SheetPicture> pi
     }
     svg.append("</svg>\n");
     return svg;
+}
+
+SheetTooLarge::SheetTooLarge(int width, int height)
+    : std::runtime_error(TooLargeText(width, height)), width_(width), height_(height) {}
+
+std::vector<unsigned char> SheetBytes(const BoardDefinition& board, std::span<const SheetPicture> pictures,
+                                      PictureFormat format) {
+    const SheetLayout layout = SheetLayoutOf(board, pictures.size(), pictures.back().Number);
+    if (format == PictureFormat::Svg) {
+        const std::string svg = SheetSvg(layout, pictures);
+        return {svg.begin(), svg.end()};
+    }
+    if (std::int64_t{layout.Width} * layout.Height > MostSheetPixels) throw SheetTooLarge(layout.Width, layout.Height);
+    Canvas canvas(layout.Width, layout.Height);
+    DrawSheet(canvas, layout, pictures);
+    return EncodePng(canvas);
 }
 
 }  // namespace tessalune

@@ -2,17 +2,20 @@
 
 // A sheet of small pictures of a board's coverings: a grid of cells, each
 // holding one picture cut to the board with the covering's number under it,
-// drawn on a canvas or written as SVG.
+// drawn on a canvas or written as SVG, and as a file's bytes.
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "catalogue/board_definition.h"
 #include "picture/board_drawing.h"
 #include "picture/board_picture.h"
 #include "picture/canvas.h"
+#include "picture/picture_format.h"
 
 namespace tessalune {
 
@@ -80,5 +83,25 @@ void DrawSheet(Canvas& canvas, const SheetLayout& layout, std::span<const SheetP
 // that BoardSvg draws for it at DrawWidth x DrawHeight and a <text> of its
 // number below them.
 std::string SheetSvg(const SheetLayout& layout, std::span<const SheetPicture> pictures);
+
+// A PNG sheet refused for having more than MostSheetPixels: the size its
+// layout has, for a front end to word its own message.
+class SheetTooLarge : public std::runtime_error {
+public:
+    SheetTooLarge(int width, int height);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+private:
+    int width_;
+    int height_;
+};
+
+// The file of a sheet of the pictures (at least one, numbered upwards) of
+// the board, laid out by SheetLayoutOf: the SVG document of SheetSvg, or
+// the sheet DrawSheet paints as a PNG. A PNG sheet of more than
+// MostSheetPixels is a SheetTooLarge, thrown before anything is drawn.
+std::vector<unsigned char> SheetBytes(const BoardDefinition& board, std::span<const SheetPicture> pictures,
+                                      PictureFormat format);
 
 }  // namespace tessalune
