@@ -1,6 +1,6 @@
 // The layout of a sheet of pictures: cells that hold the whole board and its
-// number, side by side without overlap, in about the shape of a page; and
-// the sheet as a file.
+// number, side by side without overlap, in about the shape of a page; the
+// sheet as a file, and the names of the files a sheet is split among.
 
 #include <gtest/gtest.h>
 
@@ -171,6 +171,28 @@ TEST(BoardSheet, APngSheetOfTooManyPixelsIsRefusedWithItsSize) {
     }
     EXPECT_FALSE(SheetBytes(board, std::span(pictures).first(2), PictureFormat::Svg).empty());
     EXPECT_FALSE(SheetBytes(board, std::span(pictures).first(2), PictureFormat::Png).empty());
+}
+
+TEST(BoardSheet, NumberedNamesPutTheNumberBeforeTheEnding) {
+    const struct {
+        std::string path;
+        int number;
+        std::string name;
+    } cases[] = {
+        {"/a/b/Diamond sheet.png", 2, "/a/b/Diamond sheet-2.png"},
+        {"/a/x.y.SVG", 10, "/a/x.y-10.SVG"},
+        {"s.png", 1, "s-1.png"},
+        {"dir.svg/t.Png", 3, "dir.svg/t-3.Png"},
+        {"/a/.svg", 4, "/a/-4.svg"},
+        {"u.png/", 5, "u-5.png/"},
+        {"v.svg//", 6, "v-6.svg//"},
+        {"sheet", 7, "sheet-7"},
+        {"w.jpg/", 8, "w.jpg-8/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(NumberedSheetName(c.path, c.number), c.name);
+    }
 }
 
 }  // namespace

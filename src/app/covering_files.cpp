@@ -1,7 +1,6 @@
 #include "covering_files.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -39,11 +38,6 @@ QByteArray SheetFileBytes(PictureFormat format, const BoardDefinition& board, st
         *problem = QString::fromStdString(error.what());
     }
     return {};
-}
-
-QString NumberedSheetPath(const QString& path, int number) {
-    const QFileInfo file(path);
-    return file.dir().filePath(QStringLiteral("%1-%2.%3").arg(file.completeBaseName()).arg(number).arg(file.suffix()));
 }
 
 QString AskSavePath(QWidget* parent, const SaveChoice& choice) {

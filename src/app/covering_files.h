@@ -36,10 +36,6 @@ QByteArray PictureFileBytes(PictureFormat format, const QImage& shown, const Boa
 QByteArray SheetFileBytes(PictureFormat format, const BoardDefinition& board, std::span<const SheetPicture> pictures,
                           QString* problem);
 
-// The name of sheet number (from 1) of a sheet split among files: the
-// number before the ending, "Diamond sheet-2.png".
-QString NumberedSheetPath(const QString& path, int number);
-
 // What the save dialog offers.
 struct SaveChoice {
     QString Title;

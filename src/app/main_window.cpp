@@ -726,7 +726,8 @@ void MainWindow::SaveSheet() {
         std::vector<SheetPicture> pictures;
         for (int number = (sheet - 1) * perSheet + 1; number <= std::min(sheet * perSheet, browsed.Size()); ++number)
             pictures.push_back({number, browsed.PictureOf(number)});
-        const QString file = sheets == 1 ? path : NumberedSheetPath(path, sheet);
+        const QString file =
+            sheets == 1 ? path : QString::fromStdString(NumberedSheetName(path.toStdString(), sheet));
         QString problem;
         const QByteArray bytes = SheetFileBytes(*format, browsed.Board(), pictures, &problem);
         if (bytes.isEmpty() || !WriteFileWhole(file, bytes, &problem)) {

@@ -42,12 +42,6 @@ void WriteSheet(const BoardDefinition& board, std::span<const SheetPicture> pict
 
 }  // namespace
 
-std::string NumberedSheetName(const std::string& output, int sheet) {
-    const std::size_t ending = EndingAt(output) - 4;  // ".png" or ".svg"
-    std::string name = output.substr(0, ending);
-    return name.append("-").append(std::to_string(sheet)).append(output.substr(ending));
-}
-
 void DrawCoveringSheet(const BoardDefinition& board, const CoveringSelection& selection, int threads,
                        const std::string& output, std::ostream& out) {
     const PictureFormat format = FormatByEnding(output);

@@ -21,8 +21,4 @@ namespace tessalune::cli {
 void DrawCoveringSheet(const BoardDefinition& board, const CoveringSelection& selection, int threads,
                        const std::string& output, std::ostream& out);
 
-// The name of sheet number `sheet` of a sheet split among files: "-K"
-// before the name's ending.
-std::string NumberedSheetName(const std::string& output, int sheet);
-
 }  // namespace tessalune::cli

@@ -446,9 +446,41 @@ TEST_F(CoveringsInWindow, SavedSheetHoldsTheCoveringsBrowsed) {
     EXPECT_TRUE(messages.empty() || Texts(messages) == std::vector<std::string>{"Ready"});
 }
 
-TEST(NumberedSheetPath, NumberBeforeTheEnding) {
-    EXPECT_EQ(NumberedSheetPath(QStringLiteral("/a/b/Diamond sheet.png"), 2), "/a/b/Diamond sheet-2.png");
-    EXPECT_EQ(NumberedSheetPath(QStringLiteral("/a/x.y.SVG"), 10), "/a/x.y-10.SVG");
+// More coverings than a sheet holds go to numbered files, a thousand to a
+// file in their order, and the window says where they went.
+TEST_F(CoveringsInWindow, ALargerSheetIsSplitAmongNumberedFiles) {
+    const MainWindowControls& c = Controls();
+    c.nonStopBox->setChecked(true);
+    c.boardList->setCurrentIndex(Onion);
+    // Stopped once it has found more than two files' worth.
+    DuringSearch stopAfterTwoSheets([&] {
+        if (c.stopButton->isEnabled() && !Main().StopRequested() && State().SolutionCount > 2000) Click(c.stopButton);
+    });
+    PressStart();
+    const int kept = Kept().Size();
+    ASSERT_GT(kept, 2000);
+    messages.clear();
+    ChooseFile(ScratchPath(QStringLiteral("onion sheet.svg")));
+    Click(Panel().saveSheetButton);
+
+    const int perSheet = static_cast<int>(MostSheetPictures);
+    QStringList files;
+    std::vector<std::string> paths;
+    for (int first = 1, sheet = 1; first <= kept; first += perSheet, ++sheet) {
+        files.append(QStringLiteral("onion sheet-%1.svg").arg(sheet));
+        paths.push_back(ScratchPath(files.back()).toStdString());
+        std::vector<SheetPicture> pictures;
+        for (int number = first; number <= std::min(first + perSheet - 1, kept); ++number)
+            pictures.push_back({number, Kept().PictureOf(number)});
+        const std::string expected =
+            SheetSvg(SheetLayoutOf(Kept().Board(), pictures.size(), pictures.back().Number), pictures);
+        EXPECT_TRUE(ReadFile(ScratchPath(files.back())) == expected) << files.back().toStdString() << " differs";
+    }
+    EXPECT_EQ(QDir(ScratchPath(QString())).entryList(QDir::Files), files);
+    std::string saved = "The sheet has ";
+    saved.append(std::to_string(kept)).append(" pictures, 1000 to a file: saved to ").append(paths[0]);
+    for (std::size_t i = 1; i < paths.size(); ++i) saved.append(", ").append(paths[i]);
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{saved});
 }
 
 // Replacing a file is asked about first; No leaves it as it was.

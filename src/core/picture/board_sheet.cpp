@@ -195,4 +195,11 @@ std::vector<unsigned char> SheetBytes(const BoardDefinition& board, std::span<co
     return EncodePng(canvas);
 }
 
+std::string NumberedSheetName(const std::string& path, int number) {
+    std::size_t ending = EndingAt(path);
+    if (PictureFormatByEnding(path)) ending -= 4;  // ".png" or ".svg"
+    std::string name = path.substr(0, ending);
+    return name.append("-").append(std::to_string(number)).append(path.substr(ending));
+}
+
 }  // namespace tessalune

@@ -2,7 +2,7 @@
 
 // A sheet of small pictures of a board's coverings: a grid of cells, each
 // holding one picture cut to the board with the covering's number under it,
-// drawn on a canvas or written as SVG, and as a file's bytes.
+// drawn on a canvas or written as SVG, and the files a sheet is saved to.
 
 #include <cstddef>
 #include <cstdint>
@@ -103,5 +103,11 @@ private:
 // MostSheetPixels is a SheetTooLarge, thrown before anything is drawn.
 std::vector<unsigned char> SheetBytes(const BoardDefinition& board, std::span<const SheetPicture> pictures,
                                       PictureFormat format);
+
+// The name of sheet number (from 1) of a sheet split among files: "-K"
+// before the name's ".png" or ".svg" ending, read as PictureFormatByEnding
+// reads it ("Diamond sheet-2.png", "s-2.svg/"); at the end of a name
+// without either ending.
+std::string NumberedSheetName(const std::string& path, int number);
 
 }  // namespace tessalune
