@@ -327,7 +327,7 @@ template <class Share>
 std::int64_t CellFirstSearch<W>::Count(const std::vector<std::int64_t>& weight, Share& share, ProgressGauge* gauge) {
     const std::size_t memoFrom = share.Cut + 1;
     const bool memoUsed = key_.size() <= MostKeyWords;
-    // A small board meets few states: its table is smaller, quicker to clear.
+    // A small board meets few states: a smaller table pages in less.
     const std::size_t memoBytes = std::min(MemoBytes, static_cast<std::size_t>(tables_.CellCount) * MemoBytesACell);
     SubtreeMemo memo(key_.size(), memoUsed ? memoBytes : 0);
     std::size_t level = 0;

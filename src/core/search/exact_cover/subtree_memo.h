@@ -7,10 +7,11 @@
 // kept whole, so a count found is exact.
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <new>
 #include <span>
+
+#include <sys/mman.h>
 
 namespace tessalune {
 
@@ -21,10 +22,14 @@ public:
         std::size_t slots = 2;
         while (2 * slots * stride_ * sizeof(std::uint64_t) <= bytes) slots *= 2;
         mask_ = slots - 1;
-        // Zeroed by the system as its pages are first touched: a search
-        // that meets few states pages in little of the table.
-        table_.reset(static_cast<std::uint64_t*>(std::calloc(slots * stride_, sizeof(std::uint64_t))));
-        if (!table_) throw std::bad_alloc();
+        // Zeroed by the system as its pages are first touched, in pages of
+        // 2 MiB where it grants them: the states fall all over the table,
+        // and in pages of 4 KiB nearly each one kept cost a page fault.
+        const std::size_t tableBytes = slots * stride_ * sizeof(std::uint64_t);
+        void* table = mmap(nullptr, tableBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (table == MAP_FAILED) throw std::bad_alloc();
+        madvise(table, tableBytes, MADV_HUGEPAGE);
+        table_ = {static_cast<std::uint64_t*>(table), Unmap{tableBytes}};
     }
 
     // The count kept for the key, or -1.
@@ -65,10 +70,11 @@ private:
     std::size_t keyWords_;
     std::size_t stride_;
     std::size_t mask_ = 0;
-    struct Free {
-        void operator()(std::uint64_t* table) const { std::free(table); }
+    struct Unmap {
+        std::size_t Bytes;
+        void operator()(std::uint64_t* table) const { munmap(table, Bytes); }
     };
-    std::unique_ptr<std::uint64_t[], Free> table_;
+    std::unique_ptr<std::uint64_t[], Unmap> table_;
 };
 
 }  // namespace tessalune
