@@ -20,19 +20,40 @@ namespace {
 // a few milliseconds a board.
 constexpr int Walks = 64;
 
-// The estimated work of the board's search: the geometric mean of the
-// walks (which ranks trees more steadily than the mean, dominated as that
-// is by rare long walks), a longer window costing as much more a step.
-double EstimatedCost(const BoardDefinition& board) {
+// A placement of the walks costs about as much as three of the search's
+// (measured): the walks' tables are built for a few thousand placements.
+constexpr double WalkedCost = 3.0;
+
+// What the walks down a board's search tree tell of it.
+struct TreeEstimate {
+    // The estimated work of the search: the geometric mean of the walks
+    // (which ranks trees more steadily than the mean, dominated as that is
+    // by rare long walks), a longer window costing as much more a step.
+    double Cost = 0.0;
+    // The mean of the walks: the placements the search makes, roughly.
+    double Placements = 0.0;
+    // The placements the walks made themselves.
+    double Walked = 0.0;
+};
+
+TreeEstimate EstimateTree(const BoardDefinition& board) {
     const PlacementOptions options = PlacementOptionsOf(board);
     const CellFirstTables tables(options, board.Cells);
     WalkRandom random(1);
+    TreeEstimate estimate;
     double logSum = 0.0;
     WithCellFirstSearch(options, tables, [&](auto& search) {
-        for (int walk = 0; walk < Walks; ++walk)
-            logSum += std::log1p(search.Probe([&](int n) { return random.Below(n); }));
+        for (int walk = 0; walk < Walks; ++walk) {
+            const double placements = search.Probe([&](int n) {
+                estimate.Walked += 2 * n;  // each level's placements are made to count them, then to pick one
+                return random.Below(n);
+            });
+            logSum += std::log1p(placements);
+            estimate.Placements += placements / Walks;
+        }
     });
-    return std::exp(logSum / Walks) * tables.Words;
+    estimate.Cost = std::exp(logSum / Walks) * tables.Words;
+    return estimate;
 }
 
 }  // namespace
@@ -68,20 +89,25 @@ BoardDefinition TurnedKindBoard(const BoardDefinition& board, int turns) {
 
 BoardDefinition FastestKindTurn(const BoardDefinition& board) {
     BoardDefinition best = board;
-    double bestCost = std::numeric_limits<double>::infinity();
+    TreeEstimate bestTree{std::numeric_limits<double>::infinity()};
     // A turn that gives a board already estimated (a board with the half
     // turn among its symmetries, say) is that board again.
     std::vector<std::vector<GridPosition>> estimated;
-    for (int turns = 0; turns < 6; ++turns) {
+    // The turn to short strips first: it is often the fastest, and a tree
+    // that small is searched sooner than the other turns are estimated.
+    const int shortStrips = ShortStripTurns(board);
+    for (int tried = 0; tried < 6; ++tried) {
+        const int turns = (shortStrips + tried) % 6;
         std::vector<GridPosition> cells = TransformedCells(board.Cells, {turns, false});
         if (board.Placed.empty() && std::find(estimated.begin(), estimated.end(), cells) != estimated.end()) continue;
         estimated.push_back(std::move(cells));
         BoardDefinition turned = TurnedKindBoard(board, turns);
-        const double cost = EstimatedCost(turned);
-        if (cost < bestCost) {
-            bestCost = cost;
+        const TreeEstimate tree = EstimateTree(turned);
+        if (tree.Cost < bestTree.Cost) {
+            bestTree = tree;
             best = std::move(turned);
         }
+        if (bestTree.Placements <= WalkedCost * tree.Walked * (5 - tried)) break;
     }
     return best;
 }

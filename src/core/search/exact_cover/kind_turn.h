@@ -4,7 +4,9 @@
 // a board of piece kinds turned: the search that covers the first free cell
 // goes strip by strip, and on a board of long strips it may take ten times
 // the work of the board turned so that its strips are short. The turn is
-// chosen by estimating each one's search tree.
+// chosen by estimating each one's search tree, the turn to short strips
+// first: a tree smaller than the estimates of the other turns would cost
+// is searched at once.
 
 #include "catalogue/board_definition.h"
 
