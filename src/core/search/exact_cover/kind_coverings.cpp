@@ -199,6 +199,19 @@ std::vector<std::int32_t> Shuffle(PlacementOptions& options, std::uint64_t seed)
     return placeBefore;
 }
 
+// The options a fast or random order searches, other than the board's own
+// (of the board turned, or shuffled), with the way back to the board's own.
+struct SearchedOptions {
+    BoardDefinition Turned;  // fast order
+    PlacementOptions Options;
+    std::optional<OptionsTracedBack> TracedBack;  // fast order
+    std::vector<std::int32_t> PlaceBefore;        // random order
+
+    std::int32_t BoardOption(std::int32_t option) {
+        return TracedBack ? (*TracedBack)(option) : PlaceBefore[static_cast<std::size_t>(option)];
+    }
+};
+
 }  // namespace
 
 std::int64_t ForEachKindCovering(
@@ -210,31 +223,24 @@ std::int64_t ForEachKindCovering(
         return 0;
     }
     const PlacementOptions options = PlacementOptionsOf(board);
-    // Fast and random orders search other options than the board's own
-    // (of the board turned, or shuffled); their coverings are passed on as
-    // options of the board's own list, as in any order.
-    BoardDefinition turned;
-    PlacementOptions searched;
-    std::function<std::int32_t(std::int32_t)> boardOption;
-    std::vector<std::int32_t> placeBefore;
-    std::optional<OptionsTracedBack> tracedBack;
+    SearchedOptions searched;
     if (order.Order == ListOrder::Fast) {
         const int turns = ShortStripTurns(board);
-        turned = TurnedKindBoard(board, turns);
-        searched = PlacementOptionsOf(turned);
-        boardOption = std::ref(tracedBack.emplace(board, options, turns, searched));
+        searched.Turned = TurnedKindBoard(board, turns);
+        searched.Options = PlacementOptionsOf(searched.Turned);
+        searched.TracedBack.emplace(board, options, turns, searched.Options);
     } else if (order.Order == ListOrder::Random) {
-        searched = options;
-        placeBefore = Shuffle(searched, order.Seed);
-        boardOption = [&](std::int32_t option) { return placeBefore[static_cast<std::size_t>(option)]; };
+        searched.Options = options;
+        searched.PlaceBefore = Shuffle(searched.Options, order.Seed);
     }
+    const bool own = order.Order == ListOrder::Board;
     // Each covering's options by their anchors, as board order has them, so
     // that a covering is written the same in any order.
     std::vector<std::int32_t> byAnchor;
-    CoveringVisitor visitor(boardOption ? searched : options, [&](std::span<const std::int32_t> covering) {
-        if (!boardOption) return found(options, covering);
+    CoveringVisitor visitor(own ? options : searched.Options, [&](std::span<const std::int32_t> covering) {
+        if (own) return found(options, covering);
         byAnchor.clear();
-        for (const std::int32_t option : covering) byAnchor.push_back(boardOption(option));
+        for (const std::int32_t option : covering) byAnchor.push_back(searched.BoardOption(option));
         std::sort(byAnchor.begin(), byAnchor.end(), [&](std::int32_t a, std::int32_t b) {
             return options.Options[static_cast<std::size_t>(a)].Anchor < options.Options[static_cast<std::size_t>(b)].Anchor;
         });
@@ -248,13 +254,13 @@ std::int64_t ForEachKindCovering(
         break;
     case ListOrder::Fast: {
         // The same search on the board turned to short strips.
-        const CellFirstTables tables(searched, turned.Cells);
-        WithCellFirstSearch(searched, tables, [&](auto& search) { search.Search(visitor, gauge); });
+        const CellFirstTables tables(searched.Options, searched.Turned.Cells);
+        WithCellFirstSearch(searched.Options, tables, [&](auto& search) { search.Search(visitor, gauge); });
         break;
     }
     case ListOrder::Random: {
         // Dancing links tries a column's options in their order.
-        DancingLinks links(searched);
+        DancingLinks links(searched.Options);
         links.Search(ChoiceRule::FewestOptions, visitor, gauge);
         break;
     }

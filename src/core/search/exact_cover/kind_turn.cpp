@@ -98,10 +98,10 @@ BoardDefinition FastestKindTurn(const BoardDefinition& board) {
     const int shortStrips = ShortStripTurns(board);
     for (int tried = 0; tried < 6; ++tried) {
         const int turns = (shortStrips + tried) % 6;
-        std::vector<GridPosition> cells = TransformedCells(board.Cells, {turns, false});
-        if (board.Placed.empty() && std::find(estimated.begin(), estimated.end(), cells) != estimated.end()) continue;
-        estimated.push_back(std::move(cells));
         BoardDefinition turned = TurnedKindBoard(board, turns);
+        if (board.Placed.empty() && std::find(estimated.begin(), estimated.end(), turned.Cells) != estimated.end())
+            continue;
+        estimated.push_back(turned.Cells);
         const TreeEstimate tree = EstimateTree(turned);
         if (tree.Cost < bestTree.Cost) {
             bestTree = tree;
