@@ -16,6 +16,7 @@
 #include "catalogue/board_list.h"
 #include "cli.h"
 #include "cli_run.h"
+#include "file_contents.h"
 #include "scratch_directory.h"
 #include "search/coverings.h"
 
@@ -25,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::CliRun;
+using testing::FileContents;
 using testing::RunCommand;
 
 // A hexagon of 24 triangles: twelve coverings, all images of one.
@@ -62,11 +64,6 @@ std::vector<std::string> Lines(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
-}
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class BoardCommands : public testing::ScratchDirectoryTest {
@@ -179,7 +176,7 @@ TEST_F(BoardCommands, AnExportedBuiltInBoardListsTheSameCoveringsInTheSameOrder)
         ASSERT_EQ(exported.status, cli::ExitOk) << exported.err;
         EXPECT_EQ(exported.out, "");
         EXPECT_EQ(exported.err, "");
-        EXPECT_EQ(Contents(file), BoardFileText(BoardFileOf(board)));
+        EXPECT_EQ(FileContents(file), BoardFileText(BoardFileOf(board)));
 
         const CliRun fromFile = RunCommand({"list", "--drawing", file});
         ASSERT_EQ(fromFile.status, cli::ExitOk) << fromFile.err;
@@ -187,7 +184,7 @@ TEST_F(BoardCommands, AnExportedBuiltInBoardListsTheSameCoveringsInTheSameOrder)
         // which leaves coverings out on their shapes: their files go without
         // syms and list every covering.
         const bool symsKept = i != 2 && i != 4;
-        EXPECT_EQ(Contents(file).find("syms:") != std::string::npos, symsKept);
+        EXPECT_EQ(FileContents(file).find("syms:") != std::string::npos, symsKept);
         BoardDefinition listed = board;
         if (!symsKept) listed.Syms = 0;
         EXPECT_EQ(Lines(fromFile.out).back(), std::to_string(CountCoverings(listed, 2)) + " coverings listed");
@@ -215,7 +212,7 @@ TEST_F(BoardCommands, ExportWritesAFileBoardInItsPlainForm) {
     std::ofstream(copy) << "an older file, replaced";
     const CliRun run = RunCommand({"export", source, "--output", copy});
     ASSERT_EQ(run.status, cli::ExitOk) << run.err;
-    EXPECT_EQ(Contents(copy),
+    EXPECT_EQ(FileContents(copy),
               "tessalune board 1\n"
               "name: Hexagon 24\n"
               "pieces: A B F H\n"
@@ -292,7 +289,7 @@ TEST_F(BoardCommands, StandardOutputTakesBoardsAndPictures) {
     const std::string command = "set -o pipefail; '" + std::string(TESSALUNE_CLI_PATH) +
                                 "' export 1 -o /dev/stdout | cat > '" + piped + "'";
     ASSERT_EQ(std::system(("bash -c \"" + command + "\"").c_str()), 0);
-    EXPECT_EQ(Contents(piped), exported.out);
+    EXPECT_EQ(FileContents(piped), exported.out);
 }
 
 // "--" ends the options: what follows are boards, whatever they look like;

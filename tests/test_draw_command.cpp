@@ -20,6 +20,7 @@
 #include "catalogue/board_list.h"
 #include "cli.h"
 #include "cli_run.h"
+#include "file_contents.h"
 #include "png_pixels.h"
 #include "scratch_directory.h"
 #include "picture/board_drawing.h"
@@ -38,6 +39,7 @@ constexpr int Hexagon = 5;
 constexpr uid_t Nobody = 65534;
 
 using testing::CliRun;
+using testing::FileContents;
 using testing::DecodePng;
 using testing::RunCommand;
 
@@ -48,13 +50,8 @@ protected:
     DrawCommand() : ScratchDirectoryTest("tessalune-draw") {}
 };
 
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<Color> ReadPng(const std::string& path, int& width, int& height) {
-    return DecodePng(Contents(path), width, height);
+    return DecodePng(FileContents(path), width, height);
 }
 
 bool IsPicture(const std::string& png) {
@@ -121,7 +118,7 @@ TEST_F(DrawCommand, WritesSvgWhenTheNameSaysSo) {
         const std::string file = PathOf(name);
         const CliRun run = RunCommand({"draw", "Diamond shape", "2", "-o", file});
         ASSERT_EQ(run.status, cli::ExitOk) << run.err;
-        EXPECT_EQ(Contents(file), BoardSvg(*CoveringPicture(board, 2).Picture, ImageWidth, ImageHeight));
+        EXPECT_EQ(FileContents(file), BoardSvg(*CoveringPicture(board, 2).Picture, ImageWidth, ImageHeight));
     }
 }
 
@@ -156,7 +153,7 @@ TEST_F(DrawCommand, DistinctDrawsTheNthDistinctCovering) {
         const std::string file = PathOf("d.svg");
         const CliRun run = RunCommand({"draw", test.board, std::to_string(test.number), "--distinct", "-o", file});
         ASSERT_EQ(run.status, cli::ExitOk) << run.err;
-        EXPECT_EQ(Contents(file), BoardSvg(test.picture, ImageWidth, ImageHeight));
+        EXPECT_EQ(FileContents(file), BoardSvg(test.picture, ImageWidth, ImageHeight));
     }
 }
 
@@ -273,7 +270,7 @@ TEST_F(DrawCommand, BadCallsGiveOneLineStatusTwoAndLeaveNoFile) {
         SCOPED_TRACE(::testing::PrintToString(call.args));
         ExpectOneLineFailure(RunCommand(call.args), call.problem);
         EXPECT_EQ(Files(), (std::vector<std::string>{"loop.png", "plain.png", "taken.png"}));
-        EXPECT_EQ(Contents(plain), "keep me");
+        EXPECT_EQ(FileContents(plain), "keep me");
     }
 }
 
@@ -296,8 +293,8 @@ TEST_F(DrawCommand, RefusesFilesTheUserMayNotWriteAndLeavesThemAsTheyWere) {
     for (const BadDraw& call : calls) {
         SCOPED_TRACE(::testing::PrintToString(call.args));
         ExpectOneLineFailure(RunCommand(call.args), call.problem);
-        EXPECT_EQ(Contents(readOnly), "keep me");
-        EXPECT_EQ(Contents(inLockedDir), "keep me");
+        EXPECT_EQ(FileContents(readOnly), "keep me");
+        EXPECT_EQ(FileContents(inLockedDir), "keep me");
         EXPECT_EQ(Files(), (std::vector<std::string>{"locked", "locked/writable.png", "read-only.png"}));
     }
 }
@@ -317,17 +314,17 @@ TEST_F(DrawCommand, AWriteKeepsTheKindOfThingThePathIs) {
     const OutputPath paths[] = {
         {"a new file", [](const DrawCommand& t) { return t.PathOf("new.png"); },
          [](const DrawCommand& t) {
-             EXPECT_TRUE(IsPicture(Contents(t.PathOf("new.png"))));
+             EXPECT_TRUE(IsPicture(FileContents(t.PathOf("new.png"))));
              EXPECT_EQ(Mode(t.PathOf("new.png")) & 07777, 0640u);  // 0666 less the umask
          },
          "new.png"},
         {"a long name", [&](const DrawCommand& t) { return t.PathOf(longName); },
-         [&](const DrawCommand& t) { EXPECT_TRUE(IsPicture(Contents(t.PathOf(longName)))); }, longName},
+         [&](const DrawCommand& t) { EXPECT_TRUE(IsPicture(FileContents(t.PathOf(longName)))); }, longName},
         {"a relative path", [](const DrawCommand& t) {
              fs::current_path(t.PathOf(""));
              return std::string("here.png");
          },
-         [](const DrawCommand& t) { EXPECT_TRUE(IsPicture(Contents(t.PathOf("here.png")))); }, "here.png"},
+         [](const DrawCommand& t) { EXPECT_TRUE(IsPicture(FileContents(t.PathOf("here.png")))); }, "here.png"},
         {"a file whose permissions (and owner, for root) stay",
          [](const DrawCommand& t) {
              const std::string file = t.PathOf("kept.png");
@@ -340,7 +337,7 @@ TEST_F(DrawCommand, AWriteKeepsTheKindOfThingThePathIs) {
          },
          [](const DrawCommand& t) {
              const std::string file = t.PathOf("kept.png");
-             EXPECT_TRUE(IsPicture(Contents(file)));
+             EXPECT_TRUE(IsPicture(FileContents(file)));
              EXPECT_EQ(Mode(file) & 07777, 0604u);
              struct stat status {};
              ASSERT_EQ(stat(file.c_str(), &status), 0);
@@ -359,7 +356,7 @@ TEST_F(DrawCommand, AWriteKeepsTheKindOfThingThePathIs) {
          [](const DrawCommand& t) {
              EXPECT_TRUE(S_ISLNK(Mode(t.PathOf("link.png"))));
              EXPECT_EQ(fs::read_symlink(t.PathOf("link.png")), "target.png");
-             EXPECT_TRUE(IsPicture(Contents(t.PathOf("target.png"))));
+             EXPECT_TRUE(IsPicture(FileContents(t.PathOf("target.png"))));
          },
          ""},
         {"a link to a link to a file in another directory",
@@ -373,7 +370,7 @@ TEST_F(DrawCommand, AWriteKeepsTheKindOfThingThePathIs) {
          [](const DrawCommand& t) {
              EXPECT_TRUE(S_ISLNK(Mode(t.PathOf("outer.png"))));
              EXPECT_TRUE(S_ISLNK(Mode(t.PathOf("sub/inner.png"))));
-             EXPECT_TRUE(IsPicture(Contents(t.PathOf("sub/target.png"))));
+             EXPECT_TRUE(IsPicture(FileContents(t.PathOf("sub/target.png"))));
          },
          ""},
         {"a dangling link",
@@ -384,7 +381,7 @@ TEST_F(DrawCommand, AWriteKeepsTheKindOfThingThePathIs) {
          [](const DrawCommand& t) {
              EXPECT_TRUE(S_ISLNK(Mode(t.PathOf("dangling.png"))));
              EXPECT_TRUE(S_ISREG(Mode(t.PathOf("created.png"))));
-             EXPECT_TRUE(IsPicture(Contents(t.PathOf("created.png"))));
+             EXPECT_TRUE(IsPicture(FileContents(t.PathOf("created.png"))));
          },
          "created.png"},
     };

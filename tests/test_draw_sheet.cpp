@@ -17,6 +17,7 @@
 #include "catalogue/board_list.h"
 #include "cli.h"
 #include "cli_run.h"
+#include "file_contents.h"
 #include "picture/board_sheet.h"
 #include "picture/canvas.h"
 #include "png_pixels.h"
@@ -26,6 +27,7 @@ namespace tessalune {
 namespace {
 
 using testing::CliRun;
+using testing::FileContents;
 using testing::DecodePng;
 using testing::RunCommand;
 
@@ -52,11 +54,6 @@ class DrawSheet : public testing::ScratchDirectoryTest {
 protected:
     DrawSheet() : ScratchDirectoryTest("tessalune-sheet") {}
 };
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Triangle {
     double x = 0, y = 0;  // the middle, in the document's pixels
@@ -181,7 +178,7 @@ TEST_F(DrawSheet, HoldsEachListedCoveringOnceWithItsNumber) {
         ASSERT_EQ(run.status, cli::ExitOk) << run.err;
         EXPECT_EQ(run.out, file + "\n");
         EXPECT_EQ(run.err, "");
-        const SvgSheet sheet = ReadSheet(Contents(file));
+        const SvgSheet sheet = ReadSheet(FileContents(file));
         EXPECT_EQ(NumbersOf(sheet), NumbersUpTo(1, c.pictures));
         for (const SheetEntry& entry : sheet.entries) ASSERT_FALSE(entry.triangles.empty());
         EXPECT_EQ(Files(), (std::vector<std::string>{"sheet.svg", "strip.board"}));
@@ -215,10 +212,10 @@ TEST_F(DrawSheet, EachPictureIsThePictureDrawGivesItsCovering) {
         drawArgs.insert(drawArgs.begin() + 1, c.draw.begin(), c.draw.end());
         ASSERT_EQ(RunCommand(drawArgs).status, cli::ExitOk);
 
-        const SvgSheet sheet = ReadSheet(Contents(sheetFile));
+        const SvgSheet sheet = ReadSheet(FileContents(sheetFile));
         ASSERT_GT(sheet.entries.size(), static_cast<std::size_t>(c.index));
         const std::vector<Triangle>& small = sheet.entries[static_cast<std::size_t>(c.index)].triangles;
-        const std::vector<Triangle> large = TrianglesOf(Contents(drawFile));
+        const std::vector<Triangle> large = TrianglesOf(FileContents(drawFile));
         ASSERT_EQ(small.size(), large.size());
         // Each triangle as far from the first as in draw's picture, at the
         // sheet's scale, within the pixels' rounding.
@@ -243,10 +240,10 @@ TEST_F(DrawSheet, PngSheetShowsTheSvgSheetsTrianglesAndTheNumbers) {
         ASSERT_EQ(run.status, cli::ExitOk) << run.err;
         EXPECT_EQ(run.out, file + "\n");
     }
-    const SvgSheet sheet = ReadSheet(Contents(svgFile));
+    const SvgSheet sheet = ReadSheet(FileContents(svgFile));
     ASSERT_EQ(sheet.entries.size(), 12u);
     int width = 0, height = 0;
-    const std::vector<Color> pixels = DecodePng(Contents(pngFile), width, height);
+    const std::vector<Color> pixels = DecodePng(FileContents(pngFile), width, height);
     ASSERT_FALSE(pixels.empty());
     EXPECT_EQ(width, sheet.width);
     EXPECT_EQ(height, sheet.height);
@@ -308,8 +305,8 @@ TEST_F(DrawSheet, MoreThanAThousandPicturesGoToNumberedFiles) {
         EXPECT_EQ(split.out, first + "\n" + second + "\n");
         EXPECT_EQ(Files(), (std::vector<std::string>{"s-1" + ending, "s-2" + ending}));
         if (ending == ".svg") {
-            EXPECT_EQ(NumbersOf(ReadSheet(Contents(first))), NumbersUpTo(1, 1000));
-            EXPECT_EQ(NumbersOf(ReadSheet(Contents(second))), NumbersUpTo(1001, 1001));
+            EXPECT_EQ(NumbersOf(ReadSheet(FileContents(first))), NumbersUpTo(1, 1000));
+            EXPECT_EQ(NumbersOf(ReadSheet(FileContents(second))), NumbersUpTo(1001, 1001));
         } else {
             const struct {
                 std::string path;
@@ -318,7 +315,7 @@ TEST_F(DrawSheet, MoreThanAThousandPicturesGoToNumberedFiles) {
             } files[] = {{first, 1000, 1000}, {second, 1, 1001}};
             for (const auto& f : files) {
                 int width = 0, height = 0;
-                ASSERT_FALSE(DecodePng(Contents(f.path), width, height).empty());
+                ASSERT_FALSE(DecodePng(FileContents(f.path), width, height).empty());
                 const SheetLayout layout = SheetLayoutOf(onion, f.pictures, f.largest);
                 EXPECT_EQ(width, layout.Width);
                 EXPECT_EQ(height, layout.Height);
@@ -346,7 +343,7 @@ TEST_F(DrawSheet, ATooLargePngSheetIsRefusedAndTheSvgSheetWritten) {
 
     const CliRun svg = RunCommand({"draw", corners, "--sheet", "--limit", "200", "-o", PathOf("c.svg")});
     ASSERT_EQ(svg.status, cli::ExitOk) << svg.err;
-    const SvgSheet sheet = ReadSheet(Contents(PathOf("c.svg")));
+    const SvgSheet sheet = ReadSheet(FileContents(PathOf("c.svg")));
     EXPECT_EQ(sheet.width, layout.Width);
     EXPECT_EQ(sheet.height, layout.Height);
     EXPECT_EQ(NumbersOf(sheet), NumbersUpTo(1, 200));
@@ -400,7 +397,7 @@ TEST_F(DrawSheet, AFailedWriteOfASplitSheetIsReported) {
     EXPECT_EQ(run.status, cli::ExitUsage);
     EXPECT_EQ(run.out, PathOf("taken-1.svg") + "\n");
     EXPECT_NE(run.err.find("cannot write \"" + directory + "\": Is a directory"), std::string::npos) << run.err;
-    EXPECT_EQ(NumbersOf(ReadSheet(Contents(PathOf("taken-1.svg")))), NumbersUpTo(1, 1000));
+    EXPECT_EQ(NumbersOf(ReadSheet(FileContents(PathOf("taken-1.svg")))), NumbersUpTo(1, 1000));
 }
 
 }  // namespace

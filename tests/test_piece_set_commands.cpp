@@ -13,18 +13,15 @@
 
 #include "cli.h"
 #include "cli_run.h"
+#include "file_contents.h"
 #include "scratch_directory.h"
 
 namespace tessalune {
 namespace {
 
 using testing::CliRun;
+using testing::FileContents;
 using testing::RunCommand;
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -176,7 +173,7 @@ TEST_F(PieceSetCommands, ExportWritesVersionTwoAndDrawPicturesIt) {
     // The pictures: of each covering, none past the last.
     const CliRun draw = RunCommand({"draw", path, "10", "-o", PathOf("picture.svg")});
     EXPECT_EQ(draw.status, cli::ExitOk) << draw.err;
-    EXPECT_NE(Contents(PathOf("picture.svg")).find("<polygon"), std::string::npos);
+    EXPECT_NE(FileContents(PathOf("picture.svg")).find("<polygon"), std::string::npos);
     const CliRun past = RunCommand({"draw", path, "11", "-o", PathOf("past.png")});
     EXPECT_EQ(past.status, cli::ExitUsage);
     EXPECT_EQ(past.err, "tessalune-cli: there is no covering 11: \"Mixed\" has 10 coverings\n");
@@ -231,7 +228,7 @@ TEST_F(PieceSetCommands, PlacedPiecesAreCheckedCountedListedAndExported) {
     ASSERT_EQ(exported.status, cli::ExitOk) << exported.err;
     std::string expected = TwoBarsFile;
     expected.replace(expected.find("pentiamonds x2"), 14, "5-1 x2, 5-2 x2, 5-3 x2, 5-4 x2");
-    EXPECT_EQ(Contents(PathOf("copy.board")), expected);
+    EXPECT_EQ(FileContents(PathOf("copy.board")), expected);
     const CliRun draw = RunCommand({"draw", path, "1", "-o", PathOf("picture.svg")});
     EXPECT_EQ(draw.status, cli::ExitOk) << draw.err;
 }
