@@ -77,6 +77,8 @@ private:
     void Enter(std::size_t level, std::int32_t anchor);
     bool NextPlacement(Level& at);
     bool Fits(std::int32_t option, const Window& bits) const;
+    template <bool Set>
+    void Mark(std::int32_t option, std::int32_t anchor);
     void Place(std::int32_t option);
     void Remove(std::int32_t option);
     bool WallsIn(std::int32_t option, std::int32_t horizon);
@@ -171,10 +173,31 @@ bool CellFirstSearch<W>::Fits(std::int32_t option, const Window& bits) const {
     return overlap == 0;
 }
 
+// Sets (on placing) or clears (on removing) the option's cells on the
+// board: its mask moved to its anchor, two words for each of the window's.
+template <int W>
+template <bool Set>
+void CellFirstSearch<W>::Mark(std::int32_t option, std::int32_t anchor) {
+    const std::uint64_t* mask = tables_.Mask(option).data();
+    const auto word = static_cast<std::size_t>(anchor) >> 6;
+    const int shift = anchor & 63;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(W); ++i) {
+        const std::uint64_t low = mask[i] << shift;
+        const std::uint64_t high = shift == 0 ? 0 : mask[i] >> (64 - shift);
+        if constexpr (Set) {
+            board_[word + i] |= low;
+            board_[word + i + 1] |= high;
+        } else {
+            board_[word + i] &= ~low;
+            board_[word + i + 1] &= ~high;
+        }
+    }
+}
+
 template <int W>
 void CellFirstSearch<W>::Place(std::int32_t option) {
     const PlacementOption& o = options_.Options[static_cast<std::size_t>(option)];
-    for (const std::int32_t cell : options_.CellsOf(o)) board_[static_cast<std::size_t>(cell) >> 6] |= 1ull << (cell & 63);
+    Mark<true>(option, o.Anchor);
     --copiesLeft_[static_cast<std::size_t>(o.Kind)];
     const auto& [word, unit] = copiesField_[static_cast<std::size_t>(o.Kind)];
     copiesWords_[word] -= unit;
@@ -183,7 +206,7 @@ void CellFirstSearch<W>::Place(std::int32_t option) {
 template <int W>
 void CellFirstSearch<W>::Remove(std::int32_t option) {
     const PlacementOption& o = options_.Options[static_cast<std::size_t>(option)];
-    for (const std::int32_t cell : options_.CellsOf(o)) board_[static_cast<std::size_t>(cell) >> 6] &= ~(1ull << (cell & 63));
+    Mark<false>(option, o.Anchor);
     ++copiesLeft_[static_cast<std::size_t>(o.Kind)];
     const auto& [word, unit] = copiesField_[static_cast<std::size_t>(o.Kind)];
     copiesWords_[word] += unit;
