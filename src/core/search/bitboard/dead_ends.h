@@ -12,11 +12,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "search/bitboard/search_tables.h"
+#include "search/zeroed_table.h"
 
 namespace tessalune {
 
@@ -45,9 +44,7 @@ public:
     // than the search around it.
     explicit DeadEnds(int threads = 1)
         : slotBits_(SlotBitsFor(threads)),
-          words_(static_cast<std::uint64_t*>(std::malloc(SizeOf(slotBits_) * sizeof(std::uint64_t)))) {
-        if (!words_) throw std::bad_alloc();
-    }
+          words_(ZeroedWords(SizeOf(slotBits_))) {}
 
     // Empties the cache: as far as searches since the last Clear reached.
     void Clear() {
@@ -120,11 +117,8 @@ private:
         return static_cast<std::size_t>(mixed * MixRest >> (64 - slotBits_)) * SlotWords<Words>;
     }
 
-    struct Free {
-        void operator()(std::uint64_t* words) const { std::free(words); }
-    };
     int slotBits_;
-    std::unique_ptr<std::uint64_t[], Free> words_;
+    ZeroedTable words_;
     int usedWords_ = 0;
     std::size_t zeroed_ = 0;  // words zeroed from the start
 };

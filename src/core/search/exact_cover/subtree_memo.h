@@ -7,11 +7,9 @@
 // kept whole, so a count found is exact.
 
 #include <cstdint>
-#include <memory>
-#include <new>
 #include <span>
 
-#include <sys/mman.h>
+#include "search/zeroed_table.h"
 
 namespace tessalune {
 
@@ -22,14 +20,8 @@ public:
         std::size_t slots = 2;
         while (2 * slots * stride_ * sizeof(std::uint64_t) <= bytes) slots *= 2;
         mask_ = slots - 1;
-        // Zeroed by the system as its pages are first touched, in pages of
-        // 2 MiB where it grants them: the states fall all over the table,
-        // and in pages of 4 KiB nearly each one kept cost a page fault.
-        const std::size_t tableBytes = slots * stride_ * sizeof(std::uint64_t);
-        void* table = mmap(nullptr, tableBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (table == MAP_FAILED) throw std::bad_alloc();
-        madvise(table, tableBytes, MADV_HUGEPAGE);
-        table_ = {static_cast<std::uint64_t*>(table), Unmap{tableBytes}};
+        // Zeroed by the system as its pages are first touched.
+        table_ = ZeroedWords(slots * stride_);
     }
 
     // The count kept for the key, or -1.
@@ -70,11 +62,7 @@ private:
     std::size_t keyWords_;
     std::size_t stride_;
     std::size_t mask_ = 0;
-    struct Unmap {
-        std::size_t Bytes;
-        void operator()(std::uint64_t* table) const { munmap(table, Bytes); }
-    };
-    std::unique_ptr<std::uint64_t[], Unmap> table_;
+    ZeroedTable table_;
 };
 
 }  // namespace tessalune
