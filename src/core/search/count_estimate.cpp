@@ -167,8 +167,9 @@ CountEstimate EstimateKindCount(const BoardDefinition& board, bool distinct, std
     if (UncoverableKindPart(board) != 0) return {0.0, 0.0, 0.0, true};
     CountEstimate estimate;
     const BoardDefinition turned = FastestKindTurn(board);
-    KindCount(turned, distinct, [&](const PlacementOptions& options, auto& observer) {
-        estimate = EstimateKindSearch(turned, options, observer, budget, counted, walks);
+    const KindCounter counter(turned, distinct);
+    counter.Count([&](auto& observer) {
+        estimate = EstimateKindSearch(turned, counter.Options(), observer, budget, counted, walks);
     });
     return estimate;
 }

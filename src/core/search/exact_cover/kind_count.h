@@ -3,8 +3,9 @@
 // The two counts of a board of piece kinds, in one place: its coverings
 // (one placement of each set that the board's symmetries map onto one
 // another, each counted for its set) and its distinct coverings (the least
-// of each set of images). Whatever searches them (the whole tree, a part of
-// it, a thread's share, a measure) gets the options and the observer.
+// of each set of images). The options are made once; whatever searches
+// them (the whole tree, a part of it, each thread's share, a measure) gets
+// an observer of its own.
 
 #include <cstdint>
 #include <span>
@@ -16,25 +17,40 @@
 
 namespace tessalune {
 
-// Calls search(options, observer) with the options and the observer of the
-// count, and returns what the observer counted.
-template <class Search>
-std::int64_t KindCount(const BoardDefinition& board, bool distinct, Search search) {
-    if (!distinct) {
-        const WeightedOptions cut = CutBySymmetries(board, PlacementOptionsOf(board));
-        WeightedCount count(cut.Options, cut.Weight);
-        search(cut.Options, count);
-        return count.Coverings();
+class KindCounter {
+public:
+    KindCounter(const BoardDefinition& board, bool distinct)
+        : board_(board),
+          distinct_(distinct),
+          searched_(distinct ? WeightedOptions{PlacementOptionsOf(board), {}}
+                             : CutBySymmetries(board, PlacementOptionsOf(board))) {}
+
+    // The options every search of the count searches.
+    const PlacementOptions& Options() const { return searched_.Options; }
+
+    // Calls search(observer) with an observer of the count of its own, and
+    // returns what the observer counted. Safe on several threads at once.
+    template <class Search>
+    std::int64_t Count(Search search) const {
+        if (!distinct_) {
+            WeightedCount count(searched_.Options, searched_.Weight);
+            search(count);
+            return count.Coverings();
+        }
+        LeastImageOfKinds leastImage(board_, searched_.Options);
+        std::int64_t found = 0;
+        CoveringVisitor visitor(searched_.Options, [&](std::span<const std::int32_t> covering) {
+            if (leastImage.IsLeast(covering)) ++found;
+            return true;
+        });
+        search(visitor);
+        return found;
     }
-    const PlacementOptions options = PlacementOptionsOf(board);
-    LeastImageOfKinds leastImage(board, options);
-    std::int64_t found = 0;
-    CoveringVisitor visitor(options, [&](std::span<const std::int32_t> covering) {
-        if (leastImage.IsLeast(covering)) ++found;
-        return true;
-    });
-    search(options, visitor);
-    return found;
-}
+
+private:
+    const BoardDefinition& board_;
+    bool distinct_;
+    WeightedOptions searched_;
+};
 
 }  // namespace tessalune

@@ -70,9 +70,8 @@ std::int64_t CountOnThreads(int threads, ProgressGauge* gauge, Count count) {
 // covers the first free cell, taking the subtrees at the cut that
 // take(number) takes and the coverings above it when aboveCut.
 template <CoverObserver Observer, class Take>
-void SearchShare(const BoardDefinition& board, const PlacementOptions& options, Observer& observer, std::size_t cut,
+void SearchShare(const CellFirstTables& tables, const PlacementOptions& options, Observer& observer, std::size_t cut,
                  bool aboveCut, Take take, ProgressGauge* gauge) {
-    const CellFirstTables tables(options, board.Cells);
     WithCellFirstSearch(options, tables, [&](auto& search) {
         if constexpr (std::is_same_v<Observer, WeightedCount>) {
             SubtreeTaker<Take> taker{cut, aboveCut, take};
@@ -86,9 +85,8 @@ void SearchShare(const BoardDefinition& board, const PlacementOptions& options, 
 
 // The same taking the whole tree.
 template <CoverObserver Observer>
-void SearchWhole(const BoardDefinition& board, const PlacementOptions& options, Observer& observer,
+void SearchWhole(const CellFirstTables& tables, const PlacementOptions& options, Observer& observer,
                  ProgressGauge* gauge) {
-    const CellFirstTables tables(options, board.Cells);
     WithCellFirstSearch(options, tables, [&](auto& search) {
         if constexpr (std::is_same_v<Observer, WeightedCount>) {
             SubtreeTaker<TakeAll> whole{static_cast<std::size_t>(-1), true, {}};
@@ -102,12 +100,12 @@ void SearchWhole(const BoardDefinition& board, const PlacementOptions& options, 
 // Searches with the observer, sharing the subtrees with the other threads
 // when there is a counter to claim them by.
 template <CoverObserver Observer>
-void SearchOnThread(const BoardDefinition& board, const PlacementOptions& options, Observer& observer,
+void SearchOnThread(const CellFirstTables& tables, const PlacementOptions& options, Observer& observer,
                     std::atomic<std::int64_t>* next, bool first, ProgressGauge* gauge) {
     if (next == nullptr)
-        SearchWhole(board, options, observer, gauge);
+        SearchWhole(tables, options, observer, gauge);
     else
-        SearchShare(board, options, observer, SplitLevel, first, ClaimNext(*next), gauge);
+        SearchShare(tables, options, observer, SplitLevel, first, ClaimNext(*next), gauge);
 }
 
 // The deepest level a count is cut at into parts.
@@ -136,15 +134,15 @@ private:
 // Searches part `part` of `parts` with the observer: cut at the shallowest
 // level with PartSubtreesEach subtrees for each part, or at MostPartLevel.
 template <CoverObserver Observer>
-void SearchPart(const BoardDefinition& board, const PlacementOptions& options, int parts, int part,
+void SearchPart(const CellFirstTables& tables, const PlacementOptions& options, int parts, int part,
                 Observer& observer, ProgressGauge* gauge) {
     std::size_t cut = 1;
     for (; cut < MostPartLevel; ++cut) {
         SubtreesAtLevel subtrees(cut);
-        SearchWhole(board, options, subtrees, nullptr);
+        SearchWhole(tables, options, subtrees, nullptr);
         if (subtrees.Count() >= static_cast<std::int64_t>(parts) * PartSubtreesEach) break;
     }
-    SearchShare(board, options, observer, cut, part == 1, EveryNth{parts, part}, gauge);
+    SearchShare(tables, options, observer, cut, part == 1, EveryNth{parts, part}, gauge);
     if (gauge != nullptr) gauge->Set(1.0);
 }
 
@@ -154,21 +152,23 @@ std::int64_t CountKindCoveringsPart(const BoardDefinition& board, bool distinct,
                                     ProgressGauge* gauge) {
     if (UncoverableKindPart(board) != 0) return 0;
     const BoardDefinition turned = FastestKindTurn(board);
-    return KindCount(turned, distinct, [&](const PlacementOptions& options, auto& observer) {
-        SearchPart(turned, options, parts, part, observer, gauge);
-    });
+    const KindCounter counter(turned, distinct);
+    const CellFirstTables tables(counter.Options(), turned.Cells);
+    return counter.Count([&](auto& observer) { SearchPart(tables, counter.Options(), parts, part, observer, gauge); });
 }
 
 namespace {
 
-// The count on threads that share the subtrees.
+// The count on threads that share the subtrees, and the options and their
+// tables.
 std::int64_t KindCountOnThreads(const BoardDefinition& board, bool distinct, int threads, ProgressGauge* gauge) {
     if (UncoverableKindPart(board) != 0) return 0;
     const BoardDefinition turned = FastestKindTurn(board);
+    const KindCounter counter(turned, distinct);
+    const CellFirstTables tables(counter.Options(), turned.Cells);
     return CountOnThreads(threads, gauge, [&](std::atomic<std::int64_t>* next, bool first) {
-        return KindCount(turned, distinct, [&](const PlacementOptions& options, auto& observer) {
-            SearchOnThread(turned, options, observer, next, first, gauge);
-        });
+        return counter.Count(
+            [&](auto& observer) { SearchOnThread(tables, counter.Options(), observer, next, first, gauge); });
     });
 }
 
@@ -250,7 +250,7 @@ std::int64_t ForEachKindCovering(
     case ListOrder::Board:
         // The search that always covers the first free cell finds the
         // coverings of dancing links with that rule, many times faster.
-        SearchWhole(board, options, visitor, gauge);
+        SearchWhole(CellFirstTables(options, board.Cells), options, visitor, gauge);
         break;
     case ListOrder::Fast: {
         // The same search on the board turned to short strips.

@@ -1,8 +1,8 @@
 #include "search/exact_cover/kind_symmetries.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <span>
+#include <stdexcept>
 #include <utility>
 
 #include "search/exact_cover/cell_index.h"
@@ -59,6 +59,19 @@ bool KeepsPlacedPieces(const KindSymmetry& symmetry, const PlacedByIndex& placed
     return true;
 }
 
+// The option of the kind on exactly the cells (in search order), found
+// among the options anchored on the first; the options of each anchor are a
+// run of them (placement_options.h), which fromAnchor gives.
+std::size_t OptionOn(const PlacementOptions& options, const std::vector<std::size_t>& fromAnchor, std::int32_t kind,
+                     std::span<const std::int32_t> cells) {
+    const auto anchor = static_cast<std::size_t>(cells.front());
+    for (std::size_t o = fromAnchor[anchor]; o < fromAnchor[anchor + 1]; ++o) {
+        const PlacementOption& option = options.Options[o];
+        if (option.Kind == kind && std::ranges::equal(options.CellsOf(option), cells)) return o;
+    }
+    throw std::logic_error("a symmetry of the board maps a placement onto none");
+}
+
 }  // namespace
 
 std::vector<KindSymmetry> KindSymmetries(const BoardDefinition& board, const PlacementOptions& options) {
@@ -80,38 +93,38 @@ std::vector<KindSymmetry> KindSymmetries(const BoardDefinition& board, const Pla
 
 WeightedOptions CutBySymmetries(const BoardDefinition& board, PlacementOptions options) {
     const std::vector<KindSymmetry> symmetries = KindSymmetries(board, options);
-    // Each option of a kind that can be cut, by its cells.
-    std::vector<std::map<std::vector<std::int32_t>, std::size_t>> byCells(options.Kinds.size());
     std::vector<bool> cuttable(options.Kinds.size(), symmetries.size() > 1);
     for (std::size_t kind = 0; kind < options.Kinds.size(); ++kind) {
         if (options.Kinds[kind].Copies != 1) cuttable[kind] = false;
         for (const KindSymmetry& s : symmetries)
             if (s.KindImage[kind] != static_cast<std::int32_t>(kind)) cuttable[kind] = false;
     }
-    for (std::size_t o = 0; o < options.Options.size(); ++o) {
-        const PlacementOption& option = options.Options[o];
-        if (!cuttable[static_cast<std::size_t>(option.Kind)]) continue;
-        const auto cells = options.CellsOf(option);
-        byCells[static_cast<std::size_t>(option.Kind)].emplace(std::vector<std::int32_t>(cells.begin(), cells.end()), o);
-    }
+    std::vector<std::size_t> fromAnchor(static_cast<std::size_t>(options.CellCount) + 1, options.Options.size());
+    for (std::size_t o = options.Options.size(); o-- > 0;)
+        fromAnchor[static_cast<std::size_t>(options.Options[o].Anchor)] = o;
+    for (std::size_t anchor = fromAnchor.size() - 1; anchor-- > 0;)
+        fromAnchor[anchor] = std::min(fromAnchor[anchor], fromAnchor[anchor + 1]);
     // The orbit of each option of those kinds: its first option and its size.
     std::vector<std::size_t> first(options.Options.size());
     std::vector<std::int64_t> size(options.Options.size(), 1);
     std::vector<int> sets(options.Kinds.size(), 0);
+    std::vector<std::int32_t> image;
+    std::vector<std::size_t> orbit;
     for (std::size_t o = 0; o < options.Options.size(); ++o) {
         const PlacementOption& option = options.Options[o];
         const auto kind = static_cast<std::size_t>(option.Kind);
         if (!cuttable[kind]) continue;
-        std::set<std::size_t> orbit;
+        orbit.clear();
         for (const KindSymmetry& s : symmetries) {
-            std::vector<std::int32_t> image;
+            image.clear();
             for (const std::int32_t cell : options.CellsOf(option))
                 image.push_back(s.Cells.Image[static_cast<std::size_t>(cell)]);
             std::sort(image.begin(), image.end());
-            orbit.insert(byCells[kind].at(image));
+            orbit.push_back(OptionOn(options, fromAnchor, option.Kind, image));
         }
-        first[o] = *orbit.begin();
-        size[o] = static_cast<std::int64_t>(orbit.size());
+        std::sort(orbit.begin(), orbit.end());
+        first[o] = orbit.front();
+        size[o] = std::unique(orbit.begin(), orbit.end()) - orbit.begin();
         if (first[o] == o) ++sets[kind];
     }
     WeightedOptions weighted{std::move(options), {}};
@@ -121,21 +134,22 @@ WeightedOptions CutBySymmetries(const BoardDefinition& board, PlacementOptions o
         return weighted;
     }
     const auto cut = static_cast<std::int32_t>(most - sets.begin());
-    // The options kept, in their order, their cells moved up.
+    // The options kept, in their order, moved up in place with their cells.
     PlacementOptions& kept = weighted.Options;
-    std::vector<PlacementOption> all = std::move(kept.Options);
-    std::vector<std::int32_t> cells = std::move(kept.Cells);
-    kept.Options.clear();
-    kept.Cells.clear();
-    for (std::size_t o = 0; o < all.size(); ++o) {
-        PlacementOption option = all[o];
+    std::size_t keptOptions = 0;
+    std::size_t keptCells = 0;
+    for (std::size_t o = 0; o < kept.Options.size(); ++o) {
+        PlacementOption option = kept.Options[o];
         if (option.Kind == cut && first[o] != o) continue;
         weighted.Weight.push_back(option.Kind == cut ? size[o] : 1);
-        const auto from = cells.begin() + option.FirstCell;
-        option.FirstCell = static_cast<std::int32_t>(kept.Cells.size());
-        kept.Cells.insert(kept.Cells.end(), from, from + option.Size);
-        kept.Options.push_back(option);
+        const auto from = kept.Cells.begin() + option.FirstCell;
+        std::copy(from, from + option.Size, kept.Cells.begin() + static_cast<std::ptrdiff_t>(keptCells));
+        option.FirstCell = static_cast<std::int32_t>(keptCells);
+        keptCells += static_cast<std::size_t>(option.Size);
+        kept.Options[keptOptions++] = option;
     }
+    kept.Options.resize(keptOptions);
+    kept.Cells.resize(keptCells);
     return weighted;
 }
 
