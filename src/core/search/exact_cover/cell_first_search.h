@@ -49,7 +49,7 @@ public:
     // each state held (SubtreeMemo) and searches each state once. Throws
     // CountOverflow for a count past the range of std::int64_t.
     template <class Share>
-    std::int64_t Count(const std::vector<std::int64_t>& weight, Share& share, ProgressGauge* gauge = nullptr);
+    std::int64_t Count(const std::vector<OptionWeight>& weight, Share& share, ProgressGauge* gauge = nullptr);
     static constexpr std::size_t MemoBytes = std::size_t{8} << 20;
     static constexpr std::size_t MemoBytesACell = std::size_t{64} << 10;
     static constexpr std::size_t MostKeyWords = 8;
@@ -347,7 +347,7 @@ stop:
 
 template <int W>
 template <class Share>
-std::int64_t CellFirstSearch<W>::Count(const std::vector<std::int64_t>& weight, Share& share, ProgressGauge* gauge) {
+std::int64_t CellFirstSearch<W>::Count(const std::vector<OptionWeight>& weight, Share& share, ProgressGauge* gauge) {
     const std::size_t memoFrom = share.Cut + 1;
     const bool memoUsed = key_.size() <= MostKeyWords;
     // A small board meets few states: a smaller table pages in less.

@@ -40,7 +40,7 @@ private:
 // Counts the coverings, each as the product of its options' weights.
 class WeightedCount {
 public:
-    WeightedCount(const PlacementOptions& options, const std::vector<std::int64_t>& weight)
+    WeightedCount(const PlacementOptions& options, const std::vector<OptionWeight>& weight)
         : weight_(weight), weightAbove_(static_cast<std::size_t>(options.CellCount) + 2, 1) {}
 
     void Chose(std::size_t level, std::int32_t option) {
@@ -56,11 +56,11 @@ public:
     std::int64_t Coverings() const { return coverings_; }
     // For a search that counts by itself: the weights by option, and what
     // it counted.
-    const std::vector<std::int64_t>& Weights() const { return weight_; }
+    const std::vector<OptionWeight>& Weights() const { return weight_; }
     void Add(std::int64_t coverings) { coverings_ += coverings; }
 
 private:
-    const std::vector<std::int64_t>& weight_;
+    const std::vector<OptionWeight>& weight_;
     std::vector<std::int64_t> weightAbove_;  // the product of the weights of the options above each level
     std::size_t depth_ = 0;
     std::int64_t coverings_ = 0;

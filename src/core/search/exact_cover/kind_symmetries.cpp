@@ -106,7 +106,7 @@ WeightedOptions CutBySymmetries(const BoardDefinition& board, PlacementOptions o
         fromAnchor[anchor] = std::min(fromAnchor[anchor], fromAnchor[anchor + 1]);
     // The orbit of each option of those kinds: its first option and its size.
     std::vector<std::size_t> first(options.Options.size());
-    std::vector<std::int64_t> size(options.Options.size(), 1);
+    std::vector<OptionWeight> size(options.Options.size(), 1);
     std::vector<int> sets(options.Kinds.size(), 0);
     std::vector<std::int32_t> image;
     std::vector<std::size_t> orbit;
@@ -124,7 +124,7 @@ WeightedOptions CutBySymmetries(const BoardDefinition& board, PlacementOptions o
         }
         std::sort(orbit.begin(), orbit.end());
         first[o] = orbit.front();
-        size[o] = std::unique(orbit.begin(), orbit.end()) - orbit.begin();
+        size[o] = static_cast<OptionWeight>(std::unique(orbit.begin(), orbit.end()) - orbit.begin());
         if (first[o] == o) ++sets[kind];
     }
     WeightedOptions weighted{std::move(options), {}};

@@ -35,7 +35,7 @@ std::vector<KindSymmetry> KindSymmetries(const BoardDefinition& board, const Pla
 // the count of all coverings.
 struct WeightedOptions {
     PlacementOptions Options;
-    std::vector<std::int64_t> Weight;  // by option
+    std::vector<OptionWeight> Weight;  // by option
 };
 WeightedOptions CutBySymmetries(const BoardDefinition& board, PlacementOptions options);
 

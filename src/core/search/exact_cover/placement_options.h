@@ -32,6 +32,11 @@ struct PlacementOptions {
     }
 };
 
+// What a covering counts for through one of its options, where a count
+// takes one placement for each set the board's symmetries map onto one
+// another: the size of the set, at most the twelve symmetries.
+using OptionWeight = std::uint8_t;
+
 // The options of the board's pieces (KindsOf) with the orientations the
 // board allows. A piece placed in advance is the one option on its cells:
 // every covering holds it, and in a covering's options it is one like any
