@@ -7,8 +7,8 @@ namespace tessalune {
 SessionObserver::SessionObserver(SearchSession& session, SessionListener& listener, const SearchTables& tables,
                                  const SearchPath& path)
     : session_(session), state_(session.state_), listener_(listener), tables_(tables), path_(path) {
-    onStack_.fill(NoPlacement);
-    onBoard_.fill(NoPlacement);
+    onStack_.Fill(NoPlacement);
+    onBoard_.Fill(NoPlacement);
     for (int p = 1; p <= PieceCount; ++p)
         if (state_.PieceUsed[p]) used_ |= 1u << (p - 1);
 }
@@ -28,18 +28,16 @@ void SessionObserver::Lay(PackedPlacement made, bool on) {
 void SessionObserver::ShowBoard(int pathDepth, PackedPlacement extra) {
     // Keep the placements the cells share with the target, lift the rest top
     // first, then lay the target's.
-    std::array<PackedPlacement, PieceCount + 1> target;
-    for (int d = 1; d <= pathDepth; ++d) target[static_cast<std::size_t>(d)] = PathPlacement(d);
+    PlacementsByDepth target;
+    for (int d = 1; d <= pathDepth; ++d) target[d] = PathPlacement(d);
     int count = pathDepth;
-    if (extra != NoPlacement) target[static_cast<std::size_t>(++count)] = extra;
+    if (extra != NoPlacement) target[++count] = extra;
     int same = 0;
-    while (same < onBoardCount_ && same < count &&
-           onBoard_[static_cast<std::size_t>(same + 1)] == target[static_cast<std::size_t>(same + 1)])
-        ++same;
-    for (int d = onBoardCount_; d > same; --d) Lay(onBoard_[static_cast<std::size_t>(d)], false);
+    while (same < onBoardCount_ && same < count && onBoard_[same + 1] == target[same + 1]) ++same;
+    for (int d = onBoardCount_; d > same; --d) Lay(onBoard_[d], false);
     for (int d = same + 1; d <= count; ++d) {
-        onBoard_[static_cast<std::size_t>(d)] = target[static_cast<std::size_t>(d)];
-        Lay(onBoard_[static_cast<std::size_t>(d)], true);
+        onBoard_[d] = target[d];
+        Lay(onBoard_[d], true);
     }
     onBoardCount_ = count;
 }
@@ -55,12 +53,12 @@ void SessionObserver::ShowUsed(int pathDepth, PackedPlacement extra) {
 }
 
 void SessionObserver::ShowEntry(int d, PackedPlacement made) {
-    const auto i = static_cast<std::size_t>(d);
-    if (made == NoPlacement || made == onStack_[i]) return;
-    onStack_[i] = made;
+    if (made == NoPlacement || made == onStack_[d]) return;
+    onStack_[d] = made;
     const CandidatePlacement& p = PlacementOf(made);
     const int anchor = tables_.CellIndex(AnchorOf(made));
-    state_.Stack[i - 1] = {p.Piece, p.Orient, session_.Board().Cells[static_cast<std::size_t>(anchor)], anchor};
+    const GridPosition& triangle = session_.Board().Cells[static_cast<std::size_t>(anchor)];
+    state_.Stack[static_cast<std::size_t>(d - 1)] = {p.Piece, p.Orient, triangle, anchor};
 }
 
 void SessionObserver::ShowStack(int depth, PackedPlacement aboveTop) {

@@ -13,10 +13,10 @@
 // where every node deeper than the current one has been left, the entry for
 // depth d is the highest placement of the last node made at depth d - 1.
 
-#include <array>
 #include <bit>
 #include <cstdint>
 
+#include "catalogue/bounded_array.h"
 #include "search/bitboard/search_engine.h"
 #include "search/bitboard/search_tables.h"
 #include "session/report_points.h"
@@ -91,8 +91,11 @@ private:
     const SearchTables& tables_;
     const SearchPath& path_;
 
-    std::array<PackedPlacement, PieceCount + 1> onStack_;   // what this search wrote into each stack entry
-    std::array<PackedPlacement, PieceCount + 1> onBoard_;   // the placements the cells hold, in order
+    // By depth: what this search wrote into each stack entry, and the
+    // placements the cells hold, in order.
+    using PlacementsByDepth = BoundedArray<PackedPlacement, 1, PieceCount>;
+    PlacementsByDepth onStack_;
+    PlacementsByDepth onBoard_;
     int onBoardCount_ = 0;
     unsigned used_ = 0;  // the pieces marked in use, bit p - 1
     int pollCountdown_ = report_points::ProgressPollInterval;
