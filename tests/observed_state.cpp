@@ -72,8 +72,10 @@ ObservedState Observe(const std::vector<int>& cellNumbers, const SearchState& st
     for (int p = 1; p <= PieceCount; ++p)
         if (state.PieceUsed[p]) s.used |= 1u << (p - 1);
     s.solutionCount = static_cast<int>(state.SolutionCount);
-    for (int d = 1; d <= PieceCount; ++d)
-        s.stack[static_cast<std::size_t>(d)] = {state.PieceStack[d], state.OrientStack[d], CellOfPosition(state.Anchors[d])};
+    for (std::size_t d = 1; d <= state.Stack.size(); ++d) {
+        const PlacementEntry& entry = state.Stack[d - 1];
+        s.stack[d] = {entry.Piece, entry.Orient, CellOfPosition(entry.Anchor)};
+    }
     return s;
 }
 

@@ -23,7 +23,7 @@ void ExpectBoardEmpty(const BoardDefinition& board, const SearchState& state) {
     for (std::size_t i = 0; i < board.Cells.size(); ++i) ASSERT_EQ(state.Cells[i], FreeCell) << "cell " << i;
 }
 
-// The placements on the stacks, written into fresh cells, give the cells and
+// The placements on the stack, written into fresh cells, give the cells and
 // the pieces in use.
 void ExpectCellsMatchStacks(const BoardDefinition& board, const SearchState& state, int depth) {
     testing::NumberedCells expected;
@@ -32,9 +32,10 @@ void ExpectCellsMatchStacks(const BoardDefinition& board, const SearchState& sta
         if (board.Pattern[static_cast<std::size_t>(p - 1)] == 'X') expected[p] = FreeCell;
     PieceFlags used{};
     for (int d = 1; d <= depth; ++d) {
-        used[state.PieceStack[d]] = true;
-        for (const int offset : Pieces().Offsets[state.PieceStack[d]][state.OrientStack[d]])
-            expected[CellOfPosition(state.Anchors[d]) + offset] = state.PieceStack[d];
+        const PlacementEntry& entry = state.Stack[static_cast<std::size_t>(d - 1)];
+        used[entry.Piece] = true;
+        for (const int offset : Pieces().Offsets[entry.Piece][entry.Orient])
+            expected[CellOfPosition(entry.Anchor) + offset] = entry.Piece;
     }
     EXPECT_EQ(testing::NumberedValues(board, state), expected);
     EXPECT_EQ(state.PieceUsed, used);
@@ -95,11 +96,11 @@ TEST(Search, SetUpResetsTheBoardButLeavesTheStacks) {
     session.SetUp(Board(Onion));
     session.Run(stopped);
     ASSERT_EQ(session.State().SolutionCount, 1);
-    const AnchorStack anchors = session.State().Anchors;
+    const PlacementStack stack = session.State().Stack;
 
     session.SetUp(Board(Diamond));
     const SearchState& state = session.State();
-    EXPECT_EQ(state.Anchors, anchors);
+    EXPECT_EQ(state.Stack, stack);
     EXPECT_EQ(state.SolutionCount, 0);
     EXPECT_FALSE(session.StopRequested());
     EXPECT_FALSE(session.Exhausted());
@@ -110,7 +111,7 @@ TEST(Search, SetUpResetsTheBoardButLeavesTheStacks) {
     EXPECT_EQ(session.Board(), Board(Diamond));
     // The set-up's picture fills from the entries the last search left.
     const BoardPicture picture = session.Picture();
-    for (int d = 1; d <= PieceCount; ++d) EXPECT_EQ(picture.Fills[static_cast<std::size_t>(d - 1)], anchors[d]);
+    for (std::size_t i = 0; i < stack.size(); ++i) EXPECT_EQ(picture.Fills[i], stack[i].Anchor);
 }
 
 TEST(Search, ASearchAfterAStoppedOneStartsClean) {

@@ -67,7 +67,7 @@ bool SamePoint(const TracePoint& shown, const TracePoint& reference) {
 
 const BoardDefinition& Board(int index) { return BuiltInBoards()[index]; }
 
-// The cells and the pieces in use hold exactly the placements on the stacks'
+// The cells and the pieces in use hold exactly the placements on the stack's
 // first Depth entries.
 ::testing::AssertionResult StateIsWhole(const SearchSession& session) {
     const SearchState& state = session.State();
@@ -78,13 +78,14 @@ const BoardDefinition& Board(int index) { return BuiltInBoards()[index]; }
     for (int p = 1; p <= static_cast<int>(pattern.size()); ++p)
         if (pattern[static_cast<std::size_t>(p - 1)] == 'X') expected[p] = FreeCell;
     for (int d = 1; d <= depth; ++d) {
-        if (!state.PieceUsed[state.PieceStack[d]])
+        const PlacementEntry& entry = state.Stack[static_cast<std::size_t>(d - 1)];
+        if (!state.PieceUsed[entry.Piece])
             return ::testing::AssertionFailure() << "stack entry " << d << " holds a piece not in use";
-        for (const int offset : Pieces().Offsets[state.PieceStack[d]][state.OrientStack[d]])
-            expected[CellOfPosition(state.Anchors[d]) + offset] = state.PieceStack[d];
+        for (const int offset : Pieces().Offsets[entry.Piece][entry.Orient])
+            expected[CellOfPosition(entry.Anchor) + offset] = entry.Piece;
     }
     if (!(testing::NumberedValues(session.Board(), state) == expected))
-        return ::testing::AssertionFailure() << "the cells differ from the stacks";
+        return ::testing::AssertionFailure() << "the cells differ from the stack";
     return ::testing::AssertionSuccess();
 }
 

@@ -8,6 +8,13 @@
 
 namespace tessalune {
 
+namespace {
+
+// Where a covering kept is by its number, counted from 1.
+std::size_t IndexOf(int number) { return static_cast<std::size_t>(number - 1); }
+
+}  // namespace
+
 void KeptCoverings::Restart(const BoardDefinition& board) {
     Clear();
     board_ = board;
@@ -49,20 +56,19 @@ bool KeptCoverings::AddOptions(std::span<const std::int32_t> options) {
 
 std::span<const std::int32_t> KeptCoverings::OptionsOf(int number) const {
     if (number < 1 || number > count_) throw std::out_of_range("no such covering kept");
-    return std::span<const std::int32_t>(chosen_).subspan(static_cast<std::size_t>(number - 1) * piecesPerCovering_,
-                                                          piecesPerCovering_);
+    return std::span<const std::int32_t>(chosen_).subspan(IndexOf(number) * piecesPerCovering_, piecesPerCovering_);
 }
 
 BoardPicture KeptCoverings::PictureOf(int number) const {
     if (options_) return PictureOfKindCovering(board_, *options_, OptionsOf(number));
-    return PictureOfCovering(board_, coverings_.at(static_cast<std::size_t>(number - 1)));
+    return PictureOfCovering(board_, coverings_.at(IndexOf(number)));
 }
 
 std::string KeptCoverings::ListText() const {
     std::string text;
     for (int number = 1; number <= count_; ++number) {
         text += options_ ? KindCoveringText(board_, *options_, OptionsOf(number))
-                         : CoveringText(board_, coverings_[static_cast<std::size_t>(number - 1)]);
+                         : CoveringText(board_, coverings_[IndexOf(number)]);
         text += '\n';
     }
     text += ListedLine(static_cast<std::int64_t>(count_));

@@ -147,8 +147,9 @@ QString MainWindow::EntryText(int index) const {
     if (user < 0) return name;
     // A user's board whose name another entry has too shows its file's name
     // beside it; its whole path if that is not enough.
-    if (userBoards_[static_cast<std::size_t>(user)].Drawn) return QStringLiteral("%1 (as drawn)").arg(name);
-    const QString path = userBoards_[static_cast<std::size_t>(user)].Path;
+    const UserBoard& entry = userBoards_[static_cast<std::size_t>(user)];
+    if (entry.Drawn) return QStringLiteral("%1 (as drawn)").arg(name);
+    const QString path = entry.Path;
     bool shared = false, sharedFileName = false;
     for (int other = 0; other < BuiltInCount() + static_cast<int>(userBoards_.size()); ++other) {
         if (other == index || BoardAt(other).Name != BoardAt(index).Name) continue;
@@ -293,19 +294,19 @@ void MainWindow::BoardSaved(const QString& path) {
     }
     // The list's entry of the kept file; else that of the file saved, which
     // was added from elsewhere; else a new one.
-    int found = -1;
-    for (std::size_t i = 0; i < userBoards_.size() && found < 0; ++i)
-        if (SameFile(userBoards_[i].Path, kept)) found = static_cast<int>(i);
-    for (std::size_t i = 0; i < userBoards_.size() && found < 0; ++i)
-        if (!userBoards_[i].Kept && SameFile(userBoards_[i].Path, path)) found = static_cast<int>(i);
+    auto found = std::find_if(userBoards_.begin(), userBoards_.end(),
+                              [&](const UserBoard& b) { return SameFile(b.Path, kept); });
+    if (found == userBoards_.end())
+        found = std::find_if(userBoards_.begin(), userBoards_.end(),
+                             [&](const UserBoard& b) { return !b.Kept && SameFile(b.Path, path); });
     UserBoard saved{std::move(*read.Board), kept, SameFile(QFileInfo(kept).absolutePath(), boardFolder_)};
     int index = 0;
-    if (found < 0) {
+    if (found == userBoards_.end()) {
         AddUserBoard(std::move(saved));
         index = ui->boardList->count() - 1;
     } else {
-        index = BuiltInCount() + found;
-        userBoards_[static_cast<std::size_t>(found)] = std::move(saved);
+        index = BuiltInCount() + static_cast<int>(found - userBoards_.begin());
+        *found = std::move(saved);
         ShowEntryTexts();
     }
     if (ui->boardList->currentIndex() == index)

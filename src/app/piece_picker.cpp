@@ -23,12 +23,20 @@ constexpr int HexiamondSet = 5;  // the set shown first: the family of six trian
 
 int FamilyCount() { return static_cast<int>(Families().size()); }
 
+const PolyiamondFamily& FamilyAt(int index) { return Families()[static_cast<std::size_t>(index)]; }
+
 QString SetName(int set) {
-    if (set < FamilyCount()) return QString::fromStdString(Families()[static_cast<std::size_t>(set)].Name);
+    if (set < FamilyCount()) return QString::fromStdString(FamilyAt(set).Name);
     if (set < 2 * FamilyCount())
-        return QStringLiteral("one-sided ") +
-               QString::fromStdString(Families()[static_cast<std::size_t>(set - FamilyCount())].Name);
+        return QStringLiteral("one-sided ") + QString::fromStdString(FamilyAt(set - FamilyCount()).Name);
     return QStringLiteral("drawn for this board");
+}
+
+// The piece on a row of the list (rows as Qt counts them, -1 for none), or
+// none past the pieces.
+const PieceKind* PieceOnRow(const std::vector<PieceKind>& pieces, int row) {
+    if (row < 0 || row >= static_cast<int>(pieces.size())) return nullptr;
+    return &pieces[static_cast<std::size_t>(row)];
 }
 
 QString PieceName(const PieceKind& piece) {
@@ -122,10 +130,10 @@ PiecePicker::PiecePicker(QWidget* parent) : QWidget(parent) {
 }
 
 std::optional<PieceKind> PiecePicker::ChosenPiece() const {
-    const int row = list_->currentRow();
     const std::vector<PieceKind> pieces = SetPieces();
-    if (row < 0 || row >= static_cast<int>(pieces.size())) return std::nullopt;
-    return pieces[static_cast<std::size_t>(row)];
+    const PieceKind* piece = PieceOnRow(pieces, list_->currentRow());
+    if (piece == nullptr) return std::nullopt;
+    return *piece;
 }
 
 bool PiecePicker::Placing() const { return place_->isChecked(); }
@@ -178,7 +186,7 @@ std::vector<PieceKind> PiecePicker::SetPieces() const { return PiecesOf(setChoic
 std::vector<PieceKind> PiecePicker::PiecesOf(int set) const {
     std::vector<PieceKind> pieces;
     if (set < 2 * FamilyCount()) {
-        const PolyiamondFamily& family = Families()[static_cast<std::size_t>(set % FamilyCount())];
+        const PolyiamondFamily& family = FamilyAt(set % FamilyCount());
         const bool oneSided = set >= FamilyCount();
         for (const NamedPiece& piece : oneSided ? OneSidedPieces(family) : family.Pieces)
             pieces.push_back({piece.Name, piece.Form, 1, oneSided, false});
@@ -209,10 +217,11 @@ void PiecePicker::FillList() {
 void PiecePicker::ShowItems() {
     const QSignalBlocker blocker(list_);
     const std::vector<PieceKind> pieces = SetPieces();
-    for (int row = 0; row < list_->count() && row < static_cast<int>(pieces.size()); ++row) {
-        const PieceKind& piece = pieces[static_cast<std::size_t>(row)];
-        const int copies = CopiesOf(board_, piece);
-        const QString name = QString::fromStdString(piece.Name);
+    for (int row = 0; row < list_->count(); ++row) {
+        const PieceKind* piece = PieceOnRow(pieces, row);
+        if (piece == nullptr) break;
+        const int copies = CopiesOf(board_, *piece);
+        const QString name = QString::fromStdString(piece->Name);
         QListWidgetItem* item = list_->item(row);
         item->setText(copies > 1 ? QStringLiteral("%1 x%2").arg(name).arg(copies) : name);
         item->setCheckState(copies > 0 ? Qt::Checked : Qt::Unchecked);
@@ -222,27 +231,27 @@ void PiecePicker::ShowItems() {
 
 void PiecePicker::ShowCopies() {
     const QSignalBlocker blocker(copies_);
-    const int row = list_->currentRow();
     const std::vector<PieceKind> pieces = SetPieces();
-    copies_->setEnabled(row >= 0 && row < static_cast<int>(pieces.size()));
-    copies_->setValue(copies_->isEnabled() ? CopiesOf(board_, pieces[static_cast<std::size_t>(row)]) : 0);
+    const PieceKind* piece = PieceOnRow(pieces, list_->currentRow());
+    copies_->setEnabled(piece != nullptr);
+    copies_->setValue(copies_->isEnabled() ? CopiesOf(board_, *piece) : 0);
 }
 
 void PiecePicker::ItemChanged(QListWidgetItem* item) {
-    const int row = list_->row(item);
     const std::vector<PieceKind> pieces = SetPieces();
-    if (row < 0 || row >= static_cast<int>(pieces.size())) return;
-    const PieceKind& piece = pieces[static_cast<std::size_t>(row)];
+    const PieceKind* chosen = PieceOnRow(pieces, list_->row(item));
+    if (chosen == nullptr) return;
+    const PieceKind& piece = *chosen;
     EditedBoard changed = board_;
     SetCopies(changed, piece, item->checkState() == Qt::Checked ? std::max(1, CopiesOf(board_, piece)) : 0);
     Choose(std::move(changed), QStringLiteral("Piece %1").arg(PieceName(piece)));
 }
 
 void PiecePicker::CopiesEdited(int copies) {
-    const int row = list_->currentRow();
     const std::vector<PieceKind> pieces = SetPieces();
-    if (row < 0 || row >= static_cast<int>(pieces.size())) return;
-    const PieceKind& piece = pieces[static_cast<std::size_t>(row)];
+    const PieceKind* chosen = PieceOnRow(pieces, list_->currentRow());
+    if (chosen == nullptr) return;
+    const PieceKind& piece = *chosen;
     EditedBoard changed = board_;
     SetCopies(changed, piece, copies);
     Choose(std::move(changed), QStringLiteral("Copies of %1").arg(PieceName(piece)));

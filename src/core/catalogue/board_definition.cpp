@@ -23,8 +23,10 @@ BoardDefinition BoardFromPattern(std::string name, int width, int syms, const st
     board.Width = width;
     board.Syms = syms;
     board.Pattern = pattern;
-    for (int k = 1; k <= static_cast<int>(pattern.size()); ++k) {
-        if (pattern[static_cast<std::size_t>(k - 1)] != 'X') continue;
+    int k = 0;  // the cell number of c
+    for (const char c : pattern) {
+        ++k;
+        if (c != 'X') continue;
         if (k > LastGridCell)
             throw std::length_error("the board's pattern has cells beyond cell " + std::to_string(LastGridCell));
         board.Cells.push_back(PositionOfCell(k));
@@ -49,15 +51,17 @@ BoardDefinition BoardFromFile(const BoardFileContents& contents) {
     board.Mirror = contents.Mirror;
     board.Syms = contents.Syms.value_or(0);
     int first = -1;
-    for (int line = 0; line < static_cast<int>(contents.Drawing.size()); ++line) {
-        const std::string& row = contents.Drawing[static_cast<std::size_t>(line)];
-        for (int column = 0; column < static_cast<int>(row.size()); ++column) {
-            if (row[static_cast<std::size_t>(column)] != 'X') continue;
-            if (first < 0) first = line;
-            // Moving a triangle one strip up and half a side to the right
-            // keeps its kind: the strips start at line 0.
-            board.Cells.push_back({line - first, column + first});
+    for (int line = 0; const std::string& row : contents.Drawing) {
+        for (int column = 0; const char c : row) {
+            if (c == 'X') {
+                if (first < 0) first = line;
+                // Moving a triangle one strip up and half a side to the right
+                // keeps its kind: the strips start at line 0.
+                board.Cells.push_back({line - first, column + first});
+            }
+            ++column;
         }
+        ++line;
     }
     board.DrawingLine = std::max(first, 0);
     board.DrawingColumn = -board.DrawingLine;

@@ -16,11 +16,11 @@ struct PositionLess {
     }
 };
 
-using PositionIndex = std::map<GridPosition, int, PositionLess>;
+using PositionIndex = std::map<GridPosition, std::size_t, PositionLess>;
 
 PositionIndex IndexOf(const std::vector<GridPosition>& cells) {
     PositionIndex index;
-    for (std::size_t i = 0; i < cells.size(); ++i) index.emplace(cells[i], static_cast<int>(i));
+    for (std::size_t i = 0; i < cells.size(); ++i) index.emplace(cells[i], i);
     return index;
 }
 
@@ -51,7 +51,7 @@ std::vector<BoardSymmetry> Symmetries(const std::vector<GridPosition>& cells) {
             for (const GridPosition& m : moved) {
                 const auto at = index.find({m.Line + lines, m.X + xs});
                 if (at == index.end()) break;
-                symmetry.Image.push_back(at->second);
+                symmetry.Image.push_back(static_cast<int>(at->second));
             }
             if (symmetry.Image.size() == cells.size()) found.push_back(std::move(symmetry));
         }
@@ -62,20 +62,20 @@ std::vector<int> PartSizes(const std::vector<GridPosition>& cells) {
     const PositionIndex index = IndexOf(cells);
     std::vector<bool> seen(cells.size(), false);
     std::vector<int> sizes;
-    std::vector<int> stack;
+    std::vector<std::size_t> stack;
     for (std::size_t start = 0; start < cells.size(); ++start) {
         if (seen[start]) continue;
         seen[start] = true;
-        stack.push_back(static_cast<int>(start));
+        stack.push_back(start);
         int size = 0;
         while (!stack.empty()) {
-            const int at = stack.back();
+            const std::size_t at = stack.back();
             stack.pop_back();
             ++size;
-            for (const GridPosition& n : EdgeNeighbours(cells[static_cast<std::size_t>(at)])) {
+            for (const GridPosition& n : EdgeNeighbours(cells[at])) {
                 const auto found = index.find(n);
-                if (found == index.end() || seen[static_cast<std::size_t>(found->second)]) continue;
-                seen[static_cast<std::size_t>(found->second)] = true;
+                if (found == index.end() || seen[found->second]) continue;
+                seen[found->second] = true;
                 stack.push_back(found->second);
             }
         }

@@ -31,12 +31,12 @@ constexpr FamilyName FamilyNames[] = {
 
 // Every free polyiamond of each size up to the largest family's, grown a
 // triangle at a time from the moniamond, as canonical shapes.
-std::vector<std::vector<Shape>> FreePolyiamonds(int largest) {
-    std::vector<std::vector<Shape>> bySize(static_cast<std::size_t>(largest) + 1);
+std::vector<std::vector<Shape>> FreePolyiamonds(std::size_t largest) {
+    std::vector<std::vector<Shape>> bySize(largest + 1);
     bySize[1] = {NormalizedShape({{0, 0}})};
-    for (int size = 2; size <= largest; ++size) {
+    for (std::size_t size = 2; size <= largest; ++size) {
         std::set<Shape, decltype(&ShapeLess)> grown(&ShapeLess);
-        for (const Shape& smaller : bySize[static_cast<std::size_t>(size) - 1])
+        for (const Shape& smaller : bySize[size - 1])
             for (const GridPosition& cell : smaller)
                 for (const GridPosition& next : EdgeNeighbours(cell)) {
                     if (std::find(smaller.begin(), smaller.end(), next) != smaller.end()) continue;
@@ -44,7 +44,7 @@ std::vector<std::vector<Shape>> FreePolyiamonds(int largest) {
                     larger.push_back(next);
                     grown.insert(CanonicalShape(NormalizedShape(larger), true));
                 }
-        bySize[static_cast<std::size_t>(size)].assign(grown.begin(), grown.end());
+        bySize[size].assign(grown.begin(), grown.end());
     }
     return bySize;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -80,22 +81,21 @@ Canvas::Canvas(int width, int height)
 
 void Canvas::NotePainted(std::uint32_t pixel) {
     if (MayHold(pixel)) return;
-    if (paintedCount_ == static_cast<int>(paintedValues_.size())) {
+    if (paintedCount_ == paintedValues_.size()) {
         paintedOverflow_ = true;
         return;
     }
-    paintedValues_[static_cast<std::size_t>(paintedCount_++)] = pixel;
+    paintedValues_[paintedCount_++] = pixel;
 }
 
 bool Canvas::MayHold(std::uint32_t pixel) const {
     if (paintedOverflow_) return true;
-    return std::find(paintedValues_.begin(), paintedValues_.begin() + paintedCount_, pixel) !=
-           paintedValues_.begin() + paintedCount_;
+    const auto painted = std::span(paintedValues_).first(paintedCount_);
+    return std::find(painted.begin(), painted.end(), pixel) != painted.end();
 }
 
 Color Canvas::Pixel(int x, int y) const {
-    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] &
-           ColorMask;
+    return Row(y)[x] & ColorMask;
 }
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {

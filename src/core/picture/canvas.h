@@ -61,6 +61,7 @@ private:
     };
 
     std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
+    const std::uint32_t* Row(int y) const { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
     void PenSquare(int x, int y);
     void NotePainted(std::uint32_t pixel);
     bool MayHold(std::uint32_t pixel) const;
@@ -76,7 +77,7 @@ private:
     // The pixel values painted since the whole bitmap was last filled with
     // one colour, while they are few: a value not among them is in no pixel.
     std::array<std::uint32_t, 16> paintedValues_{};
-    int paintedCount_ = 0;
+    std::size_t paintedCount_ = 0;
     bool paintedOverflow_ = false;
     // Work lists of FloodFill, kept so that repeated fills reuse their storage.
     std::vector<Segment> segments_;

@@ -46,6 +46,10 @@ void CountOneAfterAnother(const std::vector<CountJob>& jobs, CountListener& list
     }
 }
 
+// Jobs and threads go by int numbers, as the shared search hands them out;
+// this makes one an index.
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
 // The jobs as the shared search takes them (see SearchJobsSharingWork).
 class SharedCounts {
 public:
@@ -61,7 +65,7 @@ public:
     int Count() const { return static_cast<int>(jobs_.size()); }
 
     const SearchTables* Start(int job, int helpers) {
-        const auto j = static_cast<std::size_t>(job);
+        const std::size_t j = At(job);
         {
             const std::lock_guard lock(listenerMutex_);
             if (stopped_) return nullptr;
@@ -72,19 +76,18 @@ public:
         return plans_[j].Tables.get();
     }
 
-    ProgressGauge* Gauge(int job) const { return gauges_[static_cast<std::size_t>(job)]; }
+    ProgressGauge* Gauge(int job) const { return gauges_[At(job)]; }
 
     CountingObserver Observer(int job, int thread, const SearchPath& path) {
-        return CountingObserverOf(plans_[static_cast<std::size_t>(job)], path,
-                                  leastImages_[static_cast<std::size_t>(thread)], nullptr);
+        return CountingObserverOf(plans_[At(job)], path, leastImages_[At(thread)], nullptr);
     }
 
     void UnitDone(int job, int, const CountingObserver& observer) {
-        found_[static_cast<std::size_t>(job)].fetch_add(observer.Coverings(), std::memory_order_relaxed);
+        found_[At(job)].fetch_add(observer.Coverings(), std::memory_order_relaxed);
     }
 
     bool JobDone(int job) {
-        const auto j = static_cast<std::size_t>(job);
+        const std::size_t j = At(job);
         const std::int64_t coverings =
             found_[j].load(std::memory_order_relaxed) * plans_[j].Multiplier + plans_[j].Counted;
         plans_[j] = {};

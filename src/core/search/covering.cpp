@@ -41,8 +41,9 @@ std::string CoveringText(const BoardDefinition& board, const Covering& covering)
     std::string text = board.Pattern;
     ForEachCoveredCell(board, covering, [&](const GridPosition& cell, char letter) {
         const int k = CellOfPosition(cell);
-        if (k >= 1 && k <= static_cast<int>(text.size()) && text[static_cast<std::size_t>(k - 1)] == 'X')
-            text[static_cast<std::size_t>(k - 1)] = letter;
+        if (k < 1 || k > static_cast<int>(text.size())) return;
+        char& at = text[static_cast<std::size_t>(k - 1)];
+        if (at == 'X') at = letter;
     });
     return text;
 }

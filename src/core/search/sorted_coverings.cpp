@@ -76,13 +76,11 @@ private:
 // on the same cell (the first one free), and the search tries pieces by
 // number and each piece's orientations by number.
 bool SearchOrderBefore(const Covering& a, const Covering& b) {
-    for (int i = 0; i < a.Count && i < b.Count; ++i) {
-        const Placement& p = a.Placements[static_cast<std::size_t>(i)];
-        const Placement& q = b.Placements[static_cast<std::size_t>(i)];
-        if (p.Piece != q.Piece) return p.Piece < q.Piece;
-        if (p.Orient != q.Orient) return p.Orient < q.Orient;
-    }
-    return a.Count < b.Count;
+    const auto before = [](const Placement& p, const Placement& q) {
+        return p.Piece != q.Piece ? p.Piece < q.Piece : p.Orient < q.Orient;
+    };
+    return std::lexicographical_compare(a.Placements.begin(), a.Placements.begin() + a.Count, b.Placements.begin(),
+                                        b.Placements.begin() + b.Count, before);
 }
 
 }  // namespace

@@ -10,6 +10,14 @@
 
 namespace tessalune {
 
+namespace {
+
+// Coverings and placement options keep their cell and option numbers small
+// (int16, int32), as many of them are kept; this makes one an index.
+std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
+
+}  // namespace
+
 CoveringPictureResult CoveringPicture(const BoardDefinition& board, std::int64_t number) {
     SearchSession session;
     session.SetUp(board);
@@ -37,16 +45,16 @@ BoardPicture PictureOfCovering(const BoardDefinition& board, const Covering& cov
     BoardPicture picture = PictureOfBoard(board, LayoutOf(board));
     // The pieces on their cells, by each placement's triangles.
     for (int p = 0; p < covering.Count; ++p) {
-        const Placement& placement = covering.Placements[static_cast<std::size_t>(p)];
-        for (const GridPosition& cell : OrientationCells(placement.Piece, placement.Orient,
-                                                        board.Cells[static_cast<std::size_t>(placement.Anchor)]))
+        const Placement& placement = covering.Placements[At(p)];
+        for (const GridPosition& cell :
+             OrientationCells(placement.Piece, placement.Orient, board.Cells[At(placement.Anchor)]))
             for (std::size_t i = 0; i < picture.Cells.size(); ++i)
                 if (board.Cells[i] == cell) picture.Cells[i].Value = placement.Piece;
     }
     // One fill per placement; the fills left over repeat the last, which changes nothing.
     for (std::size_t f = 0; f < picture.Fills.size(); ++f) {
         const int p = std::min(static_cast<int>(f), covering.Count - 1);
-        picture.Fills[f] = p < 0 ? NoAnchor : board.Cells[static_cast<std::size_t>(covering.Placements[static_cast<std::size_t>(p)].Anchor)];
+        picture.Fills[f] = p < 0 ? NoAnchor : board.Cells[At(covering.Placements[At(p)].Anchor)];
     }
     return picture;
 }
@@ -60,16 +68,16 @@ BoardPicture PictureOfKindCovering(const BoardDefinition& board, const Placement
     picture.Palette = {PieceColors[-1], PieceColors[0]};
     std::vector<int> copies(options.Kinds.size(), 0);
     for (std::size_t p = 0; p < covering.size(); ++p) {
-        const PlacementOption& option = options.Options[static_cast<std::size_t>(covering[p])];
-        const auto kind = static_cast<std::size_t>(option.Kind);
+        const PlacementOption& option = options.Options[At(covering[p])];
+        const auto kind = At(option.Kind);
         picture.Palette.push_back(KindColor(options.Kinds, kind, copies[kind]++));
         for (const std::int32_t cell : options.CellsOf(option))
-            picture.Cells[static_cast<std::size_t>(cell)].Value = static_cast<std::int16_t>(p + 1);
-        picture.Fills.push_back(board.Cells[static_cast<std::size_t>(option.Anchor)]);
+            picture.Cells[At(cell)].Value = static_cast<std::int16_t>(p + 1);
+        picture.Fills.push_back(board.Cells[At(option.Anchor)]);
         // Pieces placed in advance carry a mark on each triangle.
-        if (IsPlacedCell(board, board.Cells[static_cast<std::size_t>(option.Anchor)]))
+        if (IsPlacedCell(board, board.Cells[At(option.Anchor)]))
             for (const std::int32_t cell : options.CellsOf(option))
-                picture.Marked.push_back(board.Cells[static_cast<std::size_t>(cell)]);
+                picture.Marked.push_back(board.Cells[At(cell)]);
     }
     return picture;
 }
@@ -80,7 +88,7 @@ CoveringPictureResult KindCoveringPicture(const BoardDefinition& board, std::int
         const PlacementOptions options = PlacementOptionsOf(board);
         std::vector<std::int32_t> placed;
         for (std::size_t o = 0; o < options.Options.size(); ++o)
-            if (IsPlacedCell(board, board.Cells[static_cast<std::size_t>(options.Options[o].Anchor)]))
+            if (IsPlacedCell(board, board.Cells[At(options.Options[o].Anchor)]))
                 placed.push_back(static_cast<std::int32_t>(o));
         return {PictureOfKindCovering(board, options, placed), 0};
     }

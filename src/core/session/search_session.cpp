@@ -55,9 +55,9 @@ BoardPicture SearchSession::Picture() const {
     // One fill per stack entry; a board of fewer pieces fills from its own
     // entries only, the last of them again where the others would be, so
     // that no entry of a deeper search on another board fills its picture.
-    const int entries = std::clamp(PieceCountOf(board_.Pieces), 1, PieceCount);
-    for (int d = 1; d <= PieceCount; ++d)
-        picture.Fills[static_cast<std::size_t>(d - 1)] = state_.Anchors[std::min(d, entries)];
+    const auto entries = static_cast<std::size_t>(std::clamp(PieceCountOf(board_.Pieces), 1, PieceCount));
+    for (std::size_t i = 0; i < state_.Stack.size(); ++i)
+        picture.Fills[i] = state_.Stack[std::min(i, entries - 1)].Anchor;
     return picture;
 }
 
@@ -70,10 +70,10 @@ int SearchState::Depth() const {
 Covering SearchState::PlacedPieces() const {
     Covering covering;
     covering.Count = Depth();
-    for (int d = 1; d <= covering.Count; ++d)
-        covering.Placements[static_cast<std::size_t>(d - 1)] = {static_cast<std::int16_t>(AnchorCells[d]),
-                                                                static_cast<std::int8_t>(PieceStack[d]),
-                                                                static_cast<std::int8_t>(OrientStack[d])};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(covering.Count); ++i)
+        covering.Placements[i] = {static_cast<std::int16_t>(Stack[i].AnchorCell),
+                                  static_cast<std::int8_t>(Stack[i].Piece),
+                                  static_cast<std::int8_t>(Stack[i].Orient)};
     return covering;
 }
 

@@ -25,7 +25,7 @@ public:
     SearchSession& operator=(const SearchSession&) = delete;
 
     // Sets up a search of the board: its cells free, no piece in use, the
-    // count 0 and no stop requested. The stacks keep what the last search
+    // count 0 and no stop requested. The stack keeps what the last search
     // left. A board with more cells than a search handles throws
     // std::length_error and leaves the state as it was, with no search set up.
     void SetUp(const BoardDefinition& board);
@@ -48,7 +48,7 @@ public:
     const BoardDefinition& Board() const { return board_; }
     const SearchState& State() const { return state_; }
     // The picture of the state: the board with its pieces, filled from the
-    // stacks' entries for as many pieces as the board has.
+    // stack's entries for as many pieces as the board has.
     BoardPicture Picture() const;
 
     // The share of the search done, 0 to 1, as of the last progress report (an estimate from the top levels of the search tree); 1

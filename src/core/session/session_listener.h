@@ -21,7 +21,7 @@ public:
     // report_points::TopDepth pieces) changed the state.
     virtual void TopChanged(const SearchSession&) {}
     // The progress is up to date, at a point where the state is whole (the
-    // cells, the pieces in use and the stacks hold the placements on the
+    // cells, the pieces in use and the stack hold the placements on the
     // board): after each removal that leaves fewer than
     // report_points::ProgressDepth pieces, and deeper down whenever
     // ProgressWanted answers true.

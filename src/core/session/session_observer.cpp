@@ -7,8 +7,8 @@ namespace tessalune {
 SessionObserver::SessionObserver(SearchSession& session, SessionListener& listener, const SearchTables& tables,
                                  const SearchPath& path)
     : session_(session), state_(session.state_), listener_(listener), tables_(tables), path_(path) {
-    onStacks_.fill(NoPlacement);
-    onBoard_.fill(NoPlacement);
+    onStack_.Fill(NoPlacement);
+    onBoard_.Fill(NoPlacement);
     for (int p = 1; p <= PieceCount; ++p)
         if (state_.PieceUsed[p]) used_ |= 1u << (p - 1);
 }
@@ -28,18 +28,16 @@ void SessionObserver::Lay(PackedPlacement made, bool on) {
 void SessionObserver::ShowBoard(int pathDepth, PackedPlacement extra) {
     // Keep the placements the cells share with the target, lift the rest top
     // first, then lay the target's.
-    std::array<PackedPlacement, PieceCount + 1> target;
-    for (int d = 1; d <= pathDepth; ++d) target[static_cast<std::size_t>(d)] = PathPlacement(d);
+    PlacementsByDepth target;
+    for (int d = 1; d <= pathDepth; ++d) target[d] = PathPlacement(d);
     int count = pathDepth;
-    if (extra != NoPlacement) target[static_cast<std::size_t>(++count)] = extra;
+    if (extra != NoPlacement) target[++count] = extra;
     int same = 0;
-    while (same < onBoardCount_ && same < count &&
-           onBoard_[static_cast<std::size_t>(same + 1)] == target[static_cast<std::size_t>(same + 1)])
-        ++same;
-    for (int d = onBoardCount_; d > same; --d) Lay(onBoard_[static_cast<std::size_t>(d)], false);
+    while (same < onBoardCount_ && same < count && onBoard_[same + 1] == target[same + 1]) ++same;
+    for (int d = onBoardCount_; d > same; --d) Lay(onBoard_[d], false);
     for (int d = same + 1; d <= count; ++d) {
-        onBoard_[static_cast<std::size_t>(d)] = target[static_cast<std::size_t>(d)];
-        Lay(onBoard_[static_cast<std::size_t>(d)], true);
+        onBoard_[d] = target[d];
+        Lay(onBoard_[d], true);
     }
     onBoardCount_ = count;
 }
@@ -55,18 +53,15 @@ void SessionObserver::ShowUsed(int pathDepth, PackedPlacement extra) {
 }
 
 void SessionObserver::ShowEntry(int d, PackedPlacement made) {
-    const auto i = static_cast<std::size_t>(d);
-    if (made == NoPlacement || made == onStacks_[i]) return;
-    onStacks_[i] = made;
+    if (made == NoPlacement || made == onStack_[d]) return;
+    onStack_[d] = made;
     const CandidatePlacement& p = PlacementOf(made);
     const int anchor = tables_.CellIndex(AnchorOf(made));
-    state_.Anchors[d] = session_.Board().Cells[static_cast<std::size_t>(anchor)];
-    state_.AnchorCells[d] = anchor;
-    state_.PieceStack[d] = p.Piece;
-    state_.OrientStack[d] = p.Orient;
+    const GridPosition& triangle = session_.Board().Cells[static_cast<std::size_t>(anchor)];
+    state_.Stack[static_cast<std::size_t>(d - 1)] = {p.Piece, p.Orient, triangle, anchor};
 }
 
-void SessionObserver::ShowStacks(int depth, PackedPlacement aboveTop) {
+void SessionObserver::ShowStack(int depth, PackedPlacement aboveTop) {
     for (int d = 1; d <= depth; ++d) ShowEntry(d, PathPlacement(d));
     if (depth < PieceCount) ShowEntry(depth + 1, aboveTop);
     for (int d = depth + 2; d <= PieceCount; ++d) ShowEntry(d, LastTriedBy(d - 1));
@@ -75,12 +70,12 @@ void SessionObserver::ShowStacks(int depth, PackedPlacement aboveTop) {
 void SessionObserver::ShowAfterRemoval(int depth, PackedPlacement removed) {
     ShowBoard(depth);
     ShowUsed(depth);
-    ShowStacks(depth, removed);
+    ShowStack(depth, removed);
 }
 
 bool SessionObserver::PlacedNearRoot(int depth, int anchor, int via) {
     // The report comes when the new piece is on the board but not yet on the
-    // stacks. Entries above it are as the last point showed them: since then
+    // stack. Entries above it are as the last point showed them: since then
     // the search has made placements only on the way down to this one.
     ShowBoard(depth);
     ShowUsed(depth - 1);
@@ -97,7 +92,7 @@ bool SessionObserver::Covering(int depth, int anchor, int via) {
     const PackedPlacement covering = Pack(anchor, via);
     ShowBoard(depth - 1, covering);
     ShowUsed(depth - 1);
-    ShowStacks(depth - 1, TriedBefore(depth, via));
+    ShowStack(depth - 1, TriedBefore(depth, via));
     if (depth - 1 < report_points::TopDepth) listener_.TopChanged(session_);
     ShowUsed(depth - 1, covering);
     ShowEntry(depth, covering);

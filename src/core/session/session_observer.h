@@ -5,18 +5,18 @@
 // the progress when a removal leaves fewer than six pieces, the report of
 // each covering) and, at each of those points, writes into the session's
 // state what such a search would hold there: the cells, the pieces in use,
-// the stacks and the count. Between those points the state is left as it is.
+// the stack and the count. Between those points the state is left as it is.
 //
-// Above the top of the stacks the pass loop leaves the last placement it made
+// Above the top of the stack the pass loop leaves the last placement it made
 // at each depth, skipped ones included. The path of nodes gives those too: a
 // node tries all its fitting placements before it is left, so at a point
 // where every node deeper than the current one has been left, the entry for
 // depth d is the highest placement of the last node made at depth d - 1.
 
-#include <array>
 #include <bit>
 #include <cstdint>
 
+#include "catalogue/bounded_array.h"
 #include "search/bitboard/search_engine.h"
 #include "search/bitboard/search_tables.h"
 #include "session/report_points.h"
@@ -72,9 +72,9 @@ private:
     void ShowUsed(int pathDepth, PackedPlacement extra = NoPlacement);
     // One stack entry; NoPlacement leaves it as it is.
     void ShowEntry(int d, PackedPlacement made);
-    // The stacks with the path's first depth placements, the given entry above
+    // The stack with the path's first depth placements, the given entry above
     // them, and above that what the nodes left (all of them left by now).
-    void ShowStacks(int depth, PackedPlacement aboveTop);
+    void ShowStack(int depth, PackedPlacement aboveTop);
     // Everything after a removal that left depth pieces.
     void ShowAfterRemoval(int depth, PackedPlacement removed);
 
@@ -91,8 +91,11 @@ private:
     const SearchTables& tables_;
     const SearchPath& path_;
 
-    std::array<PackedPlacement, PieceCount + 1> onStacks_;  // what this search wrote into each stack entry
-    std::array<PackedPlacement, PieceCount + 1> onBoard_;   // the placements the cells hold, in order
+    // By depth: what this search wrote into each stack entry, and the
+    // placements the cells hold, in order.
+    using PlacementsByDepth = BoundedArray<PackedPlacement, 1, PieceCount>;
+    PlacementsByDepth onStack_;
+    PlacementsByDepth onBoard_;
     int onBoardCount_ = 0;
     unsigned used_ = 0;  // the pieces marked in use, bit p - 1
     int pollCountdown_ = report_points::ProgressPollInterval;

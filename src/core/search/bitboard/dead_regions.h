@@ -33,9 +33,9 @@ inline SearchWindow Shifted(const SearchWindow& w, int offset) {
         const int from = 64 * j + offset;  // the bit that becomes bit 64 j
         const int word = from >= 0 ? from >> 6 : -1 - ((-from - 1) >> 6);
         const int bits = from - 64 * word;
-        const std::uint64_t low = word >= 0 && word < Words ? w[static_cast<std::size_t>(word)] : 0;
-        const std::uint64_t high = word + 1 >= 0 && word + 1 < Words ? w[static_cast<std::size_t>(word + 1)] : 0;
-        result[static_cast<std::size_t>(j)] = low >> bits | (high << 1) << (63 - bits);
+        const std::uint64_t low = word >= 0 && word < Words ? w[At(word)] : 0;
+        const std::uint64_t high = word + 1 >= 0 && word + 1 < Words ? w[At(word + 1)] : 0;
+        result[At(j)] = low >> bits | (high << 1) << (63 - bits);
     }
     return result;
 }
@@ -48,7 +48,7 @@ class EdgeMove {
 public:
     EdgeMove(const SearchTables& tables, const std::uint64_t* edgeCells, int g, int e)
         : cells_(edgeCells + (3 * g + e) * Words),
-          offset_(tables.Groups[static_cast<std::size_t>(g)].Offsets[static_cast<std::size_t>(e)]) {}
+          offset_(tables.Groups[At(g)].Offsets[At(e)]) {}
 
     // Bit j: for the cells, bit j + offset of the bits (their neighbour's).
     SearchWindow Gather(const SearchWindow& bits) const {
@@ -59,7 +59,7 @@ public:
             result[0] = std::rotr(bits[0], offset_) & cells_[0];
         } else {
             const SearchWindow moved = Shifted<Words>(bits, offset_);
-            for (int i = 0; i < Words; ++i) result[static_cast<std::size_t>(i)] = moved[static_cast<std::size_t>(i)] & cells_[i];
+            for (int i = 0; i < Words; ++i) result[At(i)] = moved[At(i)] & cells_[i];
         }
         return result;
     }
@@ -69,7 +69,7 @@ public:
             return {std::rotl(bits[0] & cells_[0], offset_)};
         } else {
             SearchWindow mine{};
-            for (int i = 0; i < Words; ++i) mine[static_cast<std::size_t>(i)] = bits[static_cast<std::size_t>(i)] & cells_[i];
+            for (int i = 0; i < Words; ++i) mine[At(i)] = bits[At(i)] & cells_[i];
             return Shifted<Words>(mine, -offset_);
         }
     }
@@ -86,13 +86,13 @@ template <int Words, int Groups>
 inline FreeNeighbours FreeNeighboursOf(const SearchTables& tables, const std::uint64_t* edgeCells,
                                        const SearchWindow& covered) {
     SearchWindow free{};
-    for (int i = 0; i < Words; ++i) free[static_cast<std::size_t>(i)] = ~covered[static_cast<std::size_t>(i)];
+    for (int i = 0; i < Words; ++i) free[At(i)] = ~covered[At(i)];
     FreeNeighbours n;
     for (int g = 0; g < Groups; ++g)
         for (int e = 0; e < 3; ++e) {
             const SearchWindow across = EdgeMove<Words>(tables, edgeCells, g, e).Gather(free);
             for (int i = 0; i < Words; ++i)
-                n.Across[static_cast<std::size_t>(e)][static_cast<std::size_t>(i)] |= across[static_cast<std::size_t>(i)];
+                n.Across[At(e)][At(i)] |= across[At(i)];
         }
     return n;
 }
@@ -104,9 +104,7 @@ inline FreeNeighbours AfterPlacement(const FreeNeighbours& before, const Candida
     FreeNeighbours after;
     for (int e = 0; e < 3; ++e)
         for (int i = 0; i < Words; ++i)
-            after.Across[static_cast<std::size_t>(e)][static_cast<std::size_t>(i)] =
-                before.Across[static_cast<std::size_t>(e)][static_cast<std::size_t>(i)] &
-                ~placement.Closes[static_cast<std::size_t>(e * Words + i)];
+            after.Across[At(e)][At(i)] = before.Across[At(e)][At(i)] & ~placement.Closes[At(e * Words + i)];
     return after;
 }
 

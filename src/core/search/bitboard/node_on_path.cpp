@@ -4,14 +4,15 @@ namespace tessalune {
 
 NodeOnPath NodeOnPathAt(const SearchPath& path, int depth) {
     NodeOnPath node;
-    const SearchNode& at = path[static_cast<std::size_t>(depth)];
+    const auto top = static_cast<std::size_t>(depth);
+    const SearchNode& at = path[top];
     node.Window = at.Window;
     node.Initial = at.Initial;
     node.Cell = at.Cell;
     node.Unused = at.Unused;
-    for (int d = 1; d <= depth; ++d) {
-        node.Anchors[static_cast<std::size_t>(d - 1)] = path[static_cast<std::size_t>(d - 1)].Cell;
-        node.Vias[static_cast<std::size_t>(d)] = static_cast<std::int8_t>(path[static_cast<std::size_t>(d)].Via);
+    for (std::size_t d = 1; d <= top; ++d) {
+        node.Anchors[d - 1] = path[d - 1].Cell;
+        node.Vias[d] = static_cast<std::int8_t>(path[d].Via);
     }
     node.Depth = static_cast<std::int8_t>(depth);
     return node;
@@ -19,9 +20,9 @@ NodeOnPath NodeOnPathAt(const SearchPath& path, int depth) {
 
 int SetPlacementsOf(const NodeOnPath& node, SearchPath& path) {
     const int depth = node.Depth;
-    for (int d = 1; d <= depth; ++d) {
-        path[static_cast<std::size_t>(d - 1)].Cell = node.Anchors[static_cast<std::size_t>(d - 1)];
-        path[static_cast<std::size_t>(d)].Via = node.Vias[static_cast<std::size_t>(d)];
+    for (std::size_t d = 1; d <= static_cast<std::size_t>(depth); ++d) {
+        path[d - 1].Cell = node.Anchors[d - 1];
+        path[d].Via = node.Vias[d];
     }
     return depth;
 }

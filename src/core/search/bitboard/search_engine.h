@@ -86,15 +86,15 @@ namespace search_detail {
 
 template <int Words>
 bool Full(const SearchWindow& w) {
-    for (int i = 0; i < Words; ++i)
-        if (w[static_cast<std::size_t>(i)] != ~0ull) return false;
+    for (std::size_t i = 0; i < Words; ++i)
+        if (w[i] != ~0ull) return false;
     return true;
 }
 
 template <int Words>
 int FirstFree(const SearchWindow& w) {
     for (int i = 0; i < Words; ++i)
-        if (w[static_cast<std::size_t>(i)] != ~0ull) return 64 * i + std::countr_one(w[static_cast<std::size_t>(i)]);
+        if (w[At(i)] != ~0ull) return 64 * i + std::countr_one(w[At(i)]);
     return 64 * Words;
 }
 
@@ -109,11 +109,11 @@ void Advance(SearchWindow& w, int skip, const SearchWindow& outside) {
         const int bits = skip & 63;
         for (int i = 0; i < Words; ++i) {
             const int from = i + words;
-            const std::uint64_t low = from < Words ? w[static_cast<std::size_t>(from)] : 0;
-            const std::uint64_t high = from + 1 < Words ? w[static_cast<std::size_t>(from + 1)] : 0;
-            w[static_cast<std::size_t>(i)] = low >> bits | (high << 1) << (63 - bits);
+            const std::uint64_t low = from < Words ? w[At(from)] : 0;
+            const std::uint64_t high = from + 1 < Words ? w[At(from + 1)] : 0;
+            w[At(i)] = low >> bits | (high << 1) << (63 - bits);
         }
-        for (int i = 0; i < Words; ++i) w[static_cast<std::size_t>(i)] |= outside[static_cast<std::size_t>(i)];
+        for (std::size_t i = 0; i < Words; ++i) w[i] |= outside[i];
     }
 }
 
@@ -125,11 +125,11 @@ bool AdvanceToFreeCell(const SearchTables& tables, std::int32_t& cell, SearchWin
     while (Full<Words>(window)) {  // only past the last board cell or across a long gap
         if (cell >= tables.LastCell) return false;
         cell += 64 * Words;  // no placement reaches that far, so only the outside cells remain
-        window = tables.Outside[static_cast<std::size_t>(cell)];
+        window = tables.Outside[At(cell)];
     }
     const int skip = FirstFree<Words>(window);
     cell += skip;
-    Advance<Words>(window, skip, tables.Outside[static_cast<std::size_t>(cell)]);
+    Advance<Words>(window, skip, tables.Outside[At(cell)]);
     return cell < tables.LastCell;
 }
 
@@ -137,7 +137,7 @@ bool AdvanceToFreeCell(const SearchTables& tables, std::int32_t& cell, SearchWin
 template <int Words>
 SearchWindow Covered(const SearchWindow& window, const CandidatePlacement& placement) {
     SearchWindow covered = window;
-    for (int i = 0; i < Words; ++i) covered[static_cast<std::size_t>(i)] |= placement.Cells[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < Words; ++i) covered[i] |= placement.Cells[i];
     return covered;
 }
 
@@ -168,7 +168,7 @@ void JudgePlacements(const SearchTables& tables, std::int32_t cell, const Search
     std::uint64_t coverings = 0;
     for (std::uint64_t rest = fitting; rest != 0; rest &= rest - 1) {
         const int via = std::countr_zero(rest);
-        const CandidatePlacement& placement = here.Placements[static_cast<std::size_t>(via)];
+        const CandidatePlacement& placement = here.Placements[At(via)];
         const SearchWindow placed = Covered<Words>(window, placement);
         std::int32_t nextCell = cell;
         SearchWindow nextWindow = placed;
@@ -179,7 +179,7 @@ void JudgePlacements(const SearchTables& tables, std::int32_t cell, const Search
         const std::uint64_t next =
             SearchTables::Candidates<Words>(tables.TablesAt(nextCell), nextWindow, unused & placement.Keep);
         const std::uint64_t walledIn = WalledInCells<Words>(placed, AfterPlacement<Words>(tries.Neighbours, placement), judged);
-        tries.NextCandidates[static_cast<std::size_t>(via)] = next;
+        tries.NextCandidates[At(via)] = next;
         // A bit, not a choice: the compiler would make a branch of that.
         open |= static_cast<std::uint64_t>((next != 0) & (walledIn == 0)) << via;
     }
@@ -197,7 +197,7 @@ bool HasCovering(const SearchTables& tables, std::int32_t cell, const SearchWind
                  std::uint64_t candidates) {
     const ClassTables& here = tables.TablesAt(cell);
     for (; candidates != 0; candidates &= candidates - 1) {
-        const CandidatePlacement& placement = here.Placements[static_cast<std::size_t>(std::countr_zero(candidates))];
+        const CandidatePlacement& placement = here.Placements[At(std::countr_zero(candidates))];
         std::int32_t nextCell = cell;
         SearchWindow nextWindow = Covered<Words>(window, placement);
         if (!AdvanceToFreeCell<Words>(tables, nextCell, nextWindow)) return true;
@@ -226,15 +226,15 @@ template <WorkSharingObserver Observer>
 void HandOver(SearchPath& nodes, std::array<NodeTries, PieceCount + 1>& tries, int root, int depth,
               Observer& observer) {
     for (int d = root; d <= depth; ++d) {
-        NodeTries& at = tries[static_cast<std::size_t>(d)];
+        NodeTries& at = tries[At(d)];
         std::uint64_t pending = at.Open | at.Coverings;
         const int count = std::popcount(pending);
         if (count < (d < depth ? 1 : 2)) continue;
         for (int keep = count / 2; keep > 0; --keep) pending &= pending - 1;
         at.Open &= ~pending;
         at.Coverings &= ~pending;
-        nodes[static_cast<std::size_t>(d)].Candidates &= ~pending;
-        for (int e = root; e <= d; ++e) nodes[static_cast<std::size_t>(e)].Found = PartlyHandedOver;
+        nodes[At(d)].Candidates &= ~pending;
+        for (int e = root; e <= d; ++e) nodes[At(e)].Found = PartlyHandedOver;
         observer.HandOver(d, pending);
         return;
     }
@@ -246,30 +246,30 @@ void HandOver(SearchPath& nodes, std::array<NodeTries, PieceCount + 1>& tries, i
 template <int Words, int Groups, SearchObserver Observer>
 void RunBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds& deadEnds, Observer& observer,
               std::uint64_t rootVias = ~0ull) {
-    const SearchNode& start = nodes[static_cast<std::size_t>(root)];
+    const SearchNode& start = nodes[At(root)];
     std::int32_t cell = start.Cell;
     SearchWindow window = start.Window;
     std::uint32_t unused = start.Unused;
     deadEnds.MarkUsed<Words>();
     std::array<NodeTries, PieceCount + 1> tries;  // of the nodes on the path
-    JudgePlacements<Words, Groups>(tables, cell, window, unused, start.Initial, tries[static_cast<std::size_t>(root)]);
-    tries[static_cast<std::size_t>(root)].Open &= rootVias;
-    tries[static_cast<std::size_t>(root)].Coverings &= rootVias;
+    JudgePlacements<Words, Groups>(tables, cell, window, unused, start.Initial, tries[At(root)]);
+    tries[At(root)].Open &= rootVias;
+    tries[At(root)].Coverings &= rootVias;
     int depth = root;
     std::int64_t found = 0;
 
     for (;;) {
-        NodeTries& mine = tries[static_cast<std::size_t>(depth)];
+        NodeTries& mine = tries[At(depth)];
         const std::uint64_t pending = mine.Open | mine.Coverings;
         if (pending == 0) {
             if (depth == root) {
                 observer.Exhausted();
                 return;
             }
-            if (DeadEnds::KeepsDepth(depth) && nodes[static_cast<std::size_t>(depth)].Found == found)
+            if (DeadEnds::KeepsDepth(depth) && nodes[At(depth)].Found == found)
                 deadEnds.Add<Words>(cell, window, unused);
             --depth;
-            const SearchNode& parent = nodes[static_cast<std::size_t>(depth)];
+            const SearchNode& parent = nodes[At(depth)];
             window = parent.Window;
             cell = parent.Cell;
             unused = parent.Unused;
@@ -298,7 +298,7 @@ void RunBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds&
         SearchWindow nextWindow = placed;
         AdvanceToFreeCell<Words>(tables, nextCell, nextWindow);
         const std::uint32_t nextUnused = unused & placement.Keep;
-        const std::uint64_t nextCandidates = mine.NextCandidates[static_cast<std::size_t>(via)];
+        const std::uint64_t nextCandidates = mine.NextCandidates[At(via)];
         if (DeadEnds::KeepsDepth(depth + 1) && deadEnds.Contains<Words>(nextCell, nextWindow, nextUnused)) continue;
         if (depth + 1 >= CoveringFirstDepth &&
             !HasCovering<Words>(tables, nextCell, nextWindow, nextUnused, nextCandidates)) {
@@ -308,11 +308,10 @@ void RunBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds&
         }
         if (!observer.Descends(depth + 1)) continue;
 
-        nodes[static_cast<std::size_t>(depth)].Candidates =
-            nodes[static_cast<std::size_t>(depth)].Initial & ~(tried | (tried - 1));
+        nodes[At(depth)].Candidates = nodes[At(depth)].Initial & ~(tried | (tried - 1));
         const int anchor = cell;
         ++depth;
-        SearchNode& child = nodes[static_cast<std::size_t>(depth)];
+        SearchNode& child = nodes[At(depth)];
         child.Window = nextWindow;
         child.Initial = nextCandidates;
         child.Found = found;
@@ -322,7 +321,7 @@ void RunBelow(const SearchTables& tables, SearchPath& nodes, int root, DeadEnds&
         cell = nextCell;
         window = nextWindow;
         unused = nextUnused;
-        JudgePlacements<Words, Groups>(tables, cell, window, unused, child.Initial, tries[static_cast<std::size_t>(depth)]);
+        JudgePlacements<Words, Groups>(tables, cell, window, unused, child.Initial, tries[At(depth)]);
         if (observer.Placed(depth, anchor, via)) return;
         if constexpr (WorkSharingObserver<Observer>) {
             if (observer.WorkWanted()) HandOver(nodes, tries, root, depth, observer);

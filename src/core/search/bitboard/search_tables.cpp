@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "catalogue/bounded_array.h"
 #include "catalogue/orientation_cells.h"
 
 namespace tessalune {
@@ -26,11 +27,11 @@ RowPlace PlaceOf(const GridPosition& p, int shear, int base) {
 }
 
 // The class of an anchor: up or down, in an even or an odd strip.
-int AnchorClass(const GridPosition& p) { return (p.Up() ? 2 : 0) + (p.Line & 1); }
+std::size_t AnchorClass(const GridPosition& p) { return (p.Up() ? 2u : 0u) + ((p.Line & 1) != 0 ? 1u : 0u); }
 
 // A triangle of each class.
-GridPosition ClassAnchor(int kind) {
-    const int line = kind & 1;
+GridPosition ClassAnchor(std::size_t kind) {
+    const int line = (kind & 1) != 0 ? 1 : 0;
     const bool up = kind >= 2;
     return {line, up ? line : line + 1};  // up when line + x is even
 }
@@ -73,11 +74,11 @@ void SetBit(SearchWindow& window, int bit) {
 }
 
 // The given number of words of bits from bit start on.
-SearchWindow WindowOfBits(const std::vector<std::uint64_t>& bits, std::size_t start, int words) {
+SearchWindow WindowOfBits(const std::vector<std::uint64_t>& bits, std::size_t start, std::size_t words) {
     SearchWindow window{};
     const std::size_t first = start / 64;
     const auto shift = static_cast<unsigned>(start % 64);
-    for (std::size_t w = 0; w < static_cast<std::size_t>(words); ++w) {
+    for (std::size_t w = 0; w < words; ++w) {
         window[w] = bits[first + w] >> shift;
         if (shift != 0) window[w] |= bits[first + w + 1] << (64 - shift);
     }
@@ -95,7 +96,7 @@ struct RowLayout {
     int Padding = 0;  // the farthest a placement reaches along a row
     int Stride = 0;   // the numbers from one row to the next
     std::array<std::array<std::array<RowPlace, PieceCells>, ClassTables::MaxPlacements>, 4> Relative{};
-    std::array<int, 4> GroupOf{};  // each class's neighbour group
+    std::array<std::size_t, 4> GroupOf{};  // each class's neighbour group
 
     RowPlace PlaceOf(const GridPosition& p) const { return tessalune::PlaceOf(p, Shear, Base); }
     // The number of a triangle, counted from another.
@@ -133,35 +134,35 @@ RowLayout ChooseRows(const std::vector<GridPosition>& cells) {
 // set of pieces has.
 void ListPlacements(SearchTables& tables, const OrientationSets& orientations, RowLayout& layout) {
     const PieceTable& table = tessalune::Pieces();
-    for (int kind = 0; kind < 4; ++kind) {
-        ClassTables& t = tables.Classes[static_cast<std::size_t>(kind)];
+    for (std::size_t kind = 0; kind < tables.Classes.size(); ++kind) {
+        ClassTables& t = tables.Classes[kind];
         t = ClassTables{};
         const GridPosition anchor = ClassAnchor(kind);
         const RowPlace at = layout.PlaceOf(anchor);
-        std::array<std::uint64_t, PieceCount + 1> ofPiece{};
+        BoundedArray<std::uint64_t, 1, PieceCount> ofPiece{};
         for (int piece = 1; piece <= PieceCount; ++piece) {
             if ((tables.Pieces >> (piece - 1) & 1) == 0) continue;
             for (int orient = 1; orient <= table.OrientCount[piece]; ++orient) {
                 if ((orientations[piece] >> (orient - 1) & 1) == 0) continue;
                 if (table.OddRow[piece][orient] != anchor.Up()) continue;
                 if (t.Count == ClassTables::MaxPlacements) throw std::logic_error("too many orientations");
+                const auto via = static_cast<std::size_t>(t.Count);
                 const auto shape = OrientationCells(piece, orient, anchor);
                 for (std::size_t slot = 0; slot < shape.size(); ++slot) {
                     const RowPlace p = layout.PlaceOf(shape[slot]);
-                    layout.Relative[static_cast<std::size_t>(kind)][static_cast<std::size_t>(t.Count)][slot] = {
-                        p.Row - at.Row, p.Column - at.Column};
+                    layout.Relative[kind][via][slot] = {p.Row - at.Row, p.Column - at.Column};
                     layout.Padding = std::max(layout.Padding, std::abs(p.Column - at.Column));
                 }
-                CandidatePlacement& c = t.Placements[static_cast<std::size_t>(t.Count)];
+                CandidatePlacement& c = t.Placements[via];
                 c.Keep = ~(1u << (piece - 1));
                 c.Piece = piece;
                 c.Orient = orient;
-                ofPiece[static_cast<std::size_t>(piece)] |= 1ull << t.Count;
+                ofPiece[piece] |= 1ull << via;
                 ++t.Count;
             }
         }
         for (std::size_t mask = 0; mask < 64; ++mask)
-            for (std::size_t bit = 0; bit < 6; ++bit)
+            for (int bit = 0; bit < 6; ++bit)
                 if (mask >> bit & 1) {
                     t.PiecesLow[mask] |= ofPiece[1 + bit];
                     t.PiecesHigh[mask] |= ofPiece[7 + bit];
@@ -175,12 +176,12 @@ void ListPlacements(SearchTables& tables, const OrientationSets& orientations, R
 void NumberPlacements(SearchTables& tables, RowLayout& layout) {
     layout.Stride = layout.Longest + layout.Padding;
     int reach = 0;
-    for (int kind = 0; kind < 4; ++kind) {
-        ClassTables& t = tables.Classes[static_cast<std::size_t>(kind)];
-        for (int via = 0; via < t.Count; ++via) {
-            CandidatePlacement& c = t.Placements[static_cast<std::size_t>(via)];
+    for (std::size_t kind = 0; kind < tables.Classes.size(); ++kind) {
+        ClassTables& t = tables.Classes[kind];
+        for (std::size_t via = 0; via < static_cast<std::size_t>(t.Count); ++via) {
+            CandidatePlacement& c = t.Placements[via];
             for (std::size_t slot = 0; slot < PieceCells; ++slot) {
-                const RowPlace& r = layout.Relative[static_cast<std::size_t>(kind)][static_cast<std::size_t>(via)][slot];
+                const RowPlace& r = layout.Relative[kind][via][slot];
                 c.Offsets[slot] = static_cast<std::int16_t>(r.Row * layout.Stride + r.Column);
                 reach = std::max<int>(reach, c.Offsets[slot]);
             }
@@ -193,17 +194,18 @@ void NumberPlacements(SearchTables& tables, RowLayout& layout) {
 // A cell's neighbours lie within a row of it, one place to either side;
 // classes whose neighbours lie alike share a group.
 void GroupNeighbours(SearchTables& tables, RowLayout& layout) {
-    tables.GroupCount = 0;
-    for (int kind = 0; kind < 4; ++kind) {
+    std::size_t groups = 0;
+    for (std::size_t kind = 0; kind < tables.Classes.size(); ++kind) {
         const GridPosition anchor = ClassAnchor(kind);
         const auto around = EdgeNeighbours(anchor);
         NeighbourGroup group;
         for (std::size_t e = 0; e < around.size(); ++e) group.Offsets[e] = layout.NumberFrom(anchor, around[e]);
-        int g = 0;
-        while (g < tables.GroupCount && tables.Groups[static_cast<std::size_t>(g)].Offsets != group.Offsets) ++g;
-        if (g == tables.GroupCount) tables.Groups[static_cast<std::size_t>(tables.GroupCount++)] = group;
-        layout.GroupOf[static_cast<std::size_t>(kind)] = g;
+        std::size_t g = 0;
+        while (g < groups && tables.Groups[g].Offsets != group.Offsets) ++g;
+        if (g == groups) tables.Groups[groups++] = group;
+        layout.GroupOf[kind] = g;
     }
+    tables.GroupCount = static_cast<int>(groups);
 }
 
 // Each placement's cells as bits of the window, and the edges it closes:
@@ -211,11 +213,11 @@ void GroupNeighbours(SearchTables& tables, RowLayout& layout) {
 // leads back to it.
 void MarkPlacementBits(SearchTables& tables, const RowLayout& layout) {
     const int windowWords = tables.WindowWords;
-    for (int kind = 0; kind < 4; ++kind) {
-        ClassTables& t = tables.Classes[static_cast<std::size_t>(kind)];
+    for (std::size_t kind = 0; kind < tables.Classes.size(); ++kind) {
+        ClassTables& t = tables.Classes[kind];
         const GridPosition anchor = ClassAnchor(kind);
-        for (int via = 0; via < t.Count; ++via) {
-            CandidatePlacement& c = t.Placements[static_cast<std::size_t>(via)];
+        for (std::size_t via = 0; via < static_cast<std::size_t>(t.Count); ++via) {
+            CandidatePlacement& c = t.Placements[via];
             for (const int offset : c.Offsets) SetBit(c.Cells, offset);
             const auto shape = OrientationCells(c.Piece, c.Orient, anchor);
             for (const GridPosition& cell : shape)
@@ -232,14 +234,14 @@ void MarkPlacementBits(SearchTables& tables, const RowLayout& layout) {
 
 // The stretch of each row the class's placements reach (the anchor's own
 // cell left out), longest first.
-std::vector<Stretch> RowStretches(const RowLayout& layout, int kind, int count) {
+std::vector<Stretch> RowStretches(const RowLayout& layout, std::size_t kind, std::size_t count) {
     std::vector<Stretch> stretches;
     for (int row = 0; row < ClassTables::MaxChunks; ++row) {
         int low = std::numeric_limits<int>::max();
         int high = std::numeric_limits<int>::min();
-        for (int via = 0; via < count; ++via)
+        for (std::size_t via = 0; via < count; ++via)
             for (std::size_t slot = 1; slot < PieceCells; ++slot) {
-                const RowPlace& r = layout.Relative[static_cast<std::size_t>(kind)][static_cast<std::size_t>(via)][slot];
+                const RowPlace& r = layout.Relative[kind][via][slot];
                 if (r.Row != row) continue;
                 low = std::min(low, r.Column);
                 high = std::max(high, r.Column);
@@ -255,16 +257,17 @@ std::vector<Stretch> RowStretches(const RowLayout& layout, int kind, int count) 
 // The placements that fit each value of the chunk's key: a placement fits
 // a key when it fits each covered bit alone.
 void FillFitting(ClassTables& t, std::size_t c, int keyLength) {
+    const auto count = static_cast<std::size_t>(t.Count);
     std::array<std::uint64_t, ClassTables::MaxPlacements> keyBits{};
-    for (int via = 0; via < t.Count; ++via)
-        keyBits[static_cast<std::size_t>(via)] = SearchTables::Key<MaxWindowWords>(t.Keys[c], t.Placements[static_cast<std::size_t>(via)].Cells);
+    for (std::size_t via = 0; via < count; ++via)
+        keyBits[via] = SearchTables::Key<MaxWindowWords>(t.Keys[c], t.Placements[via].Cells);
     t.Fitting[c][0] = t.Count == 64 ? ~0ull : (1ull << t.Count) - 1;
     for (std::size_t bits = 1; bits < (std::size_t{1} << keyLength); ++bits) {
         const std::uint64_t lowest = bits & (~bits + 1);
         if (bits == lowest) {
             std::uint64_t fitting = 0;
-            for (int via = 0; via < t.Count; ++via)
-                if ((keyBits[static_cast<std::size_t>(via)] & bits) == 0) fitting |= 1ull << via;
+            for (std::size_t via = 0; via < count; ++via)
+                if ((keyBits[via] & bits) == 0) fitting |= 1ull << via;
             t.Fitting[c][bits] = fitting;
         } else {
             t.Fitting[c][bits] = t.Fitting[c][bits & (bits - 1)] & t.Fitting[c][lowest];
@@ -275,9 +278,9 @@ void FillFitting(ClassTables& t, std::size_t c, int keyLength) {
 // The stretches paired into chunks as long as their keys stay short: fewer
 // lookups for each candidate set.
 void MakeChunks(SearchTables& tables, const RowLayout& layout) {
-    for (int kind = 0; kind < 4; ++kind) {
-        ClassTables& t = tables.Classes[static_cast<std::size_t>(kind)];
-        const std::vector<Stretch> stretches = RowStretches(layout, kind, t.Count);
+    for (std::size_t kind = 0; kind < tables.Classes.size(); ++kind) {
+        ClassTables& t = tables.Classes[kind];
+        const std::vector<Stretch> stretches = RowStretches(layout, kind, static_cast<std::size_t>(t.Count));
         std::vector<bool> used(stretches.size(), false);
         for (std::size_t i = 0; i < stretches.size(); ++i) {
             if (used[i]) continue;
@@ -314,11 +317,11 @@ std::vector<std::int8_t> NumberCells(SearchTables& tables, const RowLayout& layo
     tables.IndexOf.assign(size + static_cast<std::size_t>(windowBits), -1);
     tables.ClassAt.assign(size, &tables.Classes[0]);
     std::vector<std::int8_t> classOf(tables.IndexOf.size(), -1);
-    for (int i = 0; i < tables.CellCount; ++i) {
-        const auto number = static_cast<std::size_t>(numbers[static_cast<std::size_t>(i)]);
-        const int kind = AnchorClass(layout.Placed[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const auto number = static_cast<std::size_t>(numbers[i]);
+        const std::size_t kind = AnchorClass(layout.Placed[i]);
         tables.IndexOf[number] = static_cast<std::int16_t>(i);
-        tables.ClassAt[number] = &tables.Classes[static_cast<std::size_t>(kind)];
+        tables.ClassAt[number] = &tables.Classes[kind];
         classOf[number] = static_cast<std::int8_t>(kind);
     }
     return classOf;
@@ -328,41 +331,38 @@ std::vector<std::int8_t> NumberCells(SearchTables& tables, const RowLayout& layo
 // board, those of no cell, and those of each group's cells whose edge to a
 // neighbour counts (the neighbour lies in the window too).
 void FillWindows(SearchTables& tables, const RowLayout& layout, const std::vector<std::int8_t>& classOf) {
-    const int windowWords = tables.WindowWords;
-    const int windowBits = 64 * windowWords;
+    const auto windowWords = static_cast<std::size_t>(tables.WindowWords);
+    const int windowBits = 64 * tables.WindowWords;
+    const auto groups = static_cast<std::size_t>(tables.GroupCount);
     const std::size_t size = tables.ClassAt.size();
-    const std::size_t bitWords = tables.IndexOf.size() / 64 + static_cast<std::size_t>(windowWords) + 2;
+    const std::size_t bitWords = tables.IndexOf.size() / 64 + windowWords + 2;
     std::vector<std::uint64_t> noCell(bitWords, 0);
     std::array<std::vector<std::uint64_t>, 4> groupCells;
     for (std::vector<std::uint64_t>& bits : groupCells) bits.assign(bitWords, 0);
     for (std::size_t n = 0; n < tables.IndexOf.size(); ++n) {
         const std::int8_t kind = classOf[n];
         std::vector<std::uint64_t>& bits =
-            kind < 0 ? noCell : groupCells[static_cast<std::size_t>(layout.GroupOf[static_cast<std::size_t>(kind)])];
+            kind < 0 ? noCell : groupCells[layout.GroupOf[static_cast<std::size_t>(kind)]];
         bits[n / 64] |= 1ull << (n % 64);
     }
     std::array<std::array<SearchWindow, 3>, 4> neighbourInWindow{};
-    for (int g = 0; g < tables.GroupCount; ++g)
-        for (int e = 0; e < 3; ++e)
+    for (std::size_t g = 0; g < groups; ++g)
+        for (std::size_t e = 0; e < 3; ++e)
             for (int bit = 0; bit < windowBits; ++bit) {
-                const int neighbour = bit + tables.Groups[static_cast<std::size_t>(g)].Offsets[static_cast<std::size_t>(e)];
-                if (neighbour >= 0 && neighbour < windowBits)
-                    SetBit(neighbourInWindow[static_cast<std::size_t>(g)][static_cast<std::size_t>(e)], bit);
+                const int neighbour = bit + tables.Groups[g].Offsets[e];
+                if (neighbour >= 0 && neighbour < windowBits) SetBit(neighbourInWindow[g][e], bit);
             }
     tables.Outside.assign(size, SearchWindow{});
-    const auto edgeCellStride = static_cast<std::size_t>(12 * windowWords);
+    const std::size_t edgeCellStride = 12 * windowWords;
     tables.EdgeCellWords.assign(size * edgeCellStride, 0);
     for (std::size_t start = 0; start < size; ++start) {
         tables.Outside[start] = WindowOfBits(noCell, start, windowWords);
-        for (int g = 0; g < tables.GroupCount; ++g) {
-            const SearchWindow inGroup = WindowOfBits(groupCells[static_cast<std::size_t>(g)], start, windowWords);
-            for (int e = 0; e < 3; ++e) {
-                const SearchWindow& inWindow =
-                    neighbourInWindow[static_cast<std::size_t>(g)][static_cast<std::size_t>(e)];
-                for (int w = 0; w < windowWords; ++w)
-                    tables.EdgeCellWords[start * edgeCellStride + static_cast<std::size_t>((3 * g + e) * windowWords + w)] =
-                        inGroup[static_cast<std::size_t>(w)] & inWindow[static_cast<std::size_t>(w)];
-            }
+        for (std::size_t g = 0; g < groups; ++g) {
+            const SearchWindow inGroup = WindowOfBits(groupCells[g], start, windowWords);
+            for (std::size_t e = 0; e < 3; ++e)
+                for (std::size_t w = 0; w < windowWords; ++w)
+                    tables.EdgeCellWords[start * edgeCellStride + (3 * g + e) * windowWords + w] =
+                        inGroup[w] & neighbourInWindow[g][e][w];
         }
     }
     tables.Inside = SearchWindow{};

@@ -20,6 +20,7 @@
 // from a few small tables keyed by the window's bits.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -182,5 +183,14 @@ public:
         }
     }
 };
+
+namespace search_detail {
+
+// The search keeps its cell numbers, depths and placement indices as int32,
+// as its tables and nodes store them; this makes one an index. Always
+// inlined, so that the search compiles as with the cast written out.
+[[gnu::always_inline]] constexpr std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
+
+}  // namespace search_detail
 
 }  // namespace tessalune

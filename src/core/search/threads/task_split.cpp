@@ -29,8 +29,9 @@ public:
         if (depth > cut_) return false;  // below the cut: the task of its node finds it
         SearchTask task;
         task.Node = NodeOnPathAt(path_, depth - 1);
-        task.Node.Anchors[static_cast<std::size_t>(depth - 1)] = anchor;
-        task.Node.Vias[static_cast<std::size_t>(depth)] = static_cast<std::int8_t>(via);
+        const auto d = static_cast<std::size_t>(depth);
+        task.Node.Anchors[d - 1] = anchor;
+        task.Node.Vias[d] = static_cast<std::int8_t>(via);
         task.Node.Depth = static_cast<std::int8_t>(depth);
         task.IsCovering = true;
         task.ShareBefore = tasks_.empty() ? 0.0 : tasks_.back().ShareBefore;

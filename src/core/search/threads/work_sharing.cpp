@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 
 #include "search/progress.h"
 
 namespace tessalune {
+
+namespace {
+
+// Jobs and threads go by int numbers, as the pool's callers and its packed
+// shares keep them; this makes one an index.
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+}  // namespace
 
 WorkUnit WholeSearch(int job) {
     WorkUnit unit;
@@ -64,7 +73,7 @@ void WorkPool::Offer(const WorkUnit& unit) {
         const std::lock_guard lock(mutex_);
         if (finished_) return;
         units_.push_back(unit);
-        ++unitsLeft_[static_cast<std::size_t>(unit.Job)];
+        ++unitsLeft_[At(unit.Job)];
         UpdateWanted();
     }
     offered_.notify_one();
@@ -85,7 +94,7 @@ std::optional<WorkUnit> WorkPool::Take() {
     std::unique_lock lock(mutex_);
     if (finished_) return std::nullopt;
     if (nextJob_ < jobs_) {
-        unitsLeft_[static_cast<std::size_t>(nextJob_)] = 1;
+        unitsLeft_[At(nextJob_)] = 1;
         ++holding_;
         return WholeSearch(nextJob_++);
     }
@@ -114,23 +123,22 @@ int WorkPool::IdleThreads() {
 }
 
 bool WorkPool::Finish(int thread, int job, double size) {
-    threadDone_[static_cast<std::size_t>(thread)].Share.store({job, 0.0f}, std::memory_order_relaxed);
+    threadDone_[At(thread)].Share.store({job, 0.0f}, std::memory_order_relaxed);
     const std::lock_guard lock(mutex_);
     --holding_;
-    std::atomic<double>& done = jobDone_[static_cast<std::size_t>(job)];
+    std::atomic<double>& done = jobDone_[At(job)];
     done.store(done.load(std::memory_order_relaxed) + size, std::memory_order_relaxed);
-    return --unitsLeft_[static_cast<std::size_t>(job)] == 0 && !finished_;
+    return --unitsLeft_[At(job)] == 0 && !finished_;
 }
 
 void WorkPool::SetDone(int thread, int job, double share) {
-    threadDone_[static_cast<std::size_t>(thread)].Share.store({job, static_cast<float>(share)},
-                                                              std::memory_order_relaxed);
+    threadDone_[At(thread)].Share.store({job, static_cast<float>(share)}, std::memory_order_relaxed);
 }
 
 double WorkPool::Done(int job) const {
-    double sum = jobDone_[static_cast<std::size_t>(job)].load(std::memory_order_relaxed);
+    double sum = jobDone_[At(job)].load(std::memory_order_relaxed);
     for (int t = 0; t < threads_; ++t) {
-        const ThreadShare share = threadDone_[static_cast<std::size_t>(t)].Share.load(std::memory_order_relaxed);
+        const ThreadShare share = threadDone_[At(t)].Share.load(std::memory_order_relaxed);
         if (share.Job == job) sum += share.Share;
     }
     return sum;

@@ -74,7 +74,7 @@ public:
                      });
         for (std::size_t first = 0; first < runs_.size(); first += MoreWalkRuns) {
             double logSum = 0.0;
-            for (int r = 0; r < MoreWalkRuns; ++r) logSum += runs_[first + static_cast<std::size_t>(r)].LogCost;
+            for (std::size_t r = 0; r < MoreWalkRuns; ++r) logSum += runs_[first + r].LogCost;
             Candidate& c = *runs_[first].Turn;
             c.Cost = (c.Cost * FirstWalks + std::exp(logSum / MoreWalkRuns) * MoreWalks) / (FirstWalks + MoreWalks);
         }

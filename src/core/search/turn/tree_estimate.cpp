@@ -34,13 +34,12 @@ int Children(const SearchTables& tables, const WalkNode& node, int depth, search
             HasWalledInPair<Words, Groups>(tables, tables.EdgeCellsAt(node.Cell), placed,
                                            AfterPlacement<Words>(tries.Neighbours, placement)))
             continue;
-        WalkNode child{node.Cell, placed, node.Unused & placement.Keep,
-                       tries.NextCandidates[static_cast<std::size_t>(via)]};
+        WalkNode child{node.Cell, placed, node.Unused & placement.Keep, tries.NextCandidates[At(via)]};
         AdvanceToFreeCell<Words>(tables, child.Cell, child.Window);
         if (AllTests && depth + 1 >= CoveringFirstDepth &&
             !HasCovering<Words>(tables, child.Cell, child.Window, child.Unused, child.Candidates))
             continue;
-        children[static_cast<std::size_t>(count++)] = child;
+        children[At(count++)] = child;
     }
     return count;
 }
@@ -64,7 +63,7 @@ void Walk(const SearchTables& tables, int walks, std::uint64_t seed, Walked walk
                 weight *= count;
                 nodes += weight;
                 if (count == 0) break;
-                node = children[static_cast<std::size_t>(random.Below(count))];
+                node = children[search_detail::At(random.Below(count))];
             }
         }
         walked(nodes);
