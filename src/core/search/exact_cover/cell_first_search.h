@@ -46,10 +46,13 @@ public:
     // SubtreeShare shares them: the share's Take() is asked for each subtree
     // at its level Cut in the order met, and the coverings above the cut
     // count when its AboveCut. Below the cut it keeps what the subtree below
-    // each state held (SubtreeMemo) and searches each state once. Throws
-    // CountOverflow for a count past the range of std::int64_t.
+    // each state held (SubtreeMemo) and searches each state once; the
+    // threads counting at once share MemoBytes, so that a count's memory
+    // does not grow with its threads. Throws CountOverflow for a count past
+    // the range of std::int64_t.
     template <class Share>
-    std::int64_t Count(const std::vector<OptionWeight>& weight, Share& share, ProgressGauge* gauge = nullptr);
+    std::int64_t Count(const std::vector<OptionWeight>& weight, Share& share, ProgressGauge* gauge = nullptr,
+                       int threads = 1);
     static constexpr std::size_t MemoBytes = std::size_t{8} << 20;
     static constexpr std::size_t MemoBytesACell = std::size_t{64} << 10;
     static constexpr std::size_t MostKeyWords = 8;
@@ -347,11 +350,13 @@ stop:
 
 template <int W>
 template <class Share>
-std::int64_t CellFirstSearch<W>::Count(const std::vector<OptionWeight>& weight, Share& share, ProgressGauge* gauge) {
+std::int64_t CellFirstSearch<W>::Count(const std::vector<OptionWeight>& weight, Share& share, ProgressGauge* gauge,
+                                       int threads) {
     const std::size_t memoFrom = share.Cut + 1;
     const bool memoUsed = key_.size() <= MostKeyWords;
     // A small board meets few states: a smaller table pages in less.
-    const std::size_t memoBytes = std::min(MemoBytes, static_cast<std::size_t>(tables_.CellCount) * MemoBytesACell);
+    const std::size_t memoBytes = std::min(MemoBytes / static_cast<std::size_t>(std::max(threads, 1)),
+                                           static_cast<std::size_t>(tables_.CellCount) * MemoBytesACell);
     SubtreeMemo memo(key_.size(), memoUsed ? memoBytes : 0);
     std::size_t level = 0;
     std::int32_t anchor = FirstFreeFrom(0);

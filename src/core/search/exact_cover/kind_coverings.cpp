@@ -68,14 +68,15 @@ std::int64_t CountOnThreads(int threads, ProgressGauge* gauge, Count count) {
 
 // Searches the options of the board with the observer, on the search that
 // covers the first free cell, taking the subtrees at the cut that
-// take(number) takes and the coverings above it when aboveCut.
+// take(number) takes and the coverings above it when aboveCut; threads
+// searches share the memory of a count at once.
 template <CoverObserver Observer, class Take>
 void SearchShare(const CellFirstTables& tables, const PlacementOptions& options, Observer& observer, std::size_t cut,
-                 bool aboveCut, Take take, ProgressGauge* gauge) {
+                 bool aboveCut, Take take, ProgressGauge* gauge, int threads = 1) {
     WithCellFirstSearch(options, tables, [&](auto& search) {
         if constexpr (std::is_same_v<Observer, WeightedCount>) {
             SubtreeTaker<Take> taker{cut, aboveCut, take};
-            observer.Add(search.Count(observer.Weights(), taker, gauge));
+            observer.Add(search.Count(observer.Weights(), taker, gauge, threads));
         } else {
             SubtreeShare<Observer, Take> share(observer, cut, aboveCut, take);
             search.Search(share, gauge);
@@ -98,14 +99,14 @@ void SearchWhole(const CellFirstTables& tables, const PlacementOptions& options,
 }
 
 // Searches with the observer, sharing the subtrees with the other threads
-// when there is a counter to claim them by.
+// (threads in all) when there is a counter to claim them by.
 template <CoverObserver Observer>
 void SearchOnThread(const CellFirstTables& tables, const PlacementOptions& options, Observer& observer,
-                    std::atomic<std::int64_t>* next, bool first, ProgressGauge* gauge) {
+                    std::atomic<std::int64_t>* next, bool first, int threads, ProgressGauge* gauge) {
     if (next == nullptr)
         SearchWhole(tables, options, observer, gauge);
     else
-        SearchShare(tables, options, observer, SplitLevel, first, ClaimNext(*next), gauge);
+        SearchShare(tables, options, observer, SplitLevel, first, ClaimNext(*next), gauge, threads);
 }
 
 // The deepest level a count is cut at into parts.
@@ -168,7 +169,7 @@ std::int64_t KindCountOnThreads(const BoardDefinition& board, bool distinct, int
     const CellFirstTables tables(counter.Options(), turned.Cells);
     return CountOnThreads(threads, gauge, [&](std::atomic<std::int64_t>* next, bool first) {
         return counter.Count(
-            [&](auto& observer) { SearchOnThread(tables, counter.Options(), observer, next, first, gauge); });
+            [&](auto& observer) { SearchOnThread(tables, counter.Options(), observer, next, first, threads, gauge); });
     });
 }
 
