@@ -1,7 +1,7 @@
 // Several boards counted at once on shared threads: each board's count as
-// when it is counted alone, each reported once and one at a time, a board
-// that cannot be searched reported as such, and a listener that says stop
-// heard no more.
+// when it is counted alone, each reported once and one at a time, boards of
+// piece kinds counted one after another, a board that cannot be searched
+// reported as such, and a listener that says stop heard no more.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,10 @@ class KeepingListener : public CountListener {
 public:
     explicit KeepingListener(std::size_t jobs, int stopAfter = -1)
         : coverings(jobs, -1), failures(jobs), gauges(std::make_unique<ProgressGauge[]>(jobs)), stopAfter_(stopAfter) {}
+    // The jobs whose counts must not run at once: each is started only
+    // once every other one started is done (its gauge full).
+    std::vector<bool> oneAtATime;
+    bool ranAtOnce = false;
 
     std::vector<std::int64_t> coverings;
     std::vector<std::exception_ptr> failures;
@@ -36,9 +40,13 @@ public:
     int counted = 0;
     bool overlapped = false;
 
-    void Started(int) override {
+    void Started(int job) override {
         const Inside inside(*this);
         ++started;
+        if (oneAtATime.empty() || !oneAtATime[static_cast<std::size_t>(job)]) return;
+        for (const int other : startedOneAtATime_)
+            if (gauges[static_cast<std::size_t>(other)].Share() != 1.0) ranAtOnce = true;
+        startedOneAtATime_.push_back(job);
     }
     ProgressGauge* Gauge(int job) override {
         const Inside inside(*this);
@@ -62,6 +70,7 @@ private:
     };
     std::atomic<bool> busy_{false};
     int stopAfter_;
+    std::vector<int> startedOneAtATime_;
 };
 
 TEST(BoardCounts, EachBoardCountsAsAlone) {
@@ -87,6 +96,36 @@ TEST(BoardCounts, EachBoardCountsAsAlone) {
             EXPECT_EQ(listener.gauges[j].Share(), 1.0) << "job " << j;
             EXPECT_FALSE(listener.failures[j]);
         }
+    }
+}
+
+// Boards of piece kinds are counted whole on every thread, one at a time
+// (so that two such counts never take their memory at once), beside the
+// built-in boards' counts that share the threads.
+TEST(BoardCounts, BoardsOfPieceKindsAreCountedOneAtATime) {
+    const BoardDefinition threeSets = BoardFromFile(ParseBoardFile(
+        "tessalune board 2\nname: Three sets\npieces: pentiamonds x3\nboard:\n"
+        "...XXXXXXXXXXXXXXXXXXXX\n..XXXXXXXXXXXXXXXXXXXX\n.XXXXXXXXXXXXXXXXXXXX\n"));
+    const BoardDefinition mix = BoardFromFile(ParseBoardFile(
+        "tessalune board 2\nname: Mix\npieces: tetriamonds, pentiamonds\nboard:\n"
+        "..XXXXXXXXXXX\n.XXXXXXXXXXX\nXXXXXXXXXX\n"));
+    const BoardDefinition& hexagon = BuiltInBoards()[5];
+    const std::vector<CountJob> jobs = {{&threeSets, false}, {&hexagon, false}, {&threeSets, true},
+                                        {&mix, false},       {&mix, true},      {&hexagon, true}};
+    std::vector<std::int64_t> expected;
+    std::vector<bool> kinds;
+    for (const CountJob& job : jobs) {
+        expected.push_back(job.Distinct ? CountDistinctCoverings(*job.Board, 1) : CountCoverings(*job.Board, 1));
+        kinds.push_back(job.Board != &hexagon);
+    }
+    for (const int threads : {2, 3}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        KeepingListener listener(jobs.size());
+        listener.oneAtATime = kinds;
+        CountJobs(jobs, threads, listener);
+        EXPECT_EQ(listener.coverings, expected);
+        EXPECT_FALSE(listener.ranAtOnce);
+        EXPECT_FALSE(listener.overlapped);
     }
 }
 

@@ -60,19 +60,27 @@ public:
           failures_(jobs.size()),
           gauges_(jobs.size(), nullptr),
           found_(std::make_unique<std::atomic<std::int64_t>[]>(jobs.size())),
-          leastImages_(static_cast<std::size_t>(workers)) {}
+          leastImages_(static_cast<std::size_t>(workers)),
+          workers_(workers) {}
 
     int Count() const { return static_cast<int>(jobs_.size()); }
 
     const SearchTables* Start(int job, int helpers) {
         const std::size_t j = At(job);
+        // A board of piece kinds is counted whole while planning, on threads
+        // of its own: one such count at a time, on every worker, so that a
+        // second one beside it (its distinct coverings, say) does not double
+        // the memory that a count takes. The other workers wait here.
+        const bool countedNow = CountedWhilePlanning(*jobs_[j].Board);
+        std::unique_lock<std::mutex> oneCountNow;
+        if (countedNow) oneCountNow = std::unique_lock(countedNowMutex_);
         {
             const std::lock_guard lock(listenerMutex_);
             if (stopped_) return nullptr;
             listener_.Started(job);
             gauges_[j] = listener_.Gauge(job);
         }
-        plans_[j] = PlanOrFailure(jobs_[j], helpers + 1, failures_[j], gauges_[j]);
+        plans_[j] = PlanOrFailure(jobs_[j], countedNow ? workers_ : helpers + 1, failures_[j], gauges_[j]);
         return plans_[j].Tables.get();
     }
 
@@ -111,6 +119,8 @@ private:
     std::vector<ProgressGauge*> gauges_;
     std::unique_ptr<std::atomic<std::int64_t>[]> found_;
     std::vector<std::optional<LeastImageTest>> leastImages_;  // each thread's
+    int workers_;
+    std::mutex countedNowMutex_;
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 // board of its own while there are boards left to start, and only the last
 // boards' searches are shared out (see work_sharing.h). A thread so keeps a
 // board's dead ends to itself for as long as it can, and no thread idles
-// while another has work.
+// while another has work. Boards of piece kinds (other than the hexiamonds
+// each once) are counted one at a time, each on every thread, so that two
+// such counts never hold their memory at once.
 
 #include <cstdint>
 #include <exception>
