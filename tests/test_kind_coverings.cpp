@@ -400,7 +400,7 @@ TEST(OptionsTracedBack, AreTheSamePlacements) {
         const PlacementOptions options = PlacementOptionsOf(board);
         for (int turns = 0; turns < 6; ++turns) {
             SCOPED_TRACE(board.Name + ", turned " + std::to_string(turns));
-            const PlacementOptions turned = PlacementOptionsOf(TurnedKindBoard(board, turns));
+            const PlacementOptions turned = PlacementOptionsOf(TransformedKindBoard(board, {turns, false}));
             ASSERT_EQ(turned.Options.size(), options.Options.size());
             OptionsTracedBack back(board, options, turns, turned);
             const std::vector<int> image = TransformedIndices(board.Cells, {turns, false});
@@ -417,6 +417,30 @@ TEST(OptionsTracedBack, AreTheSamePlacements) {
                 ASSERT_EQ(sourceCells, std::vector<std::int32_t>(cells.begin(), cells.end())) << "option " << o;
             }
             EXPECT_EQ(traced.size(), options.Options.size());
+        }
+    }
+}
+
+// A count may search the board turned or reflected: every one of the twelve
+// ways of laying each small board above (one whose pieces stay face up and
+// chiral drawn pieces among them), and a board with pieces placed in
+// advance, has the same placements one for one and the same counts.
+TEST(TransformedKindBoard, HasTheBoardsCounts) {
+    std::vector<std::pair<BoardDefinition, std::pair<std::int64_t, std::int64_t>>> boards;
+    for (const KindBoard& b : KindBoards) boards.push_back({Board(b), {b.coverings, b.distinct}});
+    const BoardDefinition placed = BoardFromFile(ParseBoardFile(
+        "tessalune board 2\nname: placed\npieces: one-sided tetriamonds x2\nboard:\n"
+        "..aaaaXXX\n.XXXXXXXXX\n.XXXXXXXXX\n..XXXXXXX\n"));
+    boards.push_back({placed, {CountKindCoverings(placed), CountDistinctKindCoverings(placed)}});
+    for (const auto& [board, counts] : boards) {
+        const std::size_t options = PlacementOptionsOf(board).Options.size();
+        for (const BoardTransform& transform : AllBoardTransforms()) {
+            SCOPED_TRACE(board.Name + ", turned " + std::to_string(transform.Turns) +
+                         (transform.Reflect ? ", reflected" : ""));
+            const BoardDefinition moved = TransformedKindBoard(board, transform);
+            EXPECT_EQ(PlacementOptionsOf(moved).Options.size(), options);
+            EXPECT_EQ(CountKindCoverings(moved), counts.first);
+            EXPECT_EQ(CountDistinctKindCoverings(moved), counts.second);
         }
     }
 }

@@ -227,7 +227,7 @@ std::int64_t ForEachKindCovering(
     SearchedOptions searched;
     if (order.Order == ListOrder::Fast) {
         const int turns = ShortStripTurns(board);
-        searched.Turned = TurnedKindBoard(board, turns);
+        searched.Turned = TransformedKindBoard(board, {turns, false});
         searched.Options = PlacementOptionsOf(searched.Turned);
         searched.TracedBack.emplace(board, options, turns, searched.Options);
     } else if (order.Order == ListOrder::Random) {

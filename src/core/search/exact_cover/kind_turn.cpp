@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalogue/board_transform.h"
+#include "catalogue/polyiamonds.h"
 #include "search/exact_cover/cell_first_search.h"
 #include "search/exact_cover/cell_index.h"
 #include "search/turn/walk_random.h"
@@ -20,40 +21,24 @@ namespace {
 // a few milliseconds a board.
 constexpr int Walks = 64;
 
-// A placement of the walks costs about as much as three of the search's
-// (measured): the walks' tables are built for a few thousand placements.
-constexpr double WalkedCost = 3.0;
+// Ways of laying a board whose frontiers are this close to the narrowest
+// are told apart by walks: the frontier ranks the others well, but not
+// the board and its half turn, whose frontiers are alike (measured).
+constexpr double FrontierTie = 1.01;
 
-// What the walks down a board's search tree tell of it.
-struct TreeEstimate {
-    // The estimated work of the search: the geometric mean of the walks
-    // (which ranks trees more steadily than the mean, dominated as that is
-    // by rare long walks), a longer window costing as much more a step.
-    double Cost = 0.0;
-    // The mean of the walks: the placements the search makes, roughly.
-    double Placements = 0.0;
-    // The placements the walks made themselves.
-    double Walked = 0.0;
-};
-
-TreeEstimate EstimateTree(const BoardDefinition& board) {
+// The work of the board's search as walks down its tree estimate it: the
+// geometric mean of the walks (which ranks trees more steadily than the
+// mean, dominated as that is by rare long walks), a longer window costing
+// as much more a step.
+double EstimatedTreeCost(const BoardDefinition& board) {
     const PlacementOptions options = PlacementOptionsOf(board);
     const CellFirstTables tables(options, board.Cells);
     WalkRandom random(1);
-    TreeEstimate estimate;
     double logSum = 0.0;
     WithCellFirstSearch(options, tables, [&](auto& search) {
-        for (int walk = 0; walk < Walks; ++walk) {
-            const double placements = search.Probe([&](int n) {
-                estimate.Walked += 2 * n;  // each level's placements are made to count them, then to pick one
-                return random.Below(n);
-            });
-            logSum += std::log1p(placements);
-            estimate.Placements += placements / Walks;
-        }
+        for (int walk = 0; walk < Walks; ++walk) logSum += std::log1p(search.Probe([&](int n) { return random.Below(n); }));
     });
-    estimate.Cost = std::exp(logSum / Walks) * tables.Words;
-    return estimate;
+    return std::exp(logSum / Walks) * tables.Words;
 }
 
 }  // namespace
@@ -72,44 +57,63 @@ int ShortStripTurns(const BoardDefinition& board) {
     return best;
 }
 
-BoardDefinition TurnedKindBoard(const BoardDefinition& board, int turns) {
-    BoardDefinition turned = board;
-    if (turns == 0) return turned;
-    turned.Cells = TransformedCells(board.Cells, {turns, false});
-    // The pieces placed in advance turn with their cells.
-    const std::vector<int> image = TransformedIndices(board.Cells, {turns, false});
-    const CellIndex index(board.Cells);
-    for (PlacedPiece& piece : turned.Placed) {
-        for (GridPosition& cell : piece.Cells)
-            cell = turned.Cells[static_cast<std::size_t>(image[static_cast<std::size_t>(index.At(cell))])];
-        std::sort(piece.Cells.begin(), piece.Cells.end(), SearchOrderLess);
+BoardDefinition TransformedKindBoard(const BoardDefinition& board, const BoardTransform& transform) {
+    BoardDefinition moved = board;
+    if (transform == BoardTransform{}) return moved;
+    moved.Cells = TransformedCells(board.Cells, transform);
+    // The pieces placed in advance move with their cells.
+    if (!moved.Placed.empty()) {
+        const std::vector<int> image = TransformedIndices(board.Cells, transform);
+        const CellIndex index(board.Cells);
+        for (PlacedPiece& piece : moved.Placed) {
+            for (GridPosition& cell : piece.Cells)
+                cell = moved.Cells[static_cast<std::size_t>(image[static_cast<std::size_t>(index.At(cell))])];
+            std::sort(piece.Cells.begin(), piece.Cells.end(), SearchOrderLess);
+        }
     }
-    return turned;
+    // A piece's orientations are its turns (and their mirror images): its
+    // mirror image has those of the board's mirror image.
+    if (transform.Reflect)
+        for (PieceKind& kind : moved.Kinds) kind.Form = NormalizedShape(TransformedShape(kind.Form, 0, true));
+    return moved;
+}
+
+double FrontierBreadth(const BoardDefinition& board) {
+    const std::vector<std::int32_t> furthest = FurthestCellsOfAnchors(board);
+    double breadth = 0.0;
+    std::int32_t reach = -1;  // the furthest cell of the options anchored so far
+    for (std::size_t cell = 0; cell < furthest.size(); ++cell) {
+        breadth += std::max(0, reach - static_cast<std::int32_t>(cell) + 1);
+        reach = std::max(reach, furthest[cell]);
+    }
+    return breadth;
 }
 
 BoardDefinition FastestKindTurn(const BoardDefinition& board) {
-    BoardDefinition best = board;
-    TreeEstimate bestTree{std::numeric_limits<double>::infinity()};
-    // A turn that gives a board already estimated (a board with the half
-    // turn among its symmetries, say) is that board again.
-    std::vector<std::vector<GridPosition>> estimated;
-    // The turn to short strips first: it is often the fastest, and a tree
-    // that small is searched sooner than the other turns are estimated.
-    const int shortStrips = ShortStripTurns(board);
-    for (int tried = 0; tried < 6; ++tried) {
-        const int turns = (shortStrips + tried) % 6;
-        BoardDefinition turned = TurnedKindBoard(board, turns);
-        if (board.Placed.empty() && std::find(estimated.begin(), estimated.end(), turned.Cells) != estimated.end())
-            continue;
-        estimated.push_back(turned.Cells);
-        const TreeEstimate tree = EstimateTree(turned);
-        if (tree.Cost < bestTree.Cost) {
-            bestTree = tree;
-            best = std::move(turned);
-        }
-        if (bestTree.Placements <= WalkedCost * tree.Walked * (5 - tried)) break;
+    struct Way {
+        BoardDefinition Board;
+        double Breadth;
+    };
+    std::vector<Way> ways;
+    // A way that gives a board already met (a board with the half turn
+    // among its symmetries, say) is that board again.
+    for (const BoardTransform& transform : AllBoardTransforms()) {
+        BoardDefinition moved = TransformedKindBoard(board, transform);
+        if (std::any_of(ways.begin(), ways.end(), [&](const Way& way) { return way.Board == moved; })) continue;
+        const double breadth = FrontierBreadth(moved);
+        ways.push_back({std::move(moved), breadth});
     }
-    return best;
+    double narrowest = std::numeric_limits<double>::infinity();
+    for (const Way& way : ways) narrowest = std::min(narrowest, way.Breadth);
+    std::erase_if(ways, [&](const Way& way) { return way.Breadth > narrowest * FrontierTie; });
+    if (ways.size() == 1) return std::move(ways.front().Board);
+    std::size_t best = 0;
+    double bestCost = std::numeric_limits<double>::infinity();
+    for (std::size_t w = 0; w < ways.size(); ++w) {
+        const double cost = EstimatedTreeCost(ways[w].Board);
+        if (cost < bestCost) bestCost = cost, best = w;
+    }
+    return std::move(ways[best].Board);
 }
 
 }  // namespace tessalune

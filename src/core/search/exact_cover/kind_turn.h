@@ -1,25 +1,33 @@
 #pragma once
 
 // A count needs the number of coverings, not their order, so it may search
-// a board of piece kinds turned: the search that covers the first free cell
-// goes strip by strip, and on a board of long strips it may take ten times
-// the work of the board turned so that its strips are short. The turn is
-// chosen by estimating each one's search tree, the turn to short strips
-// first: a tree smaller than the estimates of the other turns would cost
-// is searched at once.
+// a board of piece kinds turned or reflected: the search that covers the
+// first free cell goes strip by strip, and one way of laying a board may
+// take a hundred times the work of another. The cost of a count follows
+// the breadth of the states it keeps (FrontierBreadth); among the ways
+// within a hair of the narrowest, walks down their search trees choose.
 
 #include "catalogue/board_definition.h"
+#include "catalogue/board_transform.h"
 
 namespace tessalune {
 
-// The board turned by the given multiple of 60 degrees, its pieces placed
-// in advance with it.
-BoardDefinition TurnedKindBoard(const BoardDefinition& board, int turns);
+// The board transformed, its pieces placed in advance with it; a
+// reflection reflects every piece kind too, so that the coverings are the
+// board's, transformed alike, whatever the board lets pieces do.
+BoardDefinition TransformedKindBoard(const BoardDefinition& board, const BoardTransform& transform);
 
-// The board turned by a multiple of 60 degrees (which keeps every piece's
-// orientations, so its coverings are the board's, turned) the way its
-// search is estimated cheapest; the board itself when no turn is cheaper.
-// The same board for the same board, on any machine.
+// For each cell in search order, how many cells from it on the options
+// anchored before it may cover, summed: the breadth of the states that a
+// count of the board meets and keeps. On boards whose counts differ a
+// hundredfold from one way of laying them to another, their order is the
+// order of the counts' times, where walks down the trees (which know
+// nothing of the states kept) rank them poorly.
+double FrontierBreadth(const BoardDefinition& board);
+
+// The board transformed (TransformedKindBoard) the way its count is
+// expected cheapest; the board itself when no way is cheaper. The same
+// board for the same board, on any machine.
 BoardDefinition FastestKindTurn(const BoardDefinition& board);
 
 // The number of 60-degree turns after which the board's longest line is

@@ -1,8 +1,8 @@
 #pragma once
 
-// The placement options of a board turned (TurnedKindBoard) traced back to
-// the board's own: for an option of the turned board, the board's option
-// that is the same placement. Each is traced when first asked for, so that
+// The placement options of a board turned (TransformedKindBoard, turns
+// only) traced back to the board's own: for an option of the turned board,
+// the board's option that is the same placement. Each is traced when first asked for, so that
 // a search that stops early pays only for what it reports.
 
 #include <cstdint>

@@ -24,26 +24,18 @@ bool PlaceShape(const Shape& shape, const GridPosition& anchor, const CellIndex&
     return true;
 }
 
-}  // namespace
-
-PlacementOptions PlacementOptionsOf(const BoardDefinition& board) {
-    PlacementOptions options;
-    options.Kinds = KindsOf(board);
-    options.CellCount = CellCount(board);
+// The orientations the board allows each of its kinds.
+std::vector<std::vector<Shape>> OrientationsOfKinds(const BoardDefinition& board, const std::vector<PieceKind>& kinds) {
     const bool mirror = !HasPieceKinds(board) || board.Mirror;
     std::vector<std::vector<Shape>> orientations;
-    for (const PieceKind& kind : options.Kinds) orientations.push_back(KindOrientations(kind, mirror));
-    // Room for every orientation on every anchor, reserved once: a bound
-    // that pages in only what the options fill, where growing would copy
-    // them again and again.
-    std::size_t shapes = 0;
-    std::size_t triangles = 0;
-    for (const std::vector<Shape>& shapesOfKind : orientations) {
-        shapes += shapesOfKind.size();
-        if (!shapesOfKind.empty()) triangles += shapesOfKind.size() * shapesOfKind.front().size();
-    }
-    options.Options.reserve(shapes * board.Cells.size());
-    options.Cells.reserve(triangles * board.Cells.size());
+    for (const PieceKind& kind : kinds) orientations.push_back(KindOrientations(kind, mirror));
+    return orientations;
+}
+
+// Calls place(kind, orientation, anchor, cells) for each placement of the
+// kinds' orientations on the board, in the options' order.
+template <class Place>
+void ForEachPlacement(const BoardDefinition& board, const std::vector<std::vector<Shape>>& orientations, Place place) {
     const CellIndex index(board.Cells);
     // A piece placed in advance is the one option on its cells, so every
     // covering holds it; a kind whose copies are all placed has no other.
@@ -52,13 +44,6 @@ PlacementOptions PlacementOptionsOf(const BoardDefinition& board) {
     for (std::size_t p = 0; p < board.Placed.size(); ++p)
         for (const GridPosition& cell : board.Placed[p].Cells)
             placedOn[static_cast<std::size_t>(index.At(cell))] = static_cast<std::int32_t>(p);
-    const auto add = [&](std::size_t kind, std::size_t orientation, std::size_t anchor,
-                         const std::vector<std::int32_t>& cells) {
-        options.Options.push_back({static_cast<std::int32_t>(kind), static_cast<std::int32_t>(orientation),
-                                   static_cast<std::int32_t>(anchor), static_cast<std::int32_t>(options.Cells.size()),
-                                   static_cast<std::int32_t>(cells.size())});
-        options.Cells.insert(options.Cells.end(), cells.begin(), cells.end());
-    };
     std::vector<std::int32_t> cells;
     for (std::size_t anchor = 0; anchor < board.Cells.size(); ++anchor) {
         if (placedOn[anchor] >= 0) {
@@ -71,21 +56,60 @@ PlacementOptions PlacementOptionsOf(const BoardDefinition& board) {
                 throw std::invalid_argument("a piece placed on the board is no orientation of its kind");
             cells.clear();
             for (const GridPosition& cell : piece.Cells) cells.push_back(index.At(cell));
-            add(kind, static_cast<std::size_t>(orientation - orientations[kind].begin()), anchor, cells);
+            place(kind, static_cast<std::size_t>(orientation - orientations[kind].begin()), anchor, cells);
             continue;
         }
-        for (std::size_t kind = 0; kind < options.Kinds.size(); ++kind) {
+        for (std::size_t kind = 0; kind < orientations.size(); ++kind) {
             if (left[kind].Copies == 0) continue;
             for (std::size_t o = 0; o < orientations[kind].size(); ++o) {
                 if (!PlaceShape(orientations[kind][o], board.Cells[anchor], index, cells)) continue;
                 if (std::any_of(cells.begin(), cells.end(),
                                 [&](std::int32_t cell) { return placedOn[static_cast<std::size_t>(cell)] >= 0; }))
                     continue;
-                add(kind, o, anchor, cells);
+                place(kind, o, anchor, cells);
             }
         }
     }
+}
+
+}  // namespace
+
+PlacementOptions PlacementOptionsOf(const BoardDefinition& board) {
+    PlacementOptions options;
+    options.Kinds = KindsOf(board);
+    options.CellCount = CellCount(board);
+    const std::vector<std::vector<Shape>> orientations = OrientationsOfKinds(board, options.Kinds);
+    // Room for every orientation on every anchor, reserved once: a bound
+    // that pages in only what the options fill, where growing would copy
+    // them again and again.
+    std::size_t shapes = 0;
+    std::size_t triangles = 0;
+    for (const std::vector<Shape>& shapesOfKind : orientations) {
+        shapes += shapesOfKind.size();
+        if (!shapesOfKind.empty()) triangles += shapesOfKind.size() * shapesOfKind.front().size();
+    }
+    options.Options.reserve(shapes * board.Cells.size());
+    options.Cells.reserve(triangles * board.Cells.size());
+    ForEachPlacement(board, orientations,
+                     [&](std::size_t kind, std::size_t orientation, std::size_t anchor,
+                         const std::vector<std::int32_t>& cells) {
+                         options.Options.push_back({static_cast<std::int32_t>(kind),
+                                                    static_cast<std::int32_t>(orientation),
+                                                    static_cast<std::int32_t>(anchor),
+                                                    static_cast<std::int32_t>(options.Cells.size()),
+                                                    static_cast<std::int32_t>(cells.size())});
+                         options.Cells.insert(options.Cells.end(), cells.begin(), cells.end());
+                     });
     return options;
+}
+
+std::vector<std::int32_t> FurthestCellsOfAnchors(const BoardDefinition& board) {
+    std::vector<std::int32_t> furthest(board.Cells.size(), -1);
+    ForEachPlacement(board, OrientationsOfKinds(board, KindsOf(board)),
+                     [&](std::size_t, std::size_t, std::size_t anchor, const std::vector<std::int32_t>& cells) {
+                         furthest[anchor] = std::max(furthest[anchor], cells.back());
+                     });
+    return furthest;
 }
 
 }  // namespace tessalune

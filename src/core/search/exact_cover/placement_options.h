@@ -43,4 +43,9 @@ using OptionWeight = std::uint8_t;
 // other.
 PlacementOptions PlacementOptionsOf(const BoardDefinition& board);
 
+// For each cell, the furthest cell that an option anchored there covers (by
+// index in search order), or -1 where none is: how far ahead of the first
+// free cell a search's placements reach. Found without keeping the options.
+std::vector<std::int32_t> FurthestCellsOfAnchors(const BoardDefinition& board);
+
 }  // namespace tessalune
