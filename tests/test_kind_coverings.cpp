@@ -500,7 +500,9 @@ TEST(CellFirstSearch, CountsMacMahonsHexagons) {
         EXPECT_EQ(CountKindCoverings(hexagon), macMahon[n]);
         EXPECT_EQ(CountKindCoverings(hexagon, 2), macMahon[n]);
     }
-    EXPECT_THROW(CountKindCoverings(DiamondHexagon(8)), CountOverflow);
+    // Refused on threads too: the thread that finds the count too large
+    // stops the others, though no gauge is given.
+    for (const int threads : {1, 2, 8}) EXPECT_THROW(CountKindCoverings(DiamondHexagon(8), threads), CountOverflow);
 }
 
 // Where a piece has one copy and every symmetry maps it onto itself, the

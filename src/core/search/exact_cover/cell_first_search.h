@@ -13,6 +13,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -46,13 +47,13 @@ public:
     // SubtreeShare shares them: the share's Take() is asked for each subtree
     // at its level Cut in the order met, and the coverings above the cut
     // count when its AboveCut. Below the cut it keeps what the subtree below
-    // each state held (SubtreeMemo) and searches each state once; the
-    // threads counting at once share MemoBytes, so that a count's memory
-    // does not grow with its threads. Throws CountOverflow for a count past
-    // the range of std::int64_t.
+    // each state held (SubtreeMemo) and searches each state once; threads
+    // that count at once share one memo (shared), so that each finds what
+    // the others kept and a count's memory does not grow with its threads.
+    // Throws CountOverflow for a count past the range of std::int64_t.
     template <class Share>
     std::int64_t Count(const std::vector<OptionWeight>& weight, Share& share, ProgressGauge* gauge = nullptr,
-                       int threads = 1);
+                       SharedSubtreeMemo* shared = nullptr);
     static constexpr std::size_t MemoBytes = std::size_t{8} << 20;
     static constexpr std::size_t MemoBytesACell = std::size_t{64} << 10;
     static constexpr std::size_t MostKeyWords = 8;
@@ -89,6 +90,9 @@ private:
         return options_.CellsOf(options_.Options[static_cast<std::size_t>(option)]).back();
     }
     std::int32_t FirstFreeFrom(std::int32_t cell) const;
+    // What a count has counted so far on the levels down to this one: each
+    // level's count below, times the weights of the placements above it.
+    std::int64_t CountedAbove(const std::vector<OptionWeight>& weight, std::size_t level) const;
     bool Covered(std::int32_t cell) const {
         return (board_[static_cast<std::size_t>(cell) >> 6] >> (cell & 63) & 1) != 0;
     }
@@ -284,6 +288,17 @@ bool CellFirstSearch<W>::NextPlacement(Level& at) {
 }
 
 template <int W>
+std::int64_t CellFirstSearch<W>::CountedAbove(const std::vector<OptionWeight>& weight, std::size_t level) const {
+    std::int64_t counted = 0;
+    std::int64_t placedWeight = 1;
+    for (std::size_t l = 0; l <= level; ++l) {
+        counted = AddCounts(counted, MultiplyCounts(placedWeight, levels_[l].Below));
+        placedWeight = MultiplyCounts(placedWeight, weight[static_cast<std::size_t>(levels_[l].Placed)]);
+    }
+    return counted;
+}
+
+template <int W>
 std::span<const std::uint64_t> CellFirstSearch<W>::Key(const Level& at) {
     key_[0] = static_cast<std::uint64_t>(at.Anchor) + 1;
     std::copy(at.Bits.begin(), at.Bits.end(), key_.begin() + 1);
@@ -351,13 +366,15 @@ stop:
 template <int W>
 template <class Share>
 std::int64_t CellFirstSearch<W>::Count(const std::vector<OptionWeight>& weight, Share& share, ProgressGauge* gauge,
-                                       int threads) {
+                                       SharedSubtreeMemo* shared) {
     const std::size_t memoFrom = share.Cut + 1;
     const bool memoUsed = key_.size() <= MostKeyWords;
     // A small board meets few states: a smaller table pages in less.
-    const std::size_t memoBytes = std::min(MemoBytes / static_cast<std::size_t>(std::max(threads, 1)),
-                                           static_cast<std::size_t>(tables_.CellCount) * MemoBytesACell);
-    SubtreeMemo memo(key_.size(), memoUsed ? memoBytes : 0);
+    const std::size_t memoBytes =
+        memoUsed ? std::min(MemoBytes, static_cast<std::size_t>(tables_.CellCount) * MemoBytesACell) : 0;
+    std::optional<SubtreeMemo> own;
+    SubtreeMemo& memo =
+        shared != nullptr ? shared->Get(key_.size(), memoBytes) : own.emplace(key_.size(), memoBytes, false);
     std::size_t level = 0;
     std::int32_t anchor = FirstFreeFrom(0);
     std::int64_t below = 0;  // what the level just left held
@@ -395,6 +412,7 @@ up:
         Remove(at.Placed);
         at.Below = AddCounts(at.Below, MultiplyCounts(weight[static_cast<std::size_t>(at.Placed)], below));
     }
+    if (share.SharesTotals() && level < share.Cut && below > 0) share.Counted(CountedAbove(weight, level));
     RaiseGauge(gauge, level);
     if (gauge != nullptr && --stopCountdown == 0) {
         stopCountdown = StopTestInterval;

@@ -34,16 +34,25 @@ namespace {
 constexpr std::size_t SplitLevel = 3;
 
 
-// Runs count(next, first) on each of the threads, with the counter by which
-// they claim subtrees (subtree_share.h), and adds up what they return.
-// With one thread, count(nullptr, true): the plain search.
+// What the threads of one count share: the counter by which they claim
+// subtrees (subtree_share.h), how much each has counted so far, and what
+// the subtrees below states held.
+struct ThreadShares {
+    explicit ThreadShares(int threads) : Totals(threads) {}
+    std::atomic<std::int64_t> Next{0};
+    ShareTotals Totals;
+    SharedSubtreeMemo Memo;
+};
+
+// Runs count(shares, thread) on each of the threads and adds up what they
+// return. With one thread, count(nullptr, 0): the plain search.
 template <class Count>
 std::int64_t CountOnThreads(int threads, ProgressGauge* gauge, Count count) {
     std::int64_t total = 0;
     if (threads <= 1) {
-        total = count(nullptr, true);
+        total = count(nullptr, 0);
     } else {
-        std::atomic<std::int64_t> next{0};
+        ThreadShares shares(threads);
         std::vector<std::int64_t> counts(static_cast<std::size_t>(threads), 0);
         std::vector<std::exception_ptr> failures(static_cast<std::size_t>(threads));
         {
@@ -51,7 +60,7 @@ std::int64_t CountOnThreads(int threads, ProgressGauge* gauge, Count count) {
             for (int t = 0; t < threads; ++t)
                 workers.emplace_back([&, t] {
                     try {
-                        counts[static_cast<std::size_t>(t)] = count(&next, t == 0);
+                        counts[static_cast<std::size_t>(t)] = count(&shares, t);
                     } catch (...) {
                         failures[static_cast<std::size_t>(t)] = std::current_exception();
                         if (gauge != nullptr) gauge->RequestStop();  // the others end soon
@@ -68,15 +77,17 @@ std::int64_t CountOnThreads(int threads, ProgressGauge* gauge, Count count) {
 
 // Searches the options of the board with the observer, on the search that
 // covers the first free cell, taking the subtrees at the cut that
-// take(number) takes and the coverings above it when aboveCut; threads
-// searches share the memory of a count at once.
+// take(number) takes and the coverings above it when aboveCut; as the given
+// thread of a count on threads when there are shares.
 template <CoverObserver Observer, class Take>
 void SearchShare(const CellFirstTables& tables, const PlacementOptions& options, Observer& observer, std::size_t cut,
-                 bool aboveCut, Take take, ProgressGauge* gauge, int threads = 1) {
+                 bool aboveCut, Take take, ProgressGauge* gauge, ThreadShares* shares = nullptr, int thread = 0) {
     WithCellFirstSearch(options, tables, [&](auto& search) {
         if constexpr (std::is_same_v<Observer, WeightedCount>) {
             SubtreeTaker<Take> taker{cut, aboveCut, take};
-            observer.Add(search.Count(observer.Weights(), taker, gauge, threads));
+            if (shares != nullptr) taker.Totals = &shares->Totals, taker.Thread = thread;
+            observer.Add(
+                search.Count(observer.Weights(), taker, gauge, shares != nullptr ? &shares->Memo : nullptr));
         } else {
             SubtreeShare<Observer, Take> share(observer, cut, aboveCut, take);
             search.Search(share, gauge);
@@ -98,15 +109,17 @@ void SearchWhole(const CellFirstTables& tables, const PlacementOptions& options,
     });
 }
 
-// Searches with the observer, sharing the subtrees with the other threads
-// (threads in all) when there is a counter to claim them by.
+// Searches with the observer as the given thread, sharing the subtrees
+// with the other threads when there are shares; the first thread counts
+// the coverings above the split level.
 template <CoverObserver Observer>
 void SearchOnThread(const CellFirstTables& tables, const PlacementOptions& options, Observer& observer,
-                    std::atomic<std::int64_t>* next, bool first, int threads, ProgressGauge* gauge) {
-    if (next == nullptr)
+                    ThreadShares* shares, int thread, ProgressGauge* gauge) {
+    if (shares == nullptr)
         SearchWhole(tables, options, observer, gauge);
     else
-        SearchShare(tables, options, observer, SplitLevel, first, ClaimNext(*next), gauge, threads);
+        SearchShare(tables, options, observer, SplitLevel, thread == 0, ClaimNext(shares->Next), gauge, shares,
+                    thread);
 }
 
 // The deepest level a count is cut at into parts.
@@ -164,12 +177,17 @@ namespace {
 // tables.
 std::int64_t KindCountOnThreads(const BoardDefinition& board, bool distinct, int threads, ProgressGauge* gauge) {
     if (UncoverableKindPart(board) != 0) return 0;
+    // A thread whose count fails (one past the range of a count, say) stops
+    // the others through the gauge: without one of the caller's, through
+    // one of the count's own.
+    ProgressGauge toStop;
+    if (gauge == nullptr && threads > 1) gauge = &toStop;
     const BoardDefinition turned = FastestKindTurn(board);
     const KindCounter counter(turned, distinct);
     const CellFirstTables tables(counter.Options(), turned.Cells);
-    return CountOnThreads(threads, gauge, [&](std::atomic<std::int64_t>* next, bool first) {
+    return CountOnThreads(threads, gauge, [&](ThreadShares* shares, int thread) {
         return counter.Count(
-            [&](auto& observer) { SearchOnThread(tables, counter.Options(), observer, next, first, threads, gauge); });
+            [&](auto& observer) { SearchOnThread(tables, counter.Options(), observer, shares, thread, gauge); });
     });
 }
 

@@ -36,7 +36,8 @@ double EstimatedTreeCost(const BoardDefinition& board) {
     WalkRandom random(1);
     double logSum = 0.0;
     WithCellFirstSearch(options, tables, [&](auto& search) {
-        for (int walk = 0; walk < Walks; ++walk) logSum += std::log1p(search.Probe([&](int n) { return random.Below(n); }));
+        for (int walk = 0; walk < Walks; ++walk)
+            logSum += std::log1p(search.Probe([&](int n) { return random.Below(n); }));
     });
     return std::exp(logSum / Walks) * tables.Words;
 }

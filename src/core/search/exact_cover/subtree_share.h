@@ -11,10 +11,13 @@
 // work; parts of a count take every Nth number (EveryNth), the same on any
 // machine.
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
+#include "search/count_overflow.h"
 #include "search/exact_cover/dancing_links.h"
 
 namespace tessalune {
@@ -50,17 +53,48 @@ private:
     std::size_t depth_ = 0;
 };
 
+// What each of the threads counting one count at once has counted so far:
+// a count past the range of std::int64_t is refused as soon as their
+// shares add up past it, not only once every thread is done (a thread's
+// own share may never get that far).
+class ShareTotals {
+public:
+    explicit ShareTotals(int threads)
+        : shares_(std::make_unique<std::atomic<std::int64_t>[]>(Count(threads))), threads_(Count(threads)) {}
+
+    // The thread's share so far, which only grows. Throws CountOverflow when
+    // the shares add up past the range.
+    void Set(int thread, std::int64_t share) {
+        shares_[static_cast<std::size_t>(thread)].store(share, std::memory_order_relaxed);
+        std::int64_t total = 0;
+        for (std::size_t t = 0; t < threads_; ++t)
+            total = AddCounts(total, shares_[t].load(std::memory_order_relaxed));
+    }
+
+private:
+    static std::size_t Count(int threads) { return static_cast<std::size_t>(std::max(threads, 1)); }
+
+    std::unique_ptr<std::atomic<std::int64_t>[]> shares_;
+    std::size_t threads_;
+};
+
 // The same share for a search that counts by itself (CellFirstSearch's
 // Count): the cut, whether the coverings above it count, and Take(), asked
-// for each subtree met at the cut in order.
+// for each subtree met at the cut in order. Where threads count at once,
+// Counted(share) gets the thread's share so far each time it grows, for
+// the totals.
 template <class TakeNumber>
 struct SubtreeTaker {
     std::size_t Cut;
     bool AboveCut;
     TakeNumber TakeThis;
     std::int64_t Reached = 0;  // the subtrees met at the cut so far
+    ShareTotals* Totals = nullptr;
+    int Thread = 0;
 
     bool Take() { return TakeThis(Reached++); }
+    bool SharesTotals() const { return Totals != nullptr; }
+    void Counted(std::int64_t share) { Totals->Set(Thread, share); }
 };
 
 // Takes every subtree: a count that no one shares.
