@@ -4,7 +4,7 @@
 // (a cache of states, a memo of subtrees), mapped from the system in pages
 // of 2 MiB where it grants them: in pages of 4 KiB nearly every state kept
 // costs a page fault of its own, and on a virtual machine a fault costs
-// microseconds.
+// microseconds. A table of more than 2 MiB takes whole pages of 2 MiB.
 
 #include <cstddef>
 #include <cstdint>
