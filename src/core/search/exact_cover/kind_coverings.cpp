@@ -6,7 +6,6 @@
 #include <functional>
 #include <numeric>
 #include <optional>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "search/exact_cover/options_traced_back.h"
 #include "search/exact_cover/subtree_share.h"
 #include "search/progress.h"
+#include "search/threads/worker_threads.h"
 #include "search/turn/walk_random.h"
 
 namespace tessalune {
@@ -55,18 +55,16 @@ std::int64_t CountOnThreads(int threads, ProgressGauge* gauge, Count count) {
         ThreadShares shares(threads);
         std::vector<std::int64_t> counts(static_cast<std::size_t>(threads), 0);
         std::vector<std::exception_ptr> failures(static_cast<std::size_t>(threads));
-        {
-            std::vector<std::jthread> workers;
-            for (int t = 0; t < threads; ++t)
-                workers.emplace_back([&, t] {
-                    try {
-                        counts[static_cast<std::size_t>(t)] = count(&shares, t);
-                    } catch (...) {
-                        failures[static_cast<std::size_t>(t)] = std::current_exception();
-                        if (gauge != nullptr) gauge->RequestStop();  // the others end soon
-                    }
-                });
-        }
+        // The subtrees are claimed as the threads go, so that threads that
+        // cannot be started leave nothing uncounted.
+        RunOnWorkers(threads, [&](int t) {
+            try {
+                counts[static_cast<std::size_t>(t)] = count(&shares, t);
+            } catch (...) {
+                failures[static_cast<std::size_t>(t)] = std::current_exception();
+                if (gauge != nullptr) gauge->RequestStop();  // the others end soon
+            }
+        });
         for (const std::exception_ptr& failure : failures)
             if (failure) std::rethrow_exception(failure);
         for (const std::int64_t c : counts) total = AddCounts(total, c);
