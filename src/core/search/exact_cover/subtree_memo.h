@@ -10,7 +10,8 @@
 // kept. A slot begins with a sequence word, odd while a thread writes the
 // slot: a thread that finds it odd, or changed once it has read the slot,
 // finds nothing there, and one that finds it odd when it would write keeps
-// nothing.
+// nothing. (Acquiring and releasing each word costs nothing more than a
+// plain load or store on x86.)
 
 #include <atomic>
 #include <cstdint>
@@ -61,9 +62,10 @@ public:
         } else {
             sequence.store(before + 1, std::memory_order_relaxed);
         }
-        std::atomic_thread_fence(std::memory_order_release);
-        for (std::size_t w = 0; w < keyWords_; ++w) Word(slot, 1 + w).store(key[w], std::memory_order_relaxed);
-        Word(slot, 1 + keyWords_).store(static_cast<std::uint64_t>(count), std::memory_order_relaxed);
+        // Each word is released, so that a thread that reads one sees the
+        // odd sequence word written before it.
+        for (std::size_t w = 0; w < keyWords_; ++w) Word(slot, 1 + w).store(key[w], std::memory_order_release);
+        Word(slot, 1 + keyWords_).store(static_cast<std::uint64_t>(count), std::memory_order_release);
         sequence.store(before + 2, std::memory_order_release);
     }
 
@@ -84,9 +86,8 @@ private:
         const std::uint64_t before = Word(slot, 0).load(std::memory_order_acquire);
         if ((before & 1) != 0) return -1;
         for (std::size_t w = 0; w < keyWords_; ++w)
-            if (Word(slot, 1 + w).load(std::memory_order_relaxed) != key[w]) return -1;
-        const auto count = static_cast<std::int64_t>(Word(slot, 1 + keyWords_).load(std::memory_order_relaxed));
-        std::atomic_thread_fence(std::memory_order_acquire);
+            if (Word(slot, 1 + w).load(std::memory_order_acquire) != key[w]) return -1;
+        const auto count = static_cast<std::int64_t>(Word(slot, 1 + keyWords_).load(std::memory_order_acquire));
         return Word(slot, 0).load(std::memory_order_relaxed) == before ? count : -1;
     }
 
