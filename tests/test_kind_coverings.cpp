@@ -421,6 +421,30 @@ TEST(OptionsTracedBack, AreTheSamePlacements) {
     }
 }
 
+// The furthest cell of the options on each anchor, found without making
+// them, is that of the options made: on every small board above and every
+// way of laying it, and on a board with pieces placed in advance.
+TEST(FurthestCellsOfAnchors, AreThoseOfTheOptions) {
+    std::vector<BoardDefinition> boards;
+    for (const KindBoard& b : KindBoards) boards.push_back(Board(b));
+    boards.push_back(BoardFromFile(ParseBoardFile("tessalune board 2\nname: placed\npieces: pentiamonds x2\n"
+                                                  "mirror: no\nboard:\n..aaaaaXXXX\n.XXXXXXXXXXX\n"
+                                                  ".XXXXXXXXXXX\n..XXXXbbbbb\n")));
+    for (const BoardDefinition& board : boards)
+        for (const BoardTransform& transform : AllBoardTransforms()) {
+            SCOPED_TRACE(board.Name + ", turned " + std::to_string(transform.Turns) +
+                         (transform.Reflect ? ", reflected" : ""));
+            const BoardDefinition moved = TransformedKindBoard(board, transform);
+            const PlacementOptions options = PlacementOptionsOf(moved);
+            std::vector<std::int32_t> furthest(moved.Cells.size(), -1);
+            for (const PlacementOption& option : options.Options) {
+                std::int32_t& cell = furthest[static_cast<std::size_t>(option.Anchor)];
+                cell = std::max(cell, options.CellsOf(option).back());
+            }
+            EXPECT_EQ(FurthestCellsOfAnchors(moved), furthest);
+        }
+}
+
 // A count may search the board turned or reflected: every one of the twelve
 // ways of laying each small board above (one whose pieces stay face up and
 // chiral drawn pieces among them), and a board with pieces placed in

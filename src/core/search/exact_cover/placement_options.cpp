@@ -103,12 +103,45 @@ PlacementOptions PlacementOptionsOf(const BoardDefinition& board) {
     return options;
 }
 
+// Each anchor tries the shapes by how far on their last cell lies in search
+// order, furthest first, and stops at the first that fits: from anchors
+// pointing the same way, the shapes' last cells come in the same order.
 std::vector<std::int32_t> FurthestCellsOfAnchors(const BoardDefinition& board) {
+    const std::vector<std::vector<Shape>> orientations = OrientationsOfKinds(board, KindsOf(board));
+    const std::vector<PieceKind> left = KindsLeft(board);
+    const CellIndex index(board.Cells);
     std::vector<std::int32_t> furthest(board.Cells.size(), -1);
-    ForEachPlacement(board, OrientationsOfKinds(board, KindsOf(board)),
-                     [&](std::size_t, std::size_t, std::size_t anchor, const std::vector<std::int32_t>& cells) {
-                         furthest[anchor] = std::max(furthest[anchor], cells.back());
-                     });
+    std::vector<bool> placed(board.Cells.size(), false);
+    for (const PlacedPiece& piece : board.Placed) {
+        for (const GridPosition& cell : piece.Cells) placed[static_cast<std::size_t>(index.At(cell))] = true;
+        furthest[static_cast<std::size_t>(index.At(piece.Cells.front()))] = index.At(piece.Cells.back());
+    }
+    std::vector<std::int32_t> cells;
+    for (const bool up : {false, true}) {
+        const GridPosition from{0, up ? 0 : 1};  // an anchor pointing this way
+        const auto lastCell = [&](const Shape* shape) {
+            return GridPosition{shape->back().Line - shape->front().Line + from.Line,
+                                shape->back().X - shape->front().X + from.X};
+        };
+        std::vector<const Shape*> shapes;
+        for (std::size_t kind = 0; kind < orientations.size(); ++kind)
+            if (left[kind].Copies > 0)
+                for (const Shape& shape : orientations[kind])
+                    if (shape.front().Up() == up) shapes.push_back(&shape);
+        std::sort(shapes.begin(), shapes.end(),
+                  [&](const Shape* a, const Shape* b) { return SearchOrderLess(lastCell(b), lastCell(a)); });
+        for (std::size_t anchor = 0; anchor < board.Cells.size(); ++anchor) {
+            if (board.Cells[anchor].Up() != up || placed[anchor]) continue;
+            for (const Shape* shape : shapes) {
+                if (!PlaceShape(*shape, board.Cells[anchor], index, cells) ||
+                    std::any_of(cells.begin(), cells.end(),
+                                [&](std::int32_t cell) { return placed[static_cast<std::size_t>(cell)]; }))
+                    continue;
+                furthest[anchor] = cells.back();
+                break;
+            }
+        }
+    }
     return furthest;
 }
 
