@@ -386,16 +386,27 @@ TEST(CellFirstSearch, FindsDancingLinksFirstCellCoveringsInOrder) {
     }
 }
 
-// Each option of a board turned traces back to the board's option of its
-// kind on the same triangles, each of the board's once: on every small
-// board above, and with pieces placed in advance on a board whose pieces
-// stay face up.
-TEST(OptionsTracedBack, AreTheSamePlacements) {
+// Every small board above, and one with pieces placed in advance whose
+// pieces stay face up.
+std::vector<BoardDefinition> SmallBoardsAndPlacedPieces() {
     std::vector<BoardDefinition> boards;
     for (const KindBoard& b : KindBoards) boards.push_back(Board(b));
     boards.push_back(BoardFromFile(ParseBoardFile("tessalune board 2\nname: placed\npieces: pentiamonds x2\n"
                                                   "mirror: no\nboard:\n..aaaaaXXXX\n.XXXXXXXXXXX\n"
                                                   ".XXXXXXXXXXX\n..XXXXbbbbb\n")));
+    return boards;
+}
+
+std::string WayOf(const BoardDefinition& board, const BoardTransform& transform) {
+    return board.Name + ", turned " + std::to_string(transform.Turns) + (transform.Reflect ? ", reflected" : "");
+}
+
+// Each option of a board turned traces back to the board's option of its
+// kind on the same triangles, each of the board's once: on every small
+// board above, and with pieces placed in advance on a board whose pieces
+// stay face up.
+TEST(OptionsTracedBack, AreTheSamePlacements) {
+    const std::vector<BoardDefinition> boards = SmallBoardsAndPlacedPieces();
     for (const BoardDefinition& board : boards) {
         const PlacementOptions options = PlacementOptionsOf(board);
         for (int turns = 0; turns < 6; ++turns) {
@@ -425,15 +436,10 @@ TEST(OptionsTracedBack, AreTheSamePlacements) {
 // them, is that of the options made: on every small board above and every
 // way of laying it, and on a board with pieces placed in advance.
 TEST(FurthestCellsOfAnchors, AreThoseOfTheOptions) {
-    std::vector<BoardDefinition> boards;
-    for (const KindBoard& b : KindBoards) boards.push_back(Board(b));
-    boards.push_back(BoardFromFile(ParseBoardFile("tessalune board 2\nname: placed\npieces: pentiamonds x2\n"
-                                                  "mirror: no\nboard:\n..aaaaaXXXX\n.XXXXXXXXXXX\n"
-                                                  ".XXXXXXXXXXX\n..XXXXbbbbb\n")));
+    const std::vector<BoardDefinition> boards = SmallBoardsAndPlacedPieces();
     for (const BoardDefinition& board : boards)
         for (const BoardTransform& transform : AllBoardTransforms()) {
-            SCOPED_TRACE(board.Name + ", turned " + std::to_string(transform.Turns) +
-                         (transform.Reflect ? ", reflected" : ""));
+            SCOPED_TRACE(WayOf(board, transform));
             const BoardDefinition moved = TransformedKindBoard(board, transform);
             const PlacementOptions options = PlacementOptionsOf(moved);
             std::vector<std::int32_t> furthest(moved.Cells.size(), -1);
@@ -459,8 +465,7 @@ TEST(TransformedKindBoard, HasTheBoardsCounts) {
     for (const auto& [board, counts] : boards) {
         const std::size_t options = PlacementOptionsOf(board).Options.size();
         for (const BoardTransform& transform : AllBoardTransforms()) {
-            SCOPED_TRACE(board.Name + ", turned " + std::to_string(transform.Turns) +
-                         (transform.Reflect ? ", reflected" : ""));
+            SCOPED_TRACE(WayOf(board, transform));
             const BoardDefinition moved = TransformedKindBoard(board, transform);
             EXPECT_EQ(PlacementOptionsOf(moved).Options.size(), options);
             EXPECT_EQ(CountKindCoverings(moved), counts.first);
