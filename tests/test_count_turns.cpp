@@ -15,6 +15,7 @@
 #include "search/coverings.h"
 #include "search/counting_observer.h"
 #include "search/sorted_coverings.h"
+#include "search/turn/fastest_turn.h"
 
 namespace tessalune {
 namespace {
@@ -114,6 +115,33 @@ TEST(CountsOfTheirOwnWay, FindWhatTheOrderedSearchFinds) {
         EXPECT_EQ(CountCoverings(board, 1), ordered);
         EXPECT_EQ(CountCoverings(board, 2), ordered);
         EXPECT_EQ(CountDistinctCoverings(board, 2), distinct);
+    }
+}
+
+// A count lays a board out the same way whichever way round it is drawn
+// (each way's orientations reduced by its own symmetries), and counts the
+// same: the built-in boards in every orientation, drawn each of the twelve
+// ways.
+TEST(CountsOfTheirOwnWay, LayTheBoardOutAlikeHoweverItIsDrawn) {
+    const OrientationSets every = SetsOfCounts(Pieces().OrientCount);
+    for (const BoardDefinition& builtIn : BuiltInBoards()) {
+        const std::vector<GridPosition> layout =
+            TransformedCells(builtIn.Cells, FastestTurnOf(builtIn.Cells, builtIn.Pieces, every, 1,
+                                                          TurnOrientations::ReducedOnTurn)
+                                                .Transform);
+        BoardDefinition board = builtIn;
+        board.Syms = 0;
+        const std::int64_t coverings = CountCoverings(board, 1);
+        for (const BoardTransform& t : AllBoardTransforms()) {
+            SCOPED_TRACE(board.Name + ", turns " + std::to_string(t.Turns) + (t.Reflect ? ", reflected" : ""));
+            board.Cells = TransformedCells(builtIn.Cells, t);
+            const FastestTurn turn =
+                FastestTurnOf(board.Cells, board.Pieces, every, 1, TurnOrientations::ReducedOnTurn);
+            EXPECT_EQ(TransformedCells(board.Cells, turn.Transform), layout);
+            if (t.Turns % 2 == 1) {
+                EXPECT_EQ(CountCoverings(board, 1), coverings);
+            }
+        }
     }
 }
 

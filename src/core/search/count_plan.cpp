@@ -15,13 +15,18 @@ bool KnownUncoverable(const BoardDefinition& board) {
     return CellCount(board) % PieceCells == 0 && UncoverablePart(board) != 0;
 }
 
-// The coverings with the reduction's orientations, counted on whichever turn
-// of the board is searched fastest: for a board with six cells for each
-// piece only (on others the search may leave the last cell free, and which
-// cell is last depends on the turn).
-CountPlan ReducedPlan(const BoardDefinition& board, const OrbitReduction& reduction, bool distinct, int threads) {
+// The coverings with the orientations reduced by the board's symmetries,
+// counted on whichever turn of the board is searched fastest, each turn
+// reduced by its own symmetries (the same number of them, the reduction of
+// the board as it is tells), so that the choice does not depend on how the
+// board is drawn: for a board with six cells for each piece only (on
+// others the search may leave the last cell free, and which cell is last
+// depends on the turn).
+CountPlan ReducedPlan(const BoardDefinition& board, const OrientationSets& orientations,
+                      const OrbitReduction& reduction, bool distinct, int threads) {
     CountPlan plan;
-    plan.Tables = FastestTurnOf(board.Cells, board.Pieces, reduction.Orientations, threads).Tables;
+    plan.Tables =
+        FastestTurnOf(board.Cells, board.Pieces, orientations, threads, TurnOrientations::ReducedOnTurn).Tables;
     if (!distinct) plan.Multiplier = reduction.Symmetries;
     return plan;
 }
@@ -54,7 +59,8 @@ CountPlan PlanCount(const BoardDefinition& board, bool distinct, int threads, Pr
         // Reduced by the board's symmetries where they allow it (see
         // orbit_reduction.h), and multiplied back.
         if (CoversWithEveryPiece(board))
-            return ReducedPlan(board, ReducedBySymmetries(Symmetries(board.Cells), board.Pieces, orientations), false,
+            return ReducedPlan(board, orientations,
+                               ReducedBySymmetries(Symmetries(board.Cells), board.Pieces, orientations), false,
                                threads);
         return CountPlanOf(board, orientations);
     }
@@ -66,7 +72,7 @@ CountPlan PlanCount(const BoardDefinition& board, bool distinct, int threads, Pr
     if (CoversWithEveryPiece(board)) {
         const OrbitReduction reduction = ReducedBySymmetries(symmetries, board.Pieces, every);
         if (reduction.Symmetries == static_cast<int>(symmetries.size()))
-            return ReducedPlan(board, reduction, true, threads);
+            return ReducedPlan(board, every, reduction, true, threads);
     }
     CountPlan plan = CountPlanOf(board, every);
     // The identity maps every covering onto itself.

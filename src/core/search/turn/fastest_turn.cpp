@@ -7,6 +7,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "catalogue/board_shape.h"
+#include "catalogue/orbit_reduction.h"
 #include "search/threads/worker_threads.h"
 #include "search/turn/tree_estimate.h"
 
@@ -26,6 +28,7 @@ constexpr double WithinReach = 2.0;
 struct Candidate {
     BoardTransform Transform;
     std::vector<GridPosition> Cells;
+    OrientationSets Orientations;
     std::unique_ptr<SearchTables> Tables;  // none when the turn's strips are too long to search
     std::exception_ptr Failure;            // then why
     double Cost = std::numeric_limits<double>::infinity();
@@ -52,10 +55,9 @@ struct WalkRun {
 // further walks of the turns within reach.
 class TurnEstimates {
 public:
-    TurnEstimates(std::vector<Candidate>& candidates, PieceSet pieces, const OrientationSets& orientations)
+    TurnEstimates(std::vector<Candidate>& candidates, PieceSet pieces)
         : candidates_(candidates),
           pieces_(pieces),
-          orientations_(orientations),
           built_(std::make_unique<std::atomic<bool>[]>(candidates.size())),
           firstLooksLeft_(candidates.size()) {}
 
@@ -85,7 +87,7 @@ private:
         Candidate& c = candidates_[i];
         try {
             auto tables = std::make_unique<SearchTables>();
-            tables->Build(c.Cells, pieces_, TransformedOrientations(orientations_, c.Transform));
+            tables->Build(c.Cells, pieces_, c.Orientations);
             c.Tables = std::move(tables);
         } catch (const std::length_error&) {
             // Left out: another turn may have shorter strips.
@@ -116,7 +118,6 @@ private:
 
     std::vector<Candidate>& candidates_;
     PieceSet pieces_;
-    const OrientationSets& orientations_;
     std::unique_ptr<std::atomic<bool>[]> built_;
     std::atomic<std::size_t> nextStep_{0};
     std::atomic<std::size_t> firstLooksLeft_;
@@ -128,7 +129,7 @@ private:
 }  // namespace
 
 FastestTurn FastestTurnOf(const std::vector<GridPosition>& cells, PieceSet pieces, const OrientationSets& orientations,
-                          int threads) {
+                          int threads, TurnOrientations each) {
     std::vector<Candidate> candidates;
     for (const BoardTransform& transform : AllBoardTransforms()) {
         std::vector<GridPosition> moved = TransformedCells(cells, transform);
@@ -136,14 +137,17 @@ FastestTurn FastestTurnOf(const std::vector<GridPosition>& cells, PieceSet piece
         // with the orientations mapped along, costs about the same.
         if (std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.Cells == moved; }))
             continue;
-        candidates.push_back({transform, std::move(moved), nullptr, {}});
+        OrientationSets turned = TransformedOrientations(orientations, transform);
+        if (each == TurnOrientations::ReducedOnTurn)
+            turned = ReducedBySymmetries(Symmetries(moved), pieces, turned).Orientations;
+        candidates.push_back({transform, std::move(moved), turned, nullptr, {}});
     }
     if (candidates.size() == 1) {
         auto tables = std::make_unique<SearchTables>();
-        tables->Build(candidates.front().Cells, pieces, orientations);
+        tables->Build(candidates.front().Cells, pieces, candidates.front().Orientations);
         return {candidates.front().Transform, std::move(tables)};
     }
-    TurnEstimates(candidates, pieces, orientations).Run(threads);
+    TurnEstimates(candidates, pieces).Run(threads);
     Candidate* chosen = &candidates.front();
     for (Candidate& c : candidates)
         if (c.Tables && (!chosen->Tables || c.Cost < chosen->Cost)) chosen = &c;

@@ -13,6 +13,13 @@
 
 namespace tessalune {
 
+// What each turn's search takes of the orientations given: them turned
+// with the board; or, for a count of coverings that use every piece, them
+// turned and then reduced by the symmetries of the board as turned
+// (ReducedBySymmetries), so that the turns a count chooses among, and so
+// its time, do not depend on which way round the board is drawn.
+enum class TurnOrientations { Turned, ReducedOnTurn };
+
 struct FastestTurn {
     BoardTransform Transform;
     std::unique_ptr<SearchTables> Tables;  // of the transformed board
@@ -26,6 +33,6 @@ struct FastestTurn {
 // as SearchTables::Build does for the board as it is. The turns are
 // estimated on up to the given number of threads.
 FastestTurn FastestTurnOf(const std::vector<GridPosition>& cells, PieceSet pieces, const OrientationSets& orientations,
-                          int threads = 1);
+                          int threads = 1, TurnOrientations each = TurnOrientations::Turned);
 
 }  // namespace tessalune
