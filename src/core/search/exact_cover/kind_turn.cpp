@@ -73,9 +73,16 @@ BoardDefinition TransformedKindBoard(const BoardDefinition& board, const BoardTr
         }
     }
     // A piece's orientations are its turns (and their mirror images): its
-    // mirror image has those of the board's mirror image.
+    // mirror image has those of the board's mirror image. A kind whose
+    // orientations hold its mirror image stays as it is, so that the mirror
+    // image of a board with such pieces only is the same board again where
+    // the board is its own mirror image.
     if (transform.Reflect)
-        for (PieceKind& kind : moved.Kinds) kind.Form = NormalizedShape(TransformedShape(kind.Form, 0, true));
+        for (PieceKind& kind : moved.Kinds) {
+            const bool turnsOver = board.Mirror && !kind.OneSided;
+            if (!turnsOver && !IsMirrorSymmetric(kind.Form))
+                kind.Form = NormalizedShape(TransformedShape(kind.Form, 0, true));
+        }
     return moved;
 }
 
