@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "catalogue/board_definition.h"
 #include "search/count_plan.h"
 #include "search/counting_observer.h"
 #include "search/threads/shared_search.h"
@@ -67,11 +68,12 @@ public:
 
     const SearchTables* Start(int job, int helpers) {
         const std::size_t j = At(job);
-        // A board of piece kinds is counted whole while planning, on threads
-        // of its own: one such count at a time, on every worker, so that a
-        // second one beside it (its distinct coverings, say) does not double
-        // the memory that a count takes. The other workers wait here.
-        const bool countedNow = CountedWhilePlanning(*jobs_[j].Board);
+        // A board searched as piece kinds is counted whole while planning,
+        // on threads of its own: one such count at a time, on every worker,
+        // so that a second one beside it (its distinct coverings, say) does
+        // not double the memory that a count takes. The other workers wait
+        // here.
+        const bool countedNow = SearchedAsPieceKinds(*jobs_[j].Board);
         std::unique_lock<std::mutex> oneCountNow;
         if (countedNow) oneCountNow = std::unique_lock(countedNowMutex_);
         {

@@ -40,10 +40,6 @@ CountPlan CountPlanOf(const BoardDefinition& board, const OrientationSets& orien
 
 }  // namespace
 
-bool CountedWhilePlanning(const BoardDefinition& board) {
-    return HasPieceKinds(board) && !AsHexiamondBoard(board);
-}
-
 CountPlan PlanCount(const BoardDefinition& board, bool distinct, int threads, ProgressGauge* gauge) {
     if (const std::optional<BoardDefinition> classic = AsHexiamondBoard(board))
         return PlanCount(*classic, distinct, threads, gauge);

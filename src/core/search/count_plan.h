@@ -41,10 +41,6 @@ struct CountPlan {
 // other is counted while planning, and a gauge follows that count.
 CountPlan PlanCount(const BoardDefinition& board, bool distinct, int threads, ProgressGauge* gauge = nullptr);
 
-// Whether PlanCount counts the board whole while planning (a board of piece
-// kinds other than the hexiamonds each once), on the threads it is given.
-bool CountedWhilePlanning(const BoardDefinition& board);
-
 // The observer that counts the plan's coverings on the path, with the
 // least-image test that the plan asks for kept in leastImage.
 CountingObserver CountingObserverOf(const CountPlan& plan, const SearchPath& path,

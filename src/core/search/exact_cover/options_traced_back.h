@@ -2,8 +2,9 @@
 
 // The placement options of a board turned (TransformedKindBoard, turns
 // only) traced back to the board's own: for an option of the turned board,
-// the board's option that is the same placement. Each is traced when first asked for, so that
-// a search that stops early pays only for what it reports.
+// the board's option that is the same placement. Each is traced when first
+// asked for, so that a search that stops early pays only for what it
+// reports.
 
 #include <cstdint>
 #include <vector>

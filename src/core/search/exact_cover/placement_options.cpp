@@ -32,46 +32,6 @@ std::vector<std::vector<Shape>> OrientationsOfKinds(const BoardDefinition& board
     return orientations;
 }
 
-// Calls place(kind, orientation, anchor, cells) for each placement of the
-// kinds' orientations on the board, in the options' order.
-template <class Place>
-void ForEachPlacement(const BoardDefinition& board, const std::vector<std::vector<Shape>>& orientations, Place place) {
-    const CellIndex index(board.Cells);
-    // A piece placed in advance is the one option on its cells, so every
-    // covering holds it; a kind whose copies are all placed has no other.
-    const std::vector<PieceKind> left = KindsLeft(board);
-    std::vector<std::int32_t> placedOn(board.Cells.size(), -1);
-    for (std::size_t p = 0; p < board.Placed.size(); ++p)
-        for (const GridPosition& cell : board.Placed[p].Cells)
-            placedOn[static_cast<std::size_t>(index.At(cell))] = static_cast<std::int32_t>(p);
-    std::vector<std::int32_t> cells;
-    for (std::size_t anchor = 0; anchor < board.Cells.size(); ++anchor) {
-        if (placedOn[anchor] >= 0) {
-            const PlacedPiece& piece = board.Placed[static_cast<std::size_t>(placedOn[anchor])];
-            if (piece.Cells.front() != board.Cells[anchor]) continue;
-            const auto kind = static_cast<std::size_t>(piece.Kind);
-            const auto orientation = std::find(orientations[kind].begin(), orientations[kind].end(),
-                                               NormalizedShape(piece.Cells));
-            if (orientation == orientations[kind].end())
-                throw std::invalid_argument("a piece placed on the board is no orientation of its kind");
-            cells.clear();
-            for (const GridPosition& cell : piece.Cells) cells.push_back(index.At(cell));
-            place(kind, static_cast<std::size_t>(orientation - orientations[kind].begin()), anchor, cells);
-            continue;
-        }
-        for (std::size_t kind = 0; kind < orientations.size(); ++kind) {
-            if (left[kind].Copies == 0) continue;
-            for (std::size_t o = 0; o < orientations[kind].size(); ++o) {
-                if (!PlaceShape(orientations[kind][o], board.Cells[anchor], index, cells)) continue;
-                if (std::any_of(cells.begin(), cells.end(),
-                                [&](std::int32_t cell) { return placedOn[static_cast<std::size_t>(cell)] >= 0; }))
-                    continue;
-                place(kind, o, anchor, cells);
-            }
-        }
-    }
-}
-
 }  // namespace
 
 PlacementOptions PlacementOptionsOf(const BoardDefinition& board) {
@@ -90,16 +50,47 @@ PlacementOptions PlacementOptionsOf(const BoardDefinition& board) {
     }
     options.Options.reserve(shapes * board.Cells.size());
     options.Cells.reserve(triangles * board.Cells.size());
-    ForEachPlacement(board, orientations,
-                     [&](std::size_t kind, std::size_t orientation, std::size_t anchor,
+    const CellIndex index(board.Cells);
+    // A piece placed in advance is the one option on its cells, so every
+    // covering holds it; a kind whose copies are all placed has no other.
+    const std::vector<PieceKind> left = KindsLeft(board);
+    std::vector<std::int32_t> placedOn(board.Cells.size(), -1);
+    for (std::size_t p = 0; p < board.Placed.size(); ++p)
+        for (const GridPosition& cell : board.Placed[p].Cells)
+            placedOn[static_cast<std::size_t>(index.At(cell))] = static_cast<std::int32_t>(p);
+    const auto add = [&](std::size_t kind, std::size_t orientation, std::size_t anchor,
                          const std::vector<std::int32_t>& cells) {
-                         options.Options.push_back({static_cast<std::int32_t>(kind),
-                                                    static_cast<std::int32_t>(orientation),
-                                                    static_cast<std::int32_t>(anchor),
-                                                    static_cast<std::int32_t>(options.Cells.size()),
-                                                    static_cast<std::int32_t>(cells.size())});
-                         options.Cells.insert(options.Cells.end(), cells.begin(), cells.end());
-                     });
+        options.Options.push_back({static_cast<std::int32_t>(kind), static_cast<std::int32_t>(orientation),
+                                   static_cast<std::int32_t>(anchor), static_cast<std::int32_t>(options.Cells.size()),
+                                   static_cast<std::int32_t>(cells.size())});
+        options.Cells.insert(options.Cells.end(), cells.begin(), cells.end());
+    };
+    std::vector<std::int32_t> cells;
+    for (std::size_t anchor = 0; anchor < board.Cells.size(); ++anchor) {
+        if (placedOn[anchor] >= 0) {
+            const PlacedPiece& piece = board.Placed[static_cast<std::size_t>(placedOn[anchor])];
+            if (piece.Cells.front() != board.Cells[anchor]) continue;
+            const auto kind = static_cast<std::size_t>(piece.Kind);
+            const auto orientation = std::find(orientations[kind].begin(), orientations[kind].end(),
+                                               NormalizedShape(piece.Cells));
+            if (orientation == orientations[kind].end())
+                throw std::invalid_argument("a piece placed on the board is no orientation of its kind");
+            cells.clear();
+            for (const GridPosition& cell : piece.Cells) cells.push_back(index.At(cell));
+            add(kind, static_cast<std::size_t>(orientation - orientations[kind].begin()), anchor, cells);
+            continue;
+        }
+        for (std::size_t kind = 0; kind < options.Kinds.size(); ++kind) {
+            if (left[kind].Copies == 0) continue;
+            for (std::size_t o = 0; o < orientations[kind].size(); ++o) {
+                if (!PlaceShape(orientations[kind][o], board.Cells[anchor], index, cells)) continue;
+                if (std::any_of(cells.begin(), cells.end(),
+                                [&](std::int32_t cell) { return placedOn[static_cast<std::size_t>(cell)] >= 0; }))
+                    continue;
+                add(kind, o, anchor, cells);
+            }
+        }
+    }
     return options;
 }
 
