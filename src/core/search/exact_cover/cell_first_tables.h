@@ -60,9 +60,9 @@ public:
         const auto at = static_cast<std::size_t>(anchor);
         return {groups_.data() + groupsFrom_[at], groups_.data() + groupsFrom_[at + 1]};
     }
-    // The cells beside an option's cells, after its anchor and not its own:
-    // where a free region it walls in begins. Kept in 16 bits a cell: a
-    // board has at most MaxBoardCells.
+    // The cells beside an option's cells, after its anchor and not its own,
+    // in search order: where a free region it walls in begins. Kept in 16
+    // bits a cell: a board has at most MaxBoardCells.
     std::span<const std::uint16_t> Border(std::int32_t option) const {
         const auto at = static_cast<std::size_t>(option);
         return {border_.data() + borderFrom_[at], border_.data() + borderFrom_[at + 1]};
