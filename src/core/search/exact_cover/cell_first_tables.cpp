@@ -38,6 +38,10 @@ void CellFirstTables::FindNeighbours(const std::vector<GridPosition>& cells) {
             const std::int32_t n = index.At(around[e]);
             neighbours_[c][e] = n < 0 ? NoCell : n;
         }
+        // In search order: a fill takes the last one first, so it heads for
+        // the free cells after the last one covered, and a region there is
+        // found large sooner.
+        std::sort(neighbours_[c].begin(), neighbours_[c].end());
     }
 }
 
