@@ -36,4 +36,8 @@ ZeroedTable ZeroedWords(std::size_t words) {
     return {reinterpret_cast<std::uint64_t*>(start), UnmapTable{bytes}};
 }
 
+void BackPagesNow(const ZeroedTable& table, std::size_t words) {
+    for (std::size_t word = 0; word < words; word += HugePage / sizeof(std::uint64_t)) table[word] = 0;
+}
+
 }  // namespace tessalune

@@ -23,4 +23,12 @@ using ZeroedTable = std::unique_ptr<std::uint64_t[], UnmapTable>;
 // std::bad_alloc when the system has no room for it.
 ZeroedTable ZeroedWords(std::size_t words);
 
+// Has the system back each page of 2 MiB of a table of that many words now,
+// by writing a word of each, for a table that threads read before they
+// write: a page first read is mapped to the system's shared zero page, and
+// the first write to it then replaces that mapping on every processor the
+// process runs on, an interrupt to each (a count of a small board on two
+// threads took a sixth longer).
+void BackPagesNow(const ZeroedTable& table, std::size_t words);
+
 }  // namespace tessalune

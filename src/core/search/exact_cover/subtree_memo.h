@@ -32,8 +32,8 @@ public:
         std::size_t slots = 2;
         while (2 * slots * stride_ * sizeof(std::uint64_t) <= bytes) slots *= 2;
         mask_ = slots - 1;
-        // Zeroed by the system as its pages are first touched.
         table_ = ZeroedWords(slots * stride_);
+        BackPagesNow(table_, slots * stride_);
     }
 
     std::size_t KeyWords() const { return keyWords_; }
