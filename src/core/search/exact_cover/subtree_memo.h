@@ -33,7 +33,7 @@ public:
         while (2 * slots * stride_ * sizeof(std::uint64_t) <= bytes) slots *= 2;
         mask_ = slots - 1;
         table_ = ZeroedWords(slots * stride_);
-        BackPagesNow(table_, slots * stride_);
+        if (shared) BackPagesNow(table_, slots * stride_);
     }
 
     std::size_t KeyWords() const { return keyWords_; }
