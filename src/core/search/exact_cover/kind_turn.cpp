@@ -86,8 +86,8 @@ BoardDefinition TransformedKindBoard(const BoardDefinition& board, const BoardTr
     return moved;
 }
 
-double FrontierBreadth(const BoardDefinition& board) {
-    const std::vector<std::int32_t> furthest = FurthestCellsOfAnchors(board);
+double FrontierBreadth(const BoardDefinition& board, const std::vector<std::vector<Shape>>& orientations) {
+    const std::vector<std::int32_t> furthest = FurthestCellsOfAnchors(board, orientations);
     double breadth = 0.0;
     std::int32_t reach = -1;  // the furthest cell of the options anchored so far
     for (std::size_t cell = 0; cell < furthest.size(); ++cell) {
@@ -103,12 +103,16 @@ BoardDefinition FastestKindTurn(const BoardDefinition& board) {
         double Breadth;
     };
     std::vector<Way> ways;
+    // Turns keep the kinds, and every reflection reflects them alike: two
+    // sets of orientations serve all the ways.
+    const std::vector<std::vector<Shape>> turned = OrientationsOfKinds(board);
+    const std::vector<std::vector<Shape>> reflected = OrientationsOfKinds(TransformedKindBoard(board, {0, true}));
     // A way that gives a board already met (a board with the half turn
     // among its symmetries, say) is that board again.
     for (const BoardTransform& transform : AllBoardTransforms()) {
         BoardDefinition moved = TransformedKindBoard(board, transform);
         if (std::any_of(ways.begin(), ways.end(), [&](const Way& way) { return way.Board == moved; })) continue;
-        const double breadth = FrontierBreadth(moved);
+        const double breadth = FrontierBreadth(moved, transform.Reflect ? reflected : turned);
         ways.push_back({std::move(moved), breadth});
     }
     double narrowest = std::numeric_limits<double>::infinity();

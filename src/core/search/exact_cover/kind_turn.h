@@ -7,8 +7,11 @@
 // the breadth of the states it keeps (FrontierBreadth); among the ways
 // within a hair of the narrowest, walks down their search trees choose.
 
+#include <vector>
+
 #include "catalogue/board_definition.h"
 #include "catalogue/board_transform.h"
+#include "catalogue/polyiamonds.h"
 
 namespace tessalune {
 
@@ -22,8 +25,9 @@ BoardDefinition TransformedKindBoard(const BoardDefinition& board, const BoardTr
 // count of the board meets and keeps. On boards whose counts differ a
 // hundredfold from one way of laying them to another, their order is the
 // order of the counts' times, where walks down the trees (which know
-// nothing of the states kept) rank them poorly.
-double FrontierBreadth(const BoardDefinition& board);
+// nothing of the states kept) rank them poorly. The orientations are the
+// board's OrientationsOfKinds.
+double FrontierBreadth(const BoardDefinition& board, const std::vector<std::vector<Shape>>& orientations);
 
 // The board transformed (TransformedKindBoard) the way its count is
 // expected cheapest; the board itself when no way is cheaper. The same

@@ -24,21 +24,20 @@ bool PlaceShape(const Shape& shape, const GridPosition& anchor, const CellIndex&
     return true;
 }
 
-// The orientations the board allows each of its kinds.
-std::vector<std::vector<Shape>> OrientationsOfKinds(const BoardDefinition& board, const std::vector<PieceKind>& kinds) {
+}  // namespace
+
+std::vector<std::vector<Shape>> OrientationsOfKinds(const BoardDefinition& board) {
     const bool mirror = !HasPieceKinds(board) || board.Mirror;
     std::vector<std::vector<Shape>> orientations;
-    for (const PieceKind& kind : kinds) orientations.push_back(KindOrientations(kind, mirror));
+    for (const PieceKind& kind : KindsOf(board)) orientations.push_back(KindOrientations(kind, mirror));
     return orientations;
 }
-
-}  // namespace
 
 PlacementOptions PlacementOptionsOf(const BoardDefinition& board) {
     PlacementOptions options;
     options.Kinds = KindsOf(board);
     options.CellCount = CellCount(board);
-    const std::vector<std::vector<Shape>> orientations = OrientationsOfKinds(board, options.Kinds);
+    const std::vector<std::vector<Shape>> orientations = OrientationsOfKinds(board);
     // Room for every orientation on every anchor, reserved once: a bound
     // that pages in only what the options fill, where growing would copy
     // them again and again.
@@ -98,7 +97,11 @@ PlacementOptions PlacementOptionsOf(const BoardDefinition& board) {
 // order, furthest first, and stops at the first that fits: from anchors
 // pointing the same way, the shapes' last cells come in the same order.
 std::vector<std::int32_t> FurthestCellsOfAnchors(const BoardDefinition& board) {
-    const std::vector<std::vector<Shape>> orientations = OrientationsOfKinds(board, KindsOf(board));
+    return FurthestCellsOfAnchors(board, OrientationsOfKinds(board));
+}
+
+std::vector<std::int32_t> FurthestCellsOfAnchors(const BoardDefinition& board,
+                                                 const std::vector<std::vector<Shape>>& orientations) {
     const std::vector<PieceKind> left = KindsLeft(board);
     const CellIndex index(board.Cells);
     std::vector<std::int32_t> furthest(board.Cells.size(), -1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/board_definition.h"
+#include "catalogue/polyiamonds.h"
 
 namespace tessalune {
 
@@ -43,9 +44,16 @@ using OptionWeight = std::uint8_t;
 // other.
 PlacementOptions PlacementOptionsOf(const BoardDefinition& board);
 
+// The orientations the board allows each of its kinds (KindsOf), by kind.
+std::vector<std::vector<Shape>> OrientationsOfKinds(const BoardDefinition& board);
+
 // For each cell, the furthest cell that an option anchored there covers (by
 // index in search order), or -1 where none is: how far ahead of the first
-// free cell a search's placements reach. Found without keeping the options.
+// free cell a search's placements reach. Found without keeping the options,
+// from the board's OrientationsOfKinds (given where the caller has them:
+// the boards of one board turned share them).
 std::vector<std::int32_t> FurthestCellsOfAnchors(const BoardDefinition& board);
+std::vector<std::int32_t> FurthestCellsOfAnchors(const BoardDefinition& board,
+                                                 const std::vector<std::vector<Shape>>& orientations);
 
 }  // namespace tessalune
