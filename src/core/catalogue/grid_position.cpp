@@ -1,6 +1,7 @@
 #include "catalogue/grid_position.h"
 
 #include <algorithm>
+#include <array>
 
 #include "catalogue/grid.h"
 
@@ -17,6 +18,26 @@ struct Corner {
 
 Corner CornerAt(int x, int y) { return {(x + y - 1) / 2, y}; }
 int CornerX(const Corner& c) { return 2 * c.P - c.Q + 1; }
+
+// A turn or reflection of the lattice: P' = PP P + PQ Q, Q' = QP P + QQ Q.
+struct CornerMap {
+    int PP, PQ, QP, QQ;
+    Corner operator()(const Corner& c) const { return {PP * c.P + PQ * c.Q, QP * c.P + QQ * c.Q}; }
+};
+
+// The twelve maps, by turns, then reflected first (turns + 6). A reflection
+// takes (P, Q) to (Q - P, Q), a turn of 60 degrees (P - Q, P).
+constexpr std::array<CornerMap, 12> CornerMaps = [] {
+    std::array<CornerMap, 12> maps{};
+    for (int reflect = 0; reflect < 2; ++reflect) {
+        CornerMap m = reflect != 0 ? CornerMap{-1, 1, 0, 1} : CornerMap{1, 0, 0, 1};
+        for (int turns = 0; turns < 6; ++turns) {
+            maps[static_cast<std::size_t>(6 * reflect + turns)] = m;
+            m = {m.PP - m.QP, m.PQ - m.QQ, m.PP, m.PQ};
+        }
+    }
+    return maps;
+}();
 
 }  // namespace
 
@@ -42,10 +63,8 @@ GridPosition Transformed(const GridPosition& p, int turns, bool reflect) {
         corners = {CornerAt(p.X + 1, p.Line), CornerAt(p.X, p.Line + 1), CornerAt(p.X + 2, p.Line + 1)};
     else
         corners = {CornerAt(p.X, p.Line), CornerAt(p.X + 2, p.Line), CornerAt(p.X + 1, p.Line + 1)};
-    for (Corner& c : corners) {
-        if (reflect) c = {c.Q - c.P, c.Q};
-        for (int t = 0; t < ((turns % 6) + 6) % 6; ++t) c = {c.P - c.Q, c.P};
-    }
+    const CornerMap& map = CornerMaps[static_cast<std::size_t>((reflect ? 6 : 0) + ((turns % 6) + 6) % 6)];
+    for (Corner& c : corners) c = map(c);
     std::sort(corners.begin(), corners.end(),
               [](const Corner& a, const Corner& b) { return a.Q != b.Q ? a.Q < b.Q : CornerX(a) < CornerX(b); });
     if (corners[0].Q == corners[1].Q) return {corners[0].Q, CornerX(corners[0])};  // a down triangle's top edge
