@@ -29,7 +29,8 @@ namespace tessalune {
 template <int W>
 class CellFirstSearch {
 public:
-    using Window = std::array<std::uint64_t, static_cast<std::size_t>(W)>;
+    static constexpr auto WindowWords = static_cast<std::size_t>(W);
+    using Window = std::array<std::uint64_t, WindowWords>;
 
     CellFirstSearch(const PlacementOptions& options, const CellFirstTables& tables);
 
@@ -67,6 +68,9 @@ public:
     double Probe(Below below);
 
 private:
+    // Cells, options and kinds go by int numbers, as the tables keep them.
+    static std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
+
     struct Level {
         Window Bits{};  // the window at the anchor
         std::int32_t Anchor = 0;
@@ -87,14 +91,14 @@ private:
     void Remove(std::int32_t option);
     bool WallsIn(std::int32_t option, std::int32_t horizon);
     std::int32_t LastCell(std::int32_t option) const {
-        return options_.CellsOf(options_.Options[static_cast<std::size_t>(option)]).back();
+        return options_.CellsOf(options_.Options[At(option)]).back();
     }
     std::int32_t FirstFreeFrom(std::int32_t cell) const;
     // What a count has counted so far on the levels down to this one: each
     // level's count below, times the weights of the placements above it.
     std::int64_t CountedAbove(const std::vector<OptionWeight>& weight, std::size_t level) const;
     bool Covered(std::int32_t cell) const {
-        return (board_[static_cast<std::size_t>(cell) >> 6] >> (cell & 63) & 1) != 0;
+        return (board_[At(cell) >> 6] >> (cell & 63) & 1) != 0;
     }
     // The memo's key of the state at the level: its anchor, its window and
     // the copies left.
@@ -137,9 +141,9 @@ decltype(auto) WithCellFirstSearch(const PlacementOptions& options, const CellFi
 
 template <int W>
 CellFirstSearch<W>::CellFirstSearch(const PlacementOptions& options, const CellFirstTables& tables)
-    : options_(options), tables_(tables), levels_(static_cast<std::size_t>(tables.CellCount) + 1) {
-    board_.assign(static_cast<std::size_t>(tables.BoardWords), 0);
-    board_[static_cast<std::size_t>(tables.NoCell) >> 6] |= 1ull << (tables.NoCell & 63);
+    : options_(options), tables_(tables), levels_(At(tables.CellCount) + 1) {
+    board_.assign(At(tables.BoardWords), 0);
+    board_[At(tables.NoCell) >> 6] |= 1ull << (tables.NoCell & 63);
     std::size_t word = 0;
     int used = 0;
     for (const PieceKind& kind : options.Kinds) {
@@ -151,18 +155,18 @@ CellFirstSearch<W>::CellFirstSearch(const PlacementOptions& options, const CellF
         copiesWords_[word] += static_cast<std::uint64_t>(kind.Copies) << used;
         used += width;
     }
-    key_.assign(1 + static_cast<std::size_t>(W) + copiesWords_.size(), 0);
-    reached_.assign(static_cast<std::size_t>(tables.NoCell) + 1, 0);
-    stack_.resize(static_cast<std::size_t>(tables.CellCount) + 1);
+    key_.assign(1 + WindowWords + copiesWords_.size(), 0);
+    reached_.assign(At(tables.NoCell) + 1, 0);
+    stack_.resize(At(tables.CellCount) + 1);
 }
 
 template <int W>
 void CellFirstSearch<W>::Enter(std::size_t level, std::int32_t anchor) {
     Level& at = levels_[level];
     at.Anchor = anchor;
-    const auto word = static_cast<std::size_t>(anchor) >> 6;
+    const auto word = At(anchor) >> 6;
     const int shift = anchor & 63;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(W); ++i)
+    for (std::size_t i = 0; i < WindowWords; ++i)
         at.Bits[i] = shift == 0 ? board_[word + i] : board_[word + i] >> shift | board_[word + i + 1] << (64 - shift);
     const std::span<const OptionGroup> groups = tables_.GroupsAt(anchor);
     at.Group = groups.data();
@@ -176,7 +180,7 @@ template <int W>
 bool CellFirstSearch<W>::Fits(std::int32_t option, const Window& bits) const {
     const std::uint64_t* mask = tables_.Mask(option).data();
     std::uint64_t overlap = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(W); ++i) overlap |= bits[i] & mask[i];
+    for (std::size_t i = 0; i < WindowWords; ++i) overlap |= bits[i] & mask[i];
     return overlap == 0;
 }
 
@@ -186,9 +190,9 @@ template <int W>
 template <bool Set>
 void CellFirstSearch<W>::Mark(std::int32_t option, std::int32_t anchor) {
     const std::uint64_t* mask = tables_.Mask(option).data();
-    const auto word = static_cast<std::size_t>(anchor) >> 6;
+    const auto word = At(anchor) >> 6;
     const int shift = anchor & 63;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(W); ++i) {
+    for (std::size_t i = 0; i < WindowWords; ++i) {
         const std::uint64_t low = mask[i] << shift;
         const std::uint64_t high = shift == 0 ? 0 : mask[i] >> (64 - shift);
         if constexpr (Set) {
@@ -203,19 +207,19 @@ void CellFirstSearch<W>::Mark(std::int32_t option, std::int32_t anchor) {
 
 template <int W>
 void CellFirstSearch<W>::Place(std::int32_t option) {
-    const PlacementOption& o = options_.Options[static_cast<std::size_t>(option)];
+    const PlacementOption& o = options_.Options[At(option)];
     Mark<true>(option, o.Anchor);
-    --copiesLeft_[static_cast<std::size_t>(o.Kind)];
-    const auto& [word, unit] = copiesField_[static_cast<std::size_t>(o.Kind)];
+    --copiesLeft_[At(o.Kind)];
+    const auto& [word, unit] = copiesField_[At(o.Kind)];
     copiesWords_[word] -= unit;
 }
 
 template <int W>
 void CellFirstSearch<W>::Remove(std::int32_t option) {
-    const PlacementOption& o = options_.Options[static_cast<std::size_t>(option)];
+    const PlacementOption& o = options_.Options[At(option)];
     Mark<false>(option, o.Anchor);
-    ++copiesLeft_[static_cast<std::size_t>(o.Kind)];
-    const auto& [word, unit] = copiesField_[static_cast<std::size_t>(o.Kind)];
+    ++copiesLeft_[At(o.Kind)];
+    const auto& [word, unit] = copiesField_[At(o.Kind)];
     copiesWords_[word] += unit;
 }
 
@@ -232,10 +236,10 @@ bool CellFirstSearch<W>::WallsIn(std::int32_t option, std::int32_t horizon) {
     }
     const std::uint32_t before = fill_;
     for (const std::int32_t start : tables_.Border(option)) {
-        if (Covered(start) || reached_[static_cast<std::size_t>(start)] > before) continue;
-        if (start > horizon && tables_.LargeFrom[static_cast<std::size_t>(start)]) continue;
+        if (Covered(start) || reached_[At(start)] > before) continue;
+        if (start > horizon && tables_.LargeFrom[At(start)]) continue;
         const std::uint32_t fill = ++fill_;
-        reached_[static_cast<std::size_t>(start)] = fill;
+        reached_[At(start)] = fill;
         std::size_t top = 0;
         stack_[top++] = start;
         int size = 0;
@@ -245,21 +249,21 @@ bool CellFirstSearch<W>::WallsIn(std::int32_t option, std::int32_t horizon) {
             if (++size > tables_.RegionLimit) large = true;
             for (const std::int32_t n : tables_.Neighbours(cell)) {
                 if (Covered(n)) continue;
-                const std::uint32_t mark = reached_[static_cast<std::size_t>(n)];
+                const std::uint32_t mark = reached_[At(n)];
                 if (mark == fill) continue;
-                if (mark > before || (n > horizon && tables_.LargeFrom[static_cast<std::size_t>(n)])) large = true;
-                reached_[static_cast<std::size_t>(n)] = fill;
+                if (mark > before || (n > horizon && tables_.LargeFrom[At(n)])) large = true;
+                reached_[At(n)] = fill;
                 stack_[top++] = n;
             }
         }
-        if (!large && !tables_.Covers[static_cast<std::size_t>(size)]) return true;
+        if (!large && !tables_.Covers[At(size)]) return true;
     }
     return false;
 }
 
 template <int W>
 std::int32_t CellFirstSearch<W>::FirstFreeFrom(std::int32_t cell) const {
-    auto word = static_cast<std::size_t>(cell) >> 6;
+    auto word = At(cell) >> 6;
     std::uint64_t bits = board_[word] | ((1ull << (cell & 63)) - 1);
     while (bits == ~0ull) bits = board_[++word];
     return static_cast<std::int32_t>(64 * word) + std::countr_one(bits);
@@ -270,7 +274,7 @@ std::int32_t CellFirstSearch<W>::FirstFreeFrom(std::int32_t cell) const {
 template <int W>
 bool CellFirstSearch<W>::NextPlacement(Level& at) {
     for (; at.Group != at.GroupsEnd; ++at.Group) {
-        if (copiesLeft_[static_cast<std::size_t>(at.Group->Kind)] == 0) continue;
+        if (copiesLeft_[At(at.Group->Kind)] == 0) continue;
         if (at.Option < at.Group->First) at.Option = at.Group->First;
         while (at.Option < at.Group->End) {
             const std::int32_t option = at.Option++;
@@ -293,7 +297,7 @@ std::int64_t CellFirstSearch<W>::CountedAbove(const std::vector<OptionWeight>& w
     std::int64_t placedWeight = 1;
     for (std::size_t l = 0; l <= level; ++l) {
         counted = AddCounts(counted, MultiplyCounts(placedWeight, levels_[l].Below));
-        placedWeight = MultiplyCounts(placedWeight, weight[static_cast<std::size_t>(levels_[l].Placed)]);
+        placedWeight = MultiplyCounts(placedWeight, weight[At(levels_[l].Placed)]);
     }
     return counted;
 }
@@ -371,7 +375,7 @@ std::int64_t CellFirstSearch<W>::Count(const std::vector<OptionWeight>& weight, 
     const bool memoUsed = key_.size() <= MostKeyWords;
     // A small board meets few states: a smaller table pages in less.
     const std::size_t memoBytes =
-        memoUsed ? std::min(MemoBytes, static_cast<std::size_t>(tables_.CellCount) * MemoBytesACell) : 0;
+        memoUsed ? std::min(MemoBytes, At(tables_.CellCount) * MemoBytesACell) : 0;
     std::optional<SubtreeMemo> own;
     SubtreeMemo& memo =
         shared != nullptr ? shared->Get(key_.size(), memoBytes) : own.emplace(key_.size(), memoBytes, false);
@@ -410,7 +414,7 @@ up:
     {
         Level& at = levels_[level];
         Remove(at.Placed);
-        at.Below = AddCounts(at.Below, MultiplyCounts(weight[static_cast<std::size_t>(at.Placed)], below));
+        at.Below = AddCounts(at.Below, MultiplyCounts(weight[At(at.Placed)], below));
     }
     if (share.SharesTotals() && level < share.Cut && below > 0) share.Counted(CountedAbove(weight, level));
     RaiseGauge(gauge, level);
