@@ -13,6 +13,8 @@ namespace tessalune {
 
 namespace {
 
+using search_detail::At;
+
 constexpr int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 
 // Where a triangle goes on the rows: its row (two per strip, down triangles
@@ -70,7 +72,7 @@ ChunkKey KeyOf(const Stretch& low, const Stretch& high) {
 }
 
 void SetBit(SearchWindow& window, int bit) {
-    window[static_cast<std::size_t>(bit >> 6)] |= 1ull << (bit & 63);
+    window[At(bit >> 6)] |= 1ull << (bit & 63);
 }
 
 // The given number of words of bits from bit start on.
@@ -146,7 +148,7 @@ void ListPlacements(SearchTables& tables, const OrientationSets& orientations, R
                 if ((orientations[piece] >> (orient - 1) & 1) == 0) continue;
                 if (table.OddRow[piece][orient] != anchor.Up()) continue;
                 if (t.Count == ClassTables::MaxPlacements) throw std::logic_error("too many orientations");
-                const auto via = static_cast<std::size_t>(t.Count);
+                const std::size_t via = At(t.Count);
                 const auto shape = OrientationCells(piece, orient, anchor);
                 for (std::size_t slot = 0; slot < shape.size(); ++slot) {
                     const RowPlace p = layout.PlaceOf(shape[slot]);
@@ -178,7 +180,7 @@ void NumberPlacements(SearchTables& tables, RowLayout& layout) {
     int reach = 0;
     for (std::size_t kind = 0; kind < tables.Classes.size(); ++kind) {
         ClassTables& t = tables.Classes[kind];
-        for (std::size_t via = 0; via < static_cast<std::size_t>(t.Count); ++via) {
+        for (std::size_t via = 0; via < At(t.Count); ++via) {
             CandidatePlacement& c = t.Placements[via];
             for (std::size_t slot = 0; slot < PieceCells; ++slot) {
                 const RowPlace& r = layout.Relative[kind][via][slot];
@@ -216,7 +218,7 @@ void MarkPlacementBits(SearchTables& tables, const RowLayout& layout) {
     for (std::size_t kind = 0; kind < tables.Classes.size(); ++kind) {
         ClassTables& t = tables.Classes[kind];
         const GridPosition anchor = ClassAnchor(kind);
-        for (std::size_t via = 0; via < static_cast<std::size_t>(t.Count); ++via) {
+        for (std::size_t via = 0; via < At(t.Count); ++via) {
             CandidatePlacement& c = t.Placements[via];
             for (const int offset : c.Offsets) SetBit(c.Cells, offset);
             const auto shape = OrientationCells(c.Piece, c.Orient, anchor);
@@ -226,7 +228,7 @@ void MarkPlacementBits(SearchTables& tables, const RowLayout& layout) {
                     if (bit < 0 || bit >= 64 * windowWords) continue;  // covered before the anchor, or past the window
                     const auto back = EdgeNeighbours(next);
                     const auto edge = static_cast<int>(std::find(back.begin(), back.end(), cell) - back.begin());
-                    c.Closes[static_cast<std::size_t>(edge * windowWords + bit / 64)] |= 1ull << (bit & 63);
+                    c.Closes[At(edge * windowWords + bit / 64)] |= 1ull << (bit & 63);
                 }
         }
     }
@@ -257,7 +259,7 @@ std::vector<Stretch> RowStretches(const RowLayout& layout, std::size_t kind, std
 // The placements that fit each value of the chunk's key: a placement fits
 // a key when it fits each covered bit alone.
 void FillFitting(ClassTables& t, std::size_t c, int keyLength) {
-    const auto count = static_cast<std::size_t>(t.Count);
+    const std::size_t count = At(t.Count);
     std::array<std::uint64_t, ClassTables::MaxPlacements> keyBits{};
     for (std::size_t via = 0; via < count; ++via)
         keyBits[via] = SearchTables::Key<MaxWindowWords>(t.Keys[c], t.Placements[via].Cells);
@@ -280,7 +282,7 @@ void FillFitting(ClassTables& t, std::size_t c, int keyLength) {
 void MakeChunks(SearchTables& tables, const RowLayout& layout) {
     for (std::size_t kind = 0; kind < tables.Classes.size(); ++kind) {
         ClassTables& t = tables.Classes[kind];
-        const std::vector<Stretch> stretches = RowStretches(layout, kind, static_cast<std::size_t>(t.Count));
+        const std::vector<Stretch> stretches = RowStretches(layout, kind, At(t.Count));
         std::vector<bool> used(stretches.size(), false);
         for (std::size_t i = 0; i < stretches.size(); ++i) {
             if (used[i]) continue;
@@ -294,11 +296,11 @@ void MakeChunks(SearchTables& tables, const RowLayout& layout) {
                     high = stretches[i].First < stretches[j].First ? stretches[j] : stretches[i];
                     break;
                 }
-            const auto c = static_cast<std::size_t>(t.ChunkCount++);
+            const std::size_t c = At(t.ChunkCount++);
             t.Keys[c] = KeyOf(low, high);
             FillFitting(t, c, low.Length + high.Length);
         }
-        while (t.ChunkCount < ClassTables::MinChunks) t.Fitting[static_cast<std::size_t>(t.ChunkCount++)][0] = ~0ull;
+        while (t.ChunkCount < ClassTables::MinChunks) t.Fitting[At(t.ChunkCount++)][0] = ~0ull;
     }
 }
 
@@ -313,12 +315,12 @@ std::vector<std::int8_t> NumberCells(SearchTables& tables, const RowLayout& layo
     tables.FirstCell = numbers.empty() ? 0 : numbers.front();
     tables.LastCell = numbers.empty() ? 0 : numbers.back();
     const int windowBits = 64 * tables.WindowWords;
-    const std::size_t size = static_cast<std::size_t>(tables.LastCell + 2 * windowBits + 1);
-    tables.IndexOf.assign(size + static_cast<std::size_t>(windowBits), -1);
+    const std::size_t size = At(tables.LastCell + 2 * windowBits + 1);
+    tables.IndexOf.assign(size + At(windowBits), -1);
     tables.ClassAt.assign(size, &tables.Classes[0]);
     std::vector<std::int8_t> classOf(tables.IndexOf.size(), -1);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        const auto number = static_cast<std::size_t>(numbers[i]);
+        const std::size_t number = At(numbers[i]);
         const std::size_t kind = AnchorClass(layout.Placed[i]);
         tables.IndexOf[number] = static_cast<std::int16_t>(i);
         tables.ClassAt[number] = &tables.Classes[kind];
@@ -331,9 +333,9 @@ std::vector<std::int8_t> NumberCells(SearchTables& tables, const RowLayout& layo
 // board, those of no cell, and those of each group's cells whose edge to a
 // neighbour counts (the neighbour lies in the window too).
 void FillWindows(SearchTables& tables, const RowLayout& layout, const std::vector<std::int8_t>& classOf) {
-    const auto windowWords = static_cast<std::size_t>(tables.WindowWords);
+    const std::size_t windowWords = At(tables.WindowWords);
     const int windowBits = 64 * tables.WindowWords;
-    const auto groups = static_cast<std::size_t>(tables.GroupCount);
+    const std::size_t groups = At(tables.GroupCount);
     const std::size_t size = tables.ClassAt.size();
     const std::size_t bitWords = tables.IndexOf.size() / 64 + windowWords + 2;
     std::vector<std::uint64_t> noCell(bitWords, 0);
@@ -341,8 +343,7 @@ void FillWindows(SearchTables& tables, const RowLayout& layout, const std::vecto
     for (std::vector<std::uint64_t>& bits : groupCells) bits.assign(bitWords, 0);
     for (std::size_t n = 0; n < tables.IndexOf.size(); ++n) {
         const std::int8_t kind = classOf[n];
-        std::vector<std::uint64_t>& bits =
-            kind < 0 ? noCell : groupCells[layout.GroupOf[static_cast<std::size_t>(kind)]];
+        std::vector<std::uint64_t>& bits = kind < 0 ? noCell : groupCells[layout.GroupOf[At(kind)]];
         bits[n / 64] |= 1ull << (n % 64);
     }
     std::array<std::array<SearchWindow, 3>, 4> neighbourInWindow{};
@@ -378,7 +379,7 @@ void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t p
 
 void SearchTables::Build(const std::vector<GridPosition>& cells, std::uint32_t pieces,
                          const OrientationSets& orientations) {
-    if (cells.size() > static_cast<std::size_t>(MaxSearchCells))
+    if (cells.size() > At(MaxSearchCells))
         throw std::length_error("a board may have at most " + std::to_string(MaxSearchCells) + " cells");
     CellCount = static_cast<int>(cells.size());
     Pieces = pieces & ((1u << PieceCount) - 1);
