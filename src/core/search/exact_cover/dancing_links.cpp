@@ -2,12 +2,6 @@
 
 namespace tessalune {
 
-namespace {
-
-std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
-
-}  // namespace
-
 DancingLinks::DancingLinks(const PlacementOptions& options) : options_(options) {
     LinkItems();
     LinkOptions();

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -70,6 +71,10 @@ private:
         std::int32_t Length = 0;  // options left that use it
     };
 
+    // Items and nodes are numbered in int32, as the links hold them; this
+    // makes one an index.
+    static std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
+
     void LinkItems();
     void LinkOptions();
     bool IsCell(std::int32_t item) const { return item <= options_.CellCount; }
@@ -88,9 +93,9 @@ private:
     template <class Visit>
     void ForOtherNodes(std::int32_t node, Visit visit) const {
         for (std::int32_t q = node + 1; q != node;) {
-            const std::int32_t item = top_[static_cast<std::size_t>(q)];
+            const std::int32_t item = top_[At(q)];
             if (item <= 0) {  // the spacer after the option: back to its first node
-                q = up_[static_cast<std::size_t>(q)];
+                q = up_[At(q)];
                 continue;
             }
             visit(q++, item);
@@ -99,9 +104,9 @@ private:
     template <class Visit>
     void ForOtherNodesBack(std::int32_t node, Visit visit) const {
         for (std::int32_t q = node - 1; q != node;) {
-            const std::int32_t item = top_[static_cast<std::size_t>(q)];
+            const std::int32_t item = top_[At(q)];
             if (item <= 0) {  // the spacer before the option: on to its last node
-                q = down_[static_cast<std::size_t>(q)];
+                q = down_[At(q)];
                 continue;
             }
             visit(q--, item);
@@ -141,13 +146,13 @@ enter:
         if (!observer.Descends(level)) goto backtrack;
     }
     item = ChooseItem(rule);
-    if (items_[static_cast<std::size_t>(item)].Length == 0) goto backtrack;
+    if (items_[At(item)].Length == 0) goto backtrack;
     if (level < options.size()) {
-        options[level] = items_[static_cast<std::size_t>(item)].Length;
+        options[level] = items_[At(item)].Length;
         tried[level] = 0;
     }
     Cover(item);
-    chosen_[level] = down_[static_cast<std::size_t>(item)];
+    chosen_[level] = down_[At(item)];
 tryOption:
     if (chosen_[level] == item) {
         Uncover(item);
@@ -170,20 +175,20 @@ backtrack:
         if (--stopCountdown == 0) {
             stopCountdown = StopTestInterval;
             if (gauge->StopRequested()) {
-                Uncover(top_[static_cast<std::size_t>(chosen_[level])]);
+                Uncover(top_[At(chosen_[level])]);
                 goto stop;
             }
         }
     }
-    item = top_[static_cast<std::size_t>(chosen_[level])];
-    chosen_[level] = down_[static_cast<std::size_t>(chosen_[level])];
+    item = top_[At(chosen_[level])];
+    chosen_[level] = down_[At(chosen_[level])];
     goto tryOption;
 stop:
     while (level > 0) {
         --level;
         observer.Unchose(level, OptionOf(chosen_[level]));
         Uncommit(chosen_[level]);
-        Uncover(top_[static_cast<std::size_t>(chosen_[level])]);
+        Uncover(top_[At(chosen_[level])]);
     }
 }
 
@@ -194,20 +199,20 @@ double DancingLinks::Probe(ChoiceRule rule, Below below) {
     std::size_t level = 0;
     while (items_[0].Right != 0) {
         const std::int32_t item = ChooseItem(rule);
-        const std::int32_t length = items_[static_cast<std::size_t>(item)].Length;
+        const std::int32_t length = items_[At(item)].Length;
         if (length == 0) break;
         weight *= length;
         chosen += weight;
         Cover(item);
-        std::int32_t node = down_[static_cast<std::size_t>(item)];
-        for (std::int32_t k = below(length); k > 0; --k) node = down_[static_cast<std::size_t>(node)];
+        std::int32_t node = down_[At(item)];
+        for (std::int32_t k = below(length); k > 0; --k) node = down_[At(node)];
         Commit(node);
         chosen_[level++] = node;
     }
     while (level > 0) {
         --level;
         Uncommit(chosen_[level]);
-        Uncover(top_[static_cast<std::size_t>(chosen_[level])]);
+        Uncover(top_[At(chosen_[level])]);
     }
     return chosen;
 }
