@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "catalogue/board_definition.h"
@@ -14,6 +15,8 @@
 namespace tessalune {
 
 namespace {
+
+std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
 
 constexpr std::string_view FormatPrefix = "tessalune board ";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -529,8 +532,7 @@ std::string BoardFileMessage(const std::string& path, const BoardFileError& erro
 
 std::optional<std::string> DrawnPieceNameProblem(std::string_view name) {
     if (name.empty()) return "a drawn piece needs a name: \"piece NAME:\"";
-    if (name.size() > static_cast<std::size_t>(MaxPieceNameLength) ||
-        !std::all_of(name.begin(), name.end(), IsNameCharacter))
+    if (std::ssize(name) > MaxPieceNameLength || !std::all_of(name.begin(), name.end(), IsNameCharacter))
         return "the piece name " + Quoted(name) + " must be 1 to " + std::to_string(MaxPieceNameLength) +
                " letters, digits, \"-\" or \"_\"";
     if (PieceNamed(name) != nullptr || FamilyNamed(name) != nullptr || name == OneSidedWord || LooksLikeCopies(name))
@@ -540,7 +542,7 @@ std::optional<std::string> DrawnPieceNameProblem(std::string_view name) {
 
 std::optional<std::string> DrawnPieceShapeProblem(std::string_view name, const std::vector<GridPosition>& cells) {
     if (cells.empty()) return "piece " + Quoted(name) + " has no triangles";
-    if (cells.size() > static_cast<std::size_t>(MaxDrawnPieceCells))
+    if (std::ssize(cells) > MaxDrawnPieceCells)
         return "piece " + Quoted(name) + " has " + std::to_string(cells.size()) + " triangles, more than " +
                std::to_string(MaxDrawnPieceCells);
     if (!IsConnected(cells)) return "piece " + Quoted(name) + " is not joined edge to edge";
@@ -565,8 +567,8 @@ std::string BoardFileText(const BoardFileContents& contents) {
     std::vector<std::string> drawing = contents.Drawing;
     for (const PlacedPiece& piece : contents.Placed)
         for (const GridPosition& cell : piece.Cells) {
-            const auto line = static_cast<std::size_t>(cell.Line);
-            const auto column = static_cast<std::size_t>(cell.X);
+            const std::size_t line = At(cell.Line);
+            const std::size_t column = At(cell.X);
             if (drawing.size() <= line) drawing.resize(line + 1);
             if (drawing[line].size() <= column) drawing[line].resize(column + 1, '.');
             drawing[line][column] = piece.Letter;

@@ -6,14 +6,15 @@ namespace tessalune {
 
 namespace {
 
+std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
+
 // The letter on each of the board's cells, "X" where none.
 template <class Write>
 void ForEachCoveredCell(const BoardDefinition& board, const Covering& covering, Write write) {
     for (int i = 0; i < covering.Count; ++i) {
-        const Placement& p = covering.Placements[static_cast<std::size_t>(i)];
+        const Placement& p = covering.Placements[At(i)];
         if (p.Anchor < 0 || p.Anchor >= CellCount(board)) continue;
-        for (const GridPosition& cell :
-             OrientationCells(p.Piece, p.Orient, board.Cells[static_cast<std::size_t>(p.Anchor)]))
+        for (const GridPosition& cell : OrientationCells(p.Piece, p.Orient, board.Cells[At(p.Anchor)]))
             write(cell, PieceLetter(p.Piece));
     }
 }
@@ -23,8 +24,8 @@ void ForEachCoveredCell(const BoardDefinition& board, const Covering& covering, 
 std::vector<std::string> CoveringDrawing(const BoardDefinition& board, const Covering& covering) {
     std::vector<std::string> lines = DrawingOf(board);
     ForEachCoveredCell(board, covering, [&](const GridPosition& cell, char letter) {
-        const auto line = static_cast<std::size_t>(cell.Line + board.DrawingLine);
-        const auto column = static_cast<std::size_t>(cell.X + board.DrawingColumn);
+        const std::size_t line = At(cell.Line + board.DrawingLine);
+        const std::size_t column = At(cell.X + board.DrawingColumn);
         if (line < lines.size() && column < lines[line].size() && lines[line][column] == 'X')
             lines[line][column] = letter;
     });
@@ -42,7 +43,7 @@ std::string CoveringText(const BoardDefinition& board, const Covering& covering)
     ForEachCoveredCell(board, covering, [&](const GridPosition& cell, char letter) {
         const int k = CellOfPosition(cell);
         if (k < 1 || k > static_cast<int>(text.size())) return;
-        char& at = text[static_cast<std::size_t>(k - 1)];
+        char& at = text[At(k - 1)];
         if (at == 'X') at = letter;
     });
     return text;

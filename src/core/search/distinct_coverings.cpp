@@ -14,6 +14,12 @@
 
 namespace tessalune {
 
+namespace {
+
+std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
+
+}  // namespace
+
 std::int64_t ForEachDistinctCovering(const BoardDefinition& board,
                                      const std::function<bool(const BoardDefinition&, const Covering&)>& found,
                                      ProgressGauge* gauge) {
@@ -27,14 +33,13 @@ std::int64_t ForEachDistinctCovering(const BoardDefinition& board,
     const auto distinct = [&](const Covering& covering) {
         std::fill(pieces.begin(), pieces.end(), 0);
         for (int p = 0; p < covering.Count; ++p) {
-            const Placement& placement = covering.Placements[static_cast<std::size_t>(p)];
-            for (const GridPosition& cell : OrientationCells(
-                     placement.Piece, placement.Orient, every.Cells[static_cast<std::size_t>(placement.Anchor)]))
+            const Placement& placement = covering.Placements[At(p)];
+            for (const GridPosition& cell :
+                 OrientationCells(placement.Piece, placement.Orient, every.Cells[At(placement.Anchor)]))
                 pieces[indexOf.at({cell.Line, cell.X})] = static_cast<std::int8_t>(placement.Piece);
         }
         for (const BoardSymmetry& symmetry : symmetries) {
-            for (std::size_t i = 0; i < pieces.size(); ++i)
-                image[static_cast<std::size_t>(symmetry.Image[i])] = pieces[i];
+            for (std::size_t i = 0; i < pieces.size(); ++i) image[At(symmetry.Image[i])] = pieces[i];
             if (std::lexicographical_compare(image.begin(), image.end(), pieces.begin(), pieces.end()))
                 return true;  // another of the set comes first
         }

@@ -14,6 +14,8 @@ namespace tessalune {
 
 namespace {
 
+std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
+
 // What turns a covering of the turned board back into one of the board.
 struct TurnBack {
     std::vector<int> Original;  // the board's cell of each cell of the turned board
@@ -58,7 +60,7 @@ private:
         const CandidatePlacement& p = tables_.Placement(anchor, via);
         int first = MaxSearchCells;
         tables_.PlacementCells(anchor, via).ForEach(
-            [&](int cell) { first = std::min(first, back_.Original[static_cast<std::size_t>(cell)]); });
+            [&](int cell) { first = std::min(first, back_.Original[At(cell)]); });
         return {static_cast<std::int16_t>(first), static_cast<std::int8_t>(p.Piece),
                 static_cast<std::int8_t>(TransformedOrientation(p.Piece, p.Orient, back_.Back))};
     }
@@ -91,12 +93,12 @@ std::optional<std::vector<Covering>> SortedCoverings(const BoardDefinition& boar
     const FastestTurn turn = FastestTurnOf(board.Cells, board.Pieces, SetsOfCounts(SearchedOrientations(board)), threads);
     TurnBack back{std::vector<int>(board.Cells.size()), Inverse(turn.Transform)};
     const std::vector<int> images = TransformedIndices(board.Cells, turn.Transform);
-    for (std::size_t i = 0; i < images.size(); ++i) back.Original[static_cast<std::size_t>(images[i])] = static_cast<int>(i);
+    for (std::size_t i = 0; i < images.size(); ++i) back.Original[At(images[i])] = static_cast<int>(i);
 
     const SearchTables& tables = *turn.Tables;
     const int workers = std::clamp(threads, 1, MaxCountThreads);
     std::atomic<std::size_t> kept{0};
-    std::vector<std::vector<Covering>> found(static_cast<std::size_t>(workers));
+    std::vector<std::vector<Covering>> found(At(workers));
     if (workers == 1) {
         const auto nodes = std::make_unique<SearchWork>();
         KeepingObserver observer(tables, nodes->Path, back, kept, most, found.front(), gauge);
@@ -105,7 +107,7 @@ std::optional<std::vector<Covering>> SortedCoverings(const BoardDefinition& boar
         SearchSharingWork(
             tables, workers, gauge,
             [&](int thread, const SearchPath& path) {
-                std::vector<Covering>& mine = found[static_cast<std::size_t>(thread)];
+                std::vector<Covering>& mine = found[At(thread)];
                 return KeepingObserver(tables, path, back, kept, most, mine, nullptr);
             },
             [](int, const KeepingObserver&) {});

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <type_traits>
@@ -29,6 +30,8 @@ namespace tessalune {
 
 namespace {
 
+std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
+
 // Where threads share a count: deep enough to give each thread many
 // subtrees, shallow enough that walking the levels above costs little.
 constexpr std::size_t SplitLevel = 3;
@@ -53,15 +56,15 @@ std::int64_t CountOnThreads(int threads, ProgressGauge* gauge, Count count) {
         total = count(nullptr, 0);
     } else {
         ThreadShares shares(threads);
-        std::vector<std::int64_t> counts(static_cast<std::size_t>(threads), 0);
-        std::vector<std::exception_ptr> failures(static_cast<std::size_t>(threads));
+        std::vector<std::int64_t> counts(At(threads), 0);
+        std::vector<std::exception_ptr> failures(At(threads));
         // The subtrees are claimed as the threads go, so that threads that
         // cannot be started leave nothing uncounted.
         RunOnWorkers(threads, [&](int t) {
             try {
-                counts[static_cast<std::size_t>(t)] = count(&shares, t);
+                counts[At(t)] = count(&shares, t);
             } catch (...) {
-                failures[static_cast<std::size_t>(t)] = std::current_exception();
+                failures[At(t)] = std::current_exception();
                 if (gauge != nullptr) gauge->RequestStop();  // the others end soon
             }
         });
@@ -99,7 +102,7 @@ void SearchWhole(const CellFirstTables& tables, const PlacementOptions& options,
                  ProgressGauge* gauge) {
     WithCellFirstSearch(options, tables, [&](auto& search) {
         if constexpr (std::is_same_v<Observer, WeightedCount>) {
-            SubtreeTaker<TakeAll> whole{static_cast<std::size_t>(-1), true, {}};
+            SubtreeTaker<TakeAll> whole{std::numeric_limits<std::size_t>::max(), true, {}};
             observer.Add(search.Count(observer.Weights(), whole, gauge));
         } else {
             search.Search(observer, gauge);
@@ -209,7 +212,7 @@ std::vector<std::int32_t> Shuffle(PlacementOptions& options, std::uint64_t seed)
     std::vector<std::int32_t> placeBefore(all.size());
     std::iota(placeBefore.begin(), placeBefore.end(), 0);
     for (std::size_t i = all.size(); i > 1; --i) {
-        const auto j = static_cast<std::size_t>(random.Below(static_cast<int>(i)));
+        const std::size_t j = At(random.Below(static_cast<int>(i)));
         std::swap(all[i - 1], all[j]);
         std::swap(placeBefore[i - 1], placeBefore[j]);
     }
@@ -225,7 +228,7 @@ struct SearchedOptions {
     std::vector<std::int32_t> PlaceBefore;        // random order
 
     std::int32_t BoardOption(std::int32_t option) {
-        return TracedBack ? (*TracedBack)(option) : PlaceBefore[static_cast<std::size_t>(option)];
+        return TracedBack ? (*TracedBack)(option) : PlaceBefore[At(option)];
     }
 };
 
@@ -259,7 +262,7 @@ std::int64_t ForEachKindCovering(
         byAnchor.clear();
         for (const std::int32_t option : covering) byAnchor.push_back(searched.BoardOption(option));
         std::sort(byAnchor.begin(), byAnchor.end(), [&](std::int32_t a, std::int32_t b) {
-            return options.Options[static_cast<std::size_t>(a)].Anchor < options.Options[static_cast<std::size_t>(b)].Anchor;
+            return options.Options[At(a)].Anchor < options.Options[At(b)].Anchor;
         });
         return found(options, byAnchor);
     });
@@ -290,12 +293,12 @@ std::string KindCoveringText(const BoardDefinition& board, const PlacementOption
                              std::span<const std::int32_t> covering) {
     std::string text;
     for (const std::int32_t o : covering) {
-        const PlacementOption& option = options.Options[static_cast<std::size_t>(o)];
+        const PlacementOption& option = options.Options[At(o)];
         if (!text.empty()) text += ' ';
-        text += options.Kinds[static_cast<std::size_t>(option.Kind)].Name + ':';
+        text += options.Kinds[At(option.Kind)].Name + ':';
         bool first = true;
         for (const std::int32_t cell : options.CellsOf(option)) {
-            const GridPosition& p = board.Cells[static_cast<std::size_t>(cell)];
+            const GridPosition& p = board.Cells[At(cell)];
             if (!first) text += ',';
             first = false;
             text += std::to_string(p.Line + board.DrawingLine) + '.' + std::to_string(p.X + board.DrawingColumn);

@@ -11,6 +11,8 @@ namespace tessalune {
 
 namespace {
 
+std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
+
 // The kind whose orientations are those of the given kind under the
 // symmetry, with as many copies; -1 when there is none.
 std::int32_t KindImageOf(const std::vector<PieceKind>& kinds, const std::vector<std::vector<Shape>>& orientations,
@@ -49,11 +51,9 @@ PlacedByIndex PlacedPiecesByIndex(const BoardDefinition& board) {
 bool KeepsPlacedPieces(const KindSymmetry& symmetry, const PlacedByIndex& placed) {
     for (const auto& [kind, cells] : placed) {
         std::vector<std::int32_t> image;
-        for (const std::int32_t cell : cells)
-            image.push_back(symmetry.Cells.Image[static_cast<std::size_t>(cell)]);
+        for (const std::int32_t cell : cells) image.push_back(symmetry.Cells.Image[At(cell)]);
         std::sort(image.begin(), image.end());
-        const std::pair<std::int32_t, std::vector<std::int32_t>> wanted{
-            symmetry.KindImage[static_cast<std::size_t>(kind)], std::move(image)};
+        const std::pair<std::int32_t, std::vector<std::int32_t>> wanted{symmetry.KindImage[At(kind)], std::move(image)};
         if (std::find(placed.begin(), placed.end(), wanted) == placed.end()) return false;
     }
     return true;
@@ -64,7 +64,7 @@ bool KeepsPlacedPieces(const KindSymmetry& symmetry, const PlacedByIndex& placed
 // run of them (placement_options.h), which fromAnchor gives.
 std::size_t OptionOn(const PlacementOptions& options, const std::vector<std::size_t>& fromAnchor, std::int32_t kind,
                      std::span<const std::int32_t> cells) {
-    const auto anchor = static_cast<std::size_t>(cells.front());
+    const std::size_t anchor = At(cells.front());
     for (std::size_t o = fromAnchor[anchor]; o < fromAnchor[anchor + 1]; ++o) {
         const PlacementOption& option = options.Options[o];
         if (option.Kind == kind && std::ranges::equal(options.CellsOf(option), cells)) return o;
@@ -99,9 +99,9 @@ WeightedOptions CutBySymmetries(const BoardDefinition& board, PlacementOptions o
         for (const KindSymmetry& s : symmetries)
             if (s.KindImage[kind] != static_cast<std::int32_t>(kind)) cuttable[kind] = false;
     }
-    std::vector<std::size_t> fromAnchor(static_cast<std::size_t>(options.CellCount) + 1, options.Options.size());
+    std::vector<std::size_t> fromAnchor(At(options.CellCount) + 1, options.Options.size());
     for (std::size_t o = options.Options.size(); o-- > 0;)
-        fromAnchor[static_cast<std::size_t>(options.Options[o].Anchor)] = o;
+        fromAnchor[At(options.Options[o].Anchor)] = o;
     for (std::size_t anchor = fromAnchor.size() - 1; anchor-- > 0;)
         fromAnchor[anchor] = std::min(fromAnchor[anchor], fromAnchor[anchor + 1]);
     // The orbit of each option of those kinds: its first option and its size.
@@ -112,13 +112,12 @@ WeightedOptions CutBySymmetries(const BoardDefinition& board, PlacementOptions o
     std::vector<std::size_t> orbit;
     for (std::size_t o = 0; o < options.Options.size(); ++o) {
         const PlacementOption& option = options.Options[o];
-        const auto kind = static_cast<std::size_t>(option.Kind);
+        const std::size_t kind = At(option.Kind);
         if (!cuttable[kind]) continue;
         orbit.clear();
         for (const KindSymmetry& s : symmetries) {
             image.clear();
-            for (const std::int32_t cell : options.CellsOf(option))
-                image.push_back(s.Cells.Image[static_cast<std::size_t>(cell)]);
+            for (const std::int32_t cell : options.CellsOf(option)) image.push_back(s.Cells.Image[At(cell)]);
             std::sort(image.begin(), image.end());
             orbit.push_back(OptionOn(options, fromAnchor, option.Kind, image));
         }
@@ -145,7 +144,7 @@ WeightedOptions CutBySymmetries(const BoardDefinition& board, PlacementOptions o
         const auto from = kept.Cells.begin() + option.FirstCell;
         std::copy(from, from + option.Size, kept.Cells.begin() + static_cast<std::ptrdiff_t>(keptCells));
         option.FirstCell = static_cast<std::int32_t>(keptCells);
-        keptCells += static_cast<std::size_t>(option.Size);
+        keptCells += At(option.Size);
         kept.Options[keptOptions++] = option;
     }
     kept.Options.resize(keptOptions);
@@ -155,8 +154,8 @@ WeightedOptions CutBySymmetries(const BoardDefinition& board, PlacementOptions o
 
 LeastImageOfKinds::LeastImageOfKinds(const BoardDefinition& board, const PlacementOptions& options)
     : options_(options), symmetries_(KindSymmetries(board, options)) {
-    labels_.assign(static_cast<std::size_t>(options.CellCount), 0);
-    image_.assign(static_cast<std::size_t>(options.CellCount), 0);
+    labels_.assign(At(options.CellCount), 0);
+    image_.assign(At(options.CellCount), 0);
 }
 
 bool LeastImageOfKinds::IsLeast(std::span<const std::int32_t> covering) {
@@ -164,21 +163,21 @@ bool LeastImageOfKinds::IsLeast(std::span<const std::int32_t> covering) {
         return kind * static_cast<std::int32_t>(labels_.size()) + firstCell;
     };
     for (const std::int32_t o : covering) {
-        const PlacementOption& option = options_.Options[static_cast<std::size_t>(o)];
+        const PlacementOption& option = options_.Options[At(o)];
         for (const std::int32_t cell : options_.CellsOf(option))
-            labels_[static_cast<std::size_t>(cell)] = label(option.Kind, option.Anchor);
+            labels_[At(cell)] = label(option.Kind, option.Anchor);
     }
     for (std::size_t s = 1; s < symmetries_.size(); ++s) {
         const KindSymmetry& symmetry = symmetries_[s];
         const std::vector<int>& to = symmetry.Cells.Image;
         for (const std::int32_t o : covering) {
-            const PlacementOption& option = options_.Options[static_cast<std::size_t>(o)];
+            const PlacementOption& option = options_.Options[At(o)];
             std::int32_t first = static_cast<std::int32_t>(labels_.size());
             for (const std::int32_t cell : options_.CellsOf(option))
-                first = std::min(first, static_cast<std::int32_t>(to[static_cast<std::size_t>(cell)]));
-            const std::int32_t kind = symmetry.KindImage[static_cast<std::size_t>(option.Kind)];
+                first = std::min(first, static_cast<std::int32_t>(to[At(cell)]));
+            const std::int32_t kind = symmetry.KindImage[At(option.Kind)];
             for (const std::int32_t cell : options_.CellsOf(option))
-                image_[static_cast<std::size_t>(to[static_cast<std::size_t>(cell)])] = label(kind, first);
+                image_[At(to[At(cell)])] = label(kind, first);
         }
         if (std::lexicographical_compare(image_.begin(), image_.end(), labels_.begin(), labels_.end())) return false;
     }

@@ -7,21 +7,27 @@
 
 namespace tessalune {
 
+namespace {
+
+std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
+
+}  // namespace
+
 OptionsTracedBack::OptionsTracedBack(const BoardDefinition& board, const PlacementOptions& boardOptions, int turns,
                                      const PlacementOptions& turnedOptions)
     : board_(boardOptions), turned_(turnedOptions), traced_(turnedOptions.Options.size(), -1) {
     const std::vector<int> image = TransformedIndices(board.Cells, {turns, false});
     cellBack_.resize(image.size());
     for (std::size_t cell = 0; cell < image.size(); ++cell)
-        cellBack_[static_cast<std::size_t>(image[cell])] = static_cast<std::int32_t>(cell);
+        cellBack_[At(image[cell])] = static_cast<std::int32_t>(cell);
 }
 
 std::int32_t OptionsTracedBack::operator()(std::int32_t turnedOption) {
-    std::int32_t& traced = traced_[static_cast<std::size_t>(turnedOption)];
+    std::int32_t& traced = traced_[At(turnedOption)];
     if (traced >= 0) return traced;
-    const PlacementOption& option = turned_.Options[static_cast<std::size_t>(turnedOption)];
+    const PlacementOption& option = turned_.Options[At(turnedOption)];
     cells_.clear();
-    for (const std::int32_t cell : turned_.CellsOf(option)) cells_.push_back(cellBack_[static_cast<std::size_t>(cell)]);
+    for (const std::int32_t cell : turned_.CellsOf(option)) cells_.push_back(cellBack_[At(cell)]);
     std::sort(cells_.begin(), cells_.end());
     // The board's options come by anchor, their first cell.
     const auto byAnchor = [](const PlacementOption& o, std::int32_t anchor) { return o.Anchor < anchor; };

@@ -9,6 +9,8 @@ namespace tessalune {
 
 namespace {
 
+std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
+
 // The cells of the shape moved so that its first cell lies on the anchor;
 // false when a cell falls outside the board or the anchor points the other
 // way.
@@ -56,7 +58,7 @@ PlacementOptions PlacementOptionsOf(const BoardDefinition& board) {
     std::vector<std::int32_t> placedOn(board.Cells.size(), -1);
     for (std::size_t p = 0; p < board.Placed.size(); ++p)
         for (const GridPosition& cell : board.Placed[p].Cells)
-            placedOn[static_cast<std::size_t>(index.At(cell))] = static_cast<std::int32_t>(p);
+            placedOn[At(index.At(cell))] = static_cast<std::int32_t>(p);
     const auto add = [&](std::size_t kind, std::size_t orientation, std::size_t anchor,
                          const std::vector<std::int32_t>& cells) {
         options.Options.push_back({static_cast<std::int32_t>(kind), static_cast<std::int32_t>(orientation),
@@ -67,9 +69,9 @@ PlacementOptions PlacementOptionsOf(const BoardDefinition& board) {
     std::vector<std::int32_t> cells;
     for (std::size_t anchor = 0; anchor < board.Cells.size(); ++anchor) {
         if (placedOn[anchor] >= 0) {
-            const PlacedPiece& piece = board.Placed[static_cast<std::size_t>(placedOn[anchor])];
+            const PlacedPiece& piece = board.Placed[At(placedOn[anchor])];
             if (piece.Cells.front() != board.Cells[anchor]) continue;
-            const auto kind = static_cast<std::size_t>(piece.Kind);
+            const std::size_t kind = At(piece.Kind);
             const auto orientation = std::find(orientations[kind].begin(), orientations[kind].end(),
                                                NormalizedShape(piece.Cells));
             if (orientation == orientations[kind].end())
@@ -83,8 +85,7 @@ PlacementOptions PlacementOptionsOf(const BoardDefinition& board) {
             if (left[kind].Copies == 0) continue;
             for (std::size_t o = 0; o < orientations[kind].size(); ++o) {
                 if (!PlaceShape(orientations[kind][o], board.Cells[anchor], index, cells)) continue;
-                if (std::any_of(cells.begin(), cells.end(),
-                                [&](std::int32_t cell) { return placedOn[static_cast<std::size_t>(cell)] >= 0; }))
+                if (std::any_of(cells.begin(), cells.end(), [&](std::int32_t cell) { return placedOn[At(cell)] >= 0; }))
                     continue;
                 add(kind, o, anchor, cells);
             }
@@ -107,8 +108,8 @@ std::vector<std::int32_t> FurthestCellsOfAnchors(const BoardDefinition& board,
     std::vector<std::int32_t> furthest(board.Cells.size(), -1);
     std::vector<bool> placed(board.Cells.size(), false);
     for (const PlacedPiece& piece : board.Placed) {
-        for (const GridPosition& cell : piece.Cells) placed[static_cast<std::size_t>(index.At(cell))] = true;
-        furthest[static_cast<std::size_t>(index.At(piece.Cells.front()))] = index.At(piece.Cells.back());
+        for (const GridPosition& cell : piece.Cells) placed[At(index.At(cell))] = true;
+        furthest[At(index.At(piece.Cells.front()))] = index.At(piece.Cells.back());
     }
     std::vector<std::int32_t> cells;
     for (const bool up : {false, true}) {
@@ -128,8 +129,7 @@ std::vector<std::int32_t> FurthestCellsOfAnchors(const BoardDefinition& board,
             if (board.Cells[anchor].Up() != up || placed[anchor]) continue;
             for (const Shape* shape : shapes) {
                 if (!PlaceShape(*shape, board.Cells[anchor], index, cells) ||
-                    std::any_of(cells.begin(), cells.end(),
-                                [&](std::int32_t cell) { return placed[static_cast<std::size_t>(cell)]; }))
+                    std::any_of(cells.begin(), cells.end(), [&](std::int32_t cell) { return placed[At(cell)]; }))
                     continue;
                 furthest[anchor] = cells.back();
                 break;
