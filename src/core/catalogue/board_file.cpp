@@ -10,13 +10,12 @@
 
 #include "catalogue/board_definition.h"
 #include "catalogue/board_shape.h"
+#include "catalogue/index_at.h"
 #include "catalogue/orbit_reduction.h"
 
 namespace tessalune {
 
 namespace {
-
-std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
 
 constexpr std::string_view FormatPrefix = "tessalune board ";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "catalogue/board_definition.h"
+#include "catalogue/index_at.h"
 #include "search/count_plan.h"
 #include "search/counting_observer.h"
 #include "search/threads/shared_search.h"
@@ -46,10 +47,6 @@ void CountOneAfterAnother(const std::vector<CountJob>& jobs, CountListener& list
         if (!listener.Counted(job, coverings, failure)) return;
     }
 }
-
-// Jobs and threads go by int numbers, as the shared search hands them out;
-// this makes one an index.
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 // The jobs as the shared search takes them (see SearchJobsSharingWork).
 class SharedCounts {

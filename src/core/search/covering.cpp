@@ -1,12 +1,11 @@
 #include "search/covering.h"
 
+#include "catalogue/index_at.h"
 #include "catalogue/orientation_cells.h"
 
 namespace tessalune {
 
 namespace {
-
-std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
 
 // The letter on each of the board's cells, "X" where none.
 template <class Write>

@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "catalogue/board_shape.h"
+#include "catalogue/index_at.h"
 #include "catalogue/orientation_cells.h"
 #include "search/bitboard/board_search.h"
 #include "search/exact_cover/kind_coverings.h"
 #include "search/exact_cover/kind_symmetries.h"
 
 namespace tessalune {
-
-namespace {
-
-std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
-
-}  // namespace
 
 std::int64_t ForEachDistinctCovering(const BoardDefinition& board,
                                      const std::function<bool(const BoardDefinition&, const Covering&)>& found,

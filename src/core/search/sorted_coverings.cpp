@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "catalogue/board_transform.h"
+#include "catalogue/index_at.h"
 #include "search/collecting_observer.h"
 #include "search/threads/shared_search.h"
 #include "search/threads/worker_threads.h"
@@ -13,8 +14,6 @@
 namespace tessalune {
 
 namespace {
-
-std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
 
 // What turns a covering of the turned board back into one of the board.
 struct TurnBack {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/index_at.h"
 #include "catalogue/orientation_cells.h"
 #include "picture/board_drawing.h"
 #include "picture/kind_colors.h"
@@ -9,14 +10,6 @@
 #include "session/search_session.h"
 
 namespace tessalune {
-
-namespace {
-
-// Coverings and placement options keep their cell and option numbers small
-// (int16, int32), as many of them are kept; this makes one an index.
-std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
-
-}  // namespace
 
 CoveringPictureResult CoveringPicture(const BoardDefinition& board, std::int64_t number) {
     SearchSession session;

@@ -13,8 +13,6 @@ namespace tessalune {
 
 namespace {
 
-using search_detail::At;
-
 constexpr int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 
 // Where a triangle goes on the rows: its row (two per strip, down triangles

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "catalogue/grid_position.h"
+#include "catalogue/index_at.h"
 #include "catalogue/pieces.h"
 #include "search/bitboard/cell_set.h"
 
@@ -92,15 +93,6 @@ struct NeighbourGroup {
     std::array<std::int32_t, 3> Offsets{};
 };
 
-namespace search_detail {
-
-// The search keeps its cell numbers, depths and placement indices as int32,
-// as its tables and nodes store them; this makes one an index. Always
-// inlined, so that the search compiles as with the cast written out.
-[[gnu::always_inline]] constexpr std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
-
-}  // namespace search_detail
-
 class SearchTables {
 public:
     SearchTables() = default;
@@ -146,19 +138,19 @@ public:
     std::vector<const ClassTables*> ClassAt;
     std::vector<std::int16_t> IndexOf;  // the board cell of each number in search order; -1 none
 
-    const ClassTables& TablesAt(std::int32_t number) const { return *ClassAt[search_detail::At(number)]; }
+    const ClassTables& TablesAt(std::int32_t number) const { return *ClassAt[At(number)]; }
     const CandidatePlacement& Placement(std::int32_t anchor, int via) const {
-        return TablesAt(anchor).Placements[search_detail::At(via)];
+        return TablesAt(anchor).Placements[At(via)];
     }
     // The board cells of a placement, by their index in search order.
     CellSet PlacementCells(std::int32_t anchor, int via) const;
-    int CellIndex(std::int32_t number) const { return IndexOf[search_detail::At(number)]; }
+    int CellIndex(std::int32_t number) const { return IndexOf[At(number)]; }
 
     // The words of EdgeCellWords for the window from a number: group g's
     // cells whose neighbour across edge e lies in the window start at
     // (3 g + e) WindowWords.
     const std::uint64_t* EdgeCellsAt(std::int32_t number) const {
-        return EdgeCellWords.data() + search_detail::At(number) * search_detail::At(12 * WindowWords);
+        return EdgeCellWords.data() + At(number) * At(12 * WindowWords);
     }
 
     // The placements on an anchor of the class that fit the window and use a
@@ -166,7 +158,7 @@ public:
     template <int Words>
     static std::uint64_t Candidates(const ClassTables& t, const SearchWindow& window, std::uint32_t unused) {
         const auto fits = [&](int c) {
-            return t.Fitting[search_detail::At(c)][Key<Words>(t.Keys[search_detail::At(c)], window)];
+            return t.Fitting[At(c)][Key<Words>(t.Keys[At(c)], window)];
         };
         std::uint64_t fitting = (t.PiecesLow[unused & 63] | t.PiecesHigh[(unused >> 6) & 63]) & fits(0) & fits(1) & fits(2);
         for (int c = ClassTables::MinChunks; c < t.ChunkCount; ++c) fitting &= fits(c);
@@ -185,7 +177,7 @@ public:
         if constexpr (Words == 1) {
             return window[0] >> first;
         } else {
-            const std::size_t word = search_detail::At(first >> 6);
+            const std::size_t word = At(first >> 6);
             const int shift = first & 63;
             const std::uint64_t next = word + 1 < Words ? window[word + 1] : 0;
             return window[word] >> shift | (next << 1) << (63 - shift);  // no shift by 64

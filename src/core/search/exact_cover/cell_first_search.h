@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "catalogue/index_at.h"
 #include "search/exact_cover/cell_first_tables.h"
 #include "search/exact_cover/dancing_links.h"
 #include "search/count_overflow.h"
@@ -68,9 +69,6 @@ public:
     double Probe(Below below);
 
 private:
-    // Cells, options and kinds go by int numbers, as the tables keep them.
-    static std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
-
     struct Level {
         Window Bits{};  // the window at the anchor
         std::int32_t Anchor = 0;

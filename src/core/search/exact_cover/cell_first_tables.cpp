@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "catalogue/index_at.h"
 #include "search/exact_cover/cell_index.h"
 
 namespace tessalune {
 
 namespace {
-
-std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
 
 // The window lengths the search is built for (cell_first_search.h).
 constexpr int WindowLengths[] = {1, 2, 3, 4, 8, 16};

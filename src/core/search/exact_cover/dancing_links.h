@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "catalogue/index_at.h"
 #include "search/exact_cover/placement_options.h"
 #include "search/progress.h"
 
@@ -70,10 +71,6 @@ private:
         std::int32_t Right = 0;
         std::int32_t Length = 0;  // options left that use it
     };
-
-    // Items and nodes are numbered in int32, as the links hold them; this
-    // makes one an index.
-    static std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
 
     void LinkItems();
     void LinkOptions();

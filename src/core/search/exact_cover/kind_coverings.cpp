@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/board_shape.h"
+#include "catalogue/index_at.h"
 #include "search/count_overflow.h"
 #include "search/count_parts.h"
 #include "search/exact_cover/cell_first_search.h"
@@ -29,8 +30,6 @@
 namespace tessalune {
 
 namespace {
-
-std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
 
 // Where threads share a count: deep enough to give each thread many
 // subtrees, shallow enough that walking the levels above costs little.

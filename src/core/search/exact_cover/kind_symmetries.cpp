@@ -5,13 +5,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "catalogue/index_at.h"
 #include "search/exact_cover/cell_index.h"
 
 namespace tessalune {
 
 namespace {
-
-std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
 
 // The kind whose orientations are those of the given kind under the
 // symmetry, with as many copies; -1 when there is none.

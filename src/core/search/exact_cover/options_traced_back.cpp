@@ -4,14 +4,9 @@
 #include <stdexcept>
 
 #include "catalogue/board_transform.h"
+#include "catalogue/index_at.h"
 
 namespace tessalune {
-
-namespace {
-
-std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
-
-}  // namespace
 
 OptionsTracedBack::OptionsTracedBack(const BoardDefinition& board, const PlacementOptions& boardOptions, int turns,
                                      const PlacementOptions& turnedOptions)

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "catalogue/index_at.h"
 #include "search/exact_cover/cell_index.h"
 
 namespace tessalune {
 
 namespace {
-
-std::size_t At(std::int32_t index) { return static_cast<std::size_t>(index); }
 
 // The cells of the shape moved so that its first cell lies on the anchor;
 // false when a cell falls outside the board or the anchor points the other
@@ -94,13 +93,13 @@ PlacementOptions PlacementOptionsOf(const BoardDefinition& board) {
     return options;
 }
 
-// Each anchor tries the shapes by how far on their last cell lies in search
-// order, furthest first, and stops at the first that fits: from anchors
-// pointing the same way, the shapes' last cells come in the same order.
 std::vector<std::int32_t> FurthestCellsOfAnchors(const BoardDefinition& board) {
     return FurthestCellsOfAnchors(board, OrientationsOfKinds(board));
 }
 
+// Each anchor tries the shapes by how far on their last cell lies in search
+// order, furthest first, and stops at the first that fits: from anchors
+// pointing the same way, the shapes' last cells come in the same order.
 std::vector<std::int32_t> FurthestCellsOfAnchors(const BoardDefinition& board,
                                                  const std::vector<std::vector<Shape>>& orientations) {
     const std::vector<PieceKind> left = KindsLeft(board);

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "catalogue/index_at.h"
 #include "search/count_overflow.h"
 #include "search/exact_cover/dancing_links.h"
 
@@ -65,7 +66,7 @@ public:
     // The thread's share so far, which only grows. Throws CountOverflow when
     // the shares add up past the range.
     void Set(int thread, std::int64_t share) {
-        shares_[static_cast<std::size_t>(thread)].store(share, std::memory_order_relaxed);
+        shares_[At(thread)].store(share, std::memory_order_relaxed);
         std::int64_t total = 0;
         for (std::size_t t = 0; t < threads_; ++t)
             total = AddCounts(total, shares_[t].load(std::memory_order_relaxed));

@@ -4,17 +4,10 @@
 #include <bit>
 #include <cstddef>
 
+#include "catalogue/index_at.h"
 #include "search/progress.h"
 
 namespace tessalune {
-
-namespace {
-
-// Jobs and threads go by int numbers, as the pool's callers and its packed
-// shares keep them; this makes one an index.
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
-
-}  // namespace
 
 WorkUnit WholeSearch(int job) {
     WorkUnit unit;

@@ -63,7 +63,7 @@ void Walk(const SearchTables& tables, int walks, std::uint64_t seed, Walked walk
                 weight *= count;
                 nodes += weight;
                 if (count == 0) break;
-                node = children[search_detail::At(random.Below(count))];
+                node = children[At(random.Below(count))];
             }
         }
         walked(nodes);
