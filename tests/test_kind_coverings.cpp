@@ -410,7 +410,7 @@ TEST(OptionsTracedBack, AreTheSamePlacements) {
     for (const BoardDefinition& board : boards) {
         const PlacementOptions options = PlacementOptionsOf(board);
         for (int turns = 0; turns < 6; ++turns) {
-            SCOPED_TRACE(board.Name + ", turned " + std::to_string(turns));
+            SCOPED_TRACE(WayOf(board, {turns, false}));
             const PlacementOptions turned = PlacementOptionsOf(TransformedKindBoard(board, {turns, false}));
             ASSERT_EQ(turned.Options.size(), options.Options.size());
             OptionsTracedBack back(board, options, turns, turned);
@@ -434,10 +434,14 @@ TEST(OptionsTracedBack, AreTheSamePlacements) {
 
 // The furthest cell of the options on each anchor, found without making
 // them, is that of the options made: on every small board above and every
-// way of laying it, and on a board with pieces placed in advance.
+// way of laying it, and on a board with pieces placed in advance; also from
+// the orientations of the board as drawn (turns) or reflected once
+// (reflections), which the choice of a way shares among the ways.
 TEST(FurthestCellsOfAnchors, AreThoseOfTheOptions) {
     const std::vector<BoardDefinition> boards = SmallBoardsAndPlacedPieces();
-    for (const BoardDefinition& board : boards)
+    for (const BoardDefinition& board : boards) {
+        const std::vector<std::vector<Shape>> turned = OrientationsOfKinds(board);
+        const std::vector<std::vector<Shape>> reflected = OrientationsOfKinds(TransformedKindBoard(board, {0, true}));
         for (const BoardTransform& transform : AllBoardTransforms()) {
             SCOPED_TRACE(WayOf(board, transform));
             const BoardDefinition moved = TransformedKindBoard(board, transform);
@@ -448,7 +452,9 @@ TEST(FurthestCellsOfAnchors, AreThoseOfTheOptions) {
                 cell = std::max(cell, options.CellsOf(option).back());
             }
             EXPECT_EQ(FurthestCellsOfAnchors(moved), furthest);
+            EXPECT_EQ(FurthestCellsOfAnchors(moved, transform.Reflect ? reflected : turned), furthest);
         }
+    }
 }
 
 // A count may search the board turned or reflected: every one of the twelve
