@@ -9,8 +9,10 @@
 
 #include "catalogue/board_definition.h"
 #include "catalogue/board_file.h"
+#include "catalogue/index_at.h"
 #include "picture/board_drawing.h"
 #include "picture/kind_colors.h"
+#include "search/exact_cover/cell_index.h"
 #include "search/exact_cover/kind_coverings.h"
 #include "session/covering_picture.h"
 
@@ -45,6 +47,37 @@ TEST(KindPictures, EachPieceIsFilledInItsColourAndCopiesDiffer) {
         return !::testing::Test::HasFailure();
     });
     EXPECT_EQ(coverings, 6);
+}
+
+// Copies of one kind that touch are never drawn alike, however many there
+// are: every covering of the hexagon of 24 triangles by twelve diamonds, and
+// by six diamonds and four triamonds.
+TEST(KindPictures, CopiesSideBySideDiffer) {
+    for (const char* pieces : {"diamonds x12", "diamonds x6, triamonds x4"}) {
+        const BoardDefinition board =
+            BoardFromFile(ParseBoardFile(std::string("tessalune board 2\nname: h\npieces: ") + pieces +
+                                         "\nboard:\n..XXXXX\n.XXXXXXX\n.XXXXXXX\n..XXXXX\n"));
+        const CellIndex index(board.Cells);
+        int coverings = 0;
+        ForEachKindCovering(board, [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {
+            ++coverings;
+            const BoardPicture picture = PictureOfKindCovering(board, options, covering);
+            const auto kindOf = [&](int piece) { return options.Options[At(covering[At(piece - 1)])].Kind; };
+            for (std::size_t a = 0; a < board.Cells.size(); ++a)
+                for (const GridPosition& n : EdgeNeighbours(board.Cells[a])) {
+                    const std::int32_t b = index.At(n);
+                    if (b < 0) continue;
+                    const int p = picture.Cells[a].Value;
+                    const int q = picture.Cells[At(b)].Value;
+                    if (p != q && kindOf(p) == kindOf(q)) {
+                        EXPECT_NE(picture.ColorOf(p), picture.ColorOf(q))
+                            << pieces << ", covering " << coverings << ": pieces " << p << " and " << q;
+                    }
+                }
+            return !::testing::Test::HasFailure();
+        });
+        EXPECT_GT(coverings, 1) << pieces;
+    }
 }
 
 TEST(KindPictures, ACoveringPastTheLastGivesNoPictureButTheCount) {

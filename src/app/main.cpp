@@ -28,8 +28,9 @@ bool DisplayAvailable(int argc, char* argv[]) {
 constexpr const char* Usage =
     "usage: tessalune [FILE.board...]\n"
     "\n"
-    "Covers boards of triangles with the twelve hexiamonds, in a window: choose a\n"
-    "board and press Start. Board files named here join the board list, and the\n"
+    "Covers boards of triangles with polyiamonds (the twelve hexiamonds, or the\n"
+    "pieces a board file names), in a window: choose a board and press Start.\n"
+    "Board files named here join the board list, and the\n"
     "last one is selected; after -- every argument is a file. --help shows this\n"
     "text, --version the version.\n";
 

@@ -1,5 +1,6 @@
 #include "picture/kind_colors.h"
 
+#include <array>
 #include <cmath>
 
 #include "picture/board_picture.h"
@@ -34,20 +35,23 @@ Color FromHsv(double hue, double saturation, double value) {
 
 }  // namespace
 
-Color KindColor(const std::vector<PieceKind>& kinds, std::size_t kind, int copy) {
-    const int shade = copy % 3;
+Color KindColor(const std::vector<PieceKind>& kinds, std::size_t kind, int shade) {
+    shade %= KindShades;
     if (const int piece = HexiamondPiece(kinds[kind]); piece != 0) {
         const Color base = PieceColors[piece];
         if (shade == 0) return base;
-        // Darker copies of the hexiamond's own colour.
-        const double keep = shade == 1 ? 0.7 : 0.5;
+        // Darker shades of the hexiamond's own colour, far apart for
+        // shades next in turn.
+        constexpr std::array<double, KindShades> Keep = {1.0, 0.7, 0.5, 0.85, 0.6, 0.4};
+        const double keep = Keep[static_cast<std::size_t>(shade)];
         const auto channel = [&](int shift) { return static_cast<Color>(((base >> shift) & 0xFF) * keep) << shift; };
         return channel(16) | channel(8) | channel(0);
     }
     int other = 0;  // its place among the kinds that are no hexiamonds
     for (std::size_t k = 0; k < kind; ++k) other += HexiamondPiece(kinds[k]) == 0 ? 1 : 0;
     const double saturation = other % 2 == 0 ? 0.75 : 0.55;
-    return FromHsv(other * GoldenAngle, saturation, 1.0 - 0.2 * shade);
+    constexpr std::array<double, KindShades> Value = {1.0, 0.8, 0.6, 0.9, 0.7, 0.5};
+    return FromHsv(other * GoldenAngle, saturation, Value[static_cast<std::size_t>(shade)]);
 }
 
 }  // namespace tessalune

@@ -12,7 +12,11 @@
 
 namespace tessalune {
 
-// The colour of the given copy (from 0) of the kind at index kind.
-Color KindColor(const std::vector<PieceKind>& kinds, std::size_t kind, int copy);
+// How many shades of its colour a kind has, for its copies.
+constexpr int KindShades = 6;
+
+// The colour of the kind at index kind in the given shade (0 to
+// KindShades - 1; 0 is the kind's own colour, the hexiamond's as always).
+Color KindColor(const std::vector<PieceKind>& kinds, std::size_t kind, int shade);
 
 }  // namespace tessalune

@@ -1,11 +1,13 @@
 #include "session/covering_picture.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "catalogue/index_at.h"
 #include "catalogue/orientation_cells.h"
 #include "picture/board_drawing.h"
 #include "picture/kind_colors.h"
+#include "search/exact_cover/cell_index.h"
 #include "search/exact_cover/kind_coverings.h"
 #include "session/search_session.h"
 
@@ -52,6 +54,37 @@ BoardPicture PictureOfCovering(const BoardDefinition& board, const Covering& cov
     return picture;
 }
 
+namespace {
+
+// The shade of each piece of a covering (the picture's cells numbered by
+// piece, from 1): the copies of a kind take its shades in turn, and a piece
+// that touches an earlier copy of its kind in that shade takes the next
+// shade free of such neighbours, so that copies side by side always differ.
+std::vector<int> CopyShades(const BoardDefinition& board, const PlacementOptions& options,
+                            std::span<const std::int32_t> covering, const BoardPicture& picture) {
+    const CellIndex index(board.Cells);
+    std::vector<int> shades(covering.size(), 0);
+    std::vector<int> copies(options.Kinds.size(), 0);
+    for (std::size_t p = 0; p < covering.size(); ++p) {
+        const PlacementOption& option = options.Options[At(covering[p])];
+        std::vector<bool> taken(KindShades, false);
+        for (const std::int32_t cell : options.CellsOf(option))
+            for (const GridPosition& n : EdgeNeighbours(board.Cells[At(cell)])) {
+                const std::int32_t other = index.At(n);
+                if (other < 0) continue;
+                const int q = picture.Cells[At(other)].Value - 1;
+                if (q >= 0 && At(q) < p && options.Options[At(covering[At(q)])].Kind == option.Kind)
+                    taken[At(shades[At(q)])] = true;
+            }
+        int shade = copies[At(option.Kind)]++ % KindShades;
+        for (int tries = 0; tries < KindShades && taken[At(shade)]; ++tries) shade = (shade + 1) % KindShades;
+        shades[p] = shade;
+    }
+    return shades;
+}
+
+}  // namespace
+
 BoardPicture PictureOfKindCovering(const BoardDefinition& board, const PlacementOptions& options,
                                    std::span<const std::int32_t> covering) {
     BoardPicture picture = PictureOfBoard(board, LayoutOf(board));
@@ -59,13 +92,13 @@ BoardPicture PictureOfKindCovering(const BoardDefinition& board, const Placement
     // twelve hexiamonds.
     picture.Fills.clear();
     picture.Palette = {PieceColors[-1], PieceColors[0]};
-    std::vector<int> copies(options.Kinds.size(), 0);
+    for (std::size_t p = 0; p < covering.size(); ++p)
+        for (const std::int32_t cell : options.CellsOf(options.Options[At(covering[p])]))
+            picture.Cells[At(cell)].Value = static_cast<std::int16_t>(p + 1);
+    const std::vector<int> shades = CopyShades(board, options, covering, picture);
     for (std::size_t p = 0; p < covering.size(); ++p) {
         const PlacementOption& option = options.Options[At(covering[p])];
-        const auto kind = At(option.Kind);
-        picture.Palette.push_back(KindColor(options.Kinds, kind, copies[kind]++));
-        for (const std::int32_t cell : options.CellsOf(option))
-            picture.Cells[At(cell)].Value = static_cast<std::int16_t>(p + 1);
+        picture.Palette.push_back(KindColor(options.Kinds, At(option.Kind), shades[p]));
         picture.Fills.push_back(board.Cells[At(option.Anchor)]);
         // Pieces placed in advance carry a mark on each triangle.
         if (IsPlacedCell(board, board.Cells[At(option.Anchor)]))
