@@ -9,12 +9,14 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QShortcut>
 #include <QTimer>
 #include <QStandardPaths>
 #include <QUrl>
@@ -74,6 +76,9 @@ MainWindow::MainWindow(const QString& boardFolder, QWidget* parent)
     panelRightMargin_ = width() - ui->coveringPanel->x();
     setMinimumSize(size());
     setAcceptDrops(true);
+    auto* open = new QShortcut(QKeySequence::Open, this);
+    open->setObjectName(QStringLiteral("openShortcut"));
+    connect(open, &QShortcut::activated, this, &MainWindow::OpenClicked);
     solutionDialog_ = new SolutionDialog(this);  // hidden until a search pauses on a covering
 
     ui->editButton->setIcon(GlyphIcon(QStringLiteral(":/edit_board.png")));
@@ -374,10 +379,13 @@ void MainWindow::ShowListMenu(const QPoint& position) {
     const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
     menu->addSeparator();
     const int index = SelectedIndex();
+    QAction* open = AddOpenAction(*menu);
     QAction* remove = menu->addAction(QStringLiteral("Remove Board"));
     remove->setObjectName(QStringLiteral("removeBoardAction"));
     remove->setEnabled(UserBoardAt(index) != nullptr);
-    if (menu->exec(field->mapToGlobal(position)) == remove) RemoveBoard(index);
+    QAction* chosen = menu->exec(field->mapToGlobal(position));
+    if (chosen == open) OpenClicked();
+    if (chosen == remove) RemoveBoard(index);
 }
 
 void MainWindow::ShowPopupMenu(const QPoint& position) {
@@ -385,12 +393,37 @@ void MainWindow::ShowPopupMenu(const QPoint& position) {
     const int index = view->indexAt(position).row();
     if (index < 0) return;
     QMenu menu;
+    QAction* open = AddOpenAction(menu);
     QAction* remove = menu.addAction(QStringLiteral("Remove Board"));
     remove->setObjectName(QStringLiteral("removeBoardAction"));
     remove->setEnabled(UserBoardAt(index) != nullptr);
-    if (menu.exec(view->viewport()->mapToGlobal(position)) != remove) return;
+    QAction* chosen = menu.exec(view->viewport()->mapToGlobal(position));
+    if (chosen != open && chosen != remove) return;
     ui->boardList->hidePopup();
-    RemoveBoard(index);
+    if (chosen == open)
+        OpenClicked();
+    else
+        RemoveBoard(index);
+}
+
+QAction* MainWindow::AddOpenAction(QMenu& menu) {
+    QAction* open = menu.addAction(QStringLiteral("Open Board File..."));
+    open->setObjectName(QStringLiteral("openBoardAction"));
+    open->setShortcut(QKeySequence::Open);
+    return open;
+}
+
+void MainWindow::OpenClicked() {
+    QFileDialog dialog(this, QStringLiteral("Open Board File"));
+    dialog.setObjectName(QStringLiteral("openBoardDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters({QStringLiteral("Board files (*.board)"), QStringLiteral("All files (*)")});
+    dialog.setDirectory(openFolder_.isEmpty() ? boardFolder_ : openFolder_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QStringList files = dialog.selectedFiles();
+    if (!files.isEmpty()) openFolder_ = QFileInfo(files.constFirst()).absolutePath();
+    for (const QString& file : files) OpenBoardFile(file);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

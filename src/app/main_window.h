@@ -16,7 +16,9 @@
 // a complete search it shows how many are distinct, counted on threads of
 // its own. While a search runs the panel shows how far it has got.
 
+#include <QAction>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QHash>
 #include <QTimer>
 #include <QString>
@@ -98,6 +100,8 @@ private slots:
     void SearchDrawnBoard(const BoardDefinition& board);
     void ShowListMenu(const QPoint& position);
     void ShowPopupMenu(const QPoint& position);
+    // Asks for board files and opens each, as if dropped on the window.
+    void OpenClicked();
     // Either Stop button: the search ends at its next test of the request.
     void RequestStop();
     // Enter in the list's field: the board the text names is chosen, or, if
@@ -144,6 +148,8 @@ private:
     // Asks, then takes the user's board off the list and, when it is kept in
     // the board folder, deletes its file. Built-in boards stay.
     void RemoveBoard(int index);
+    // The menu entry that opens board files (OpenClicked), added to the menu.
+    static QAction* AddOpenAction(QMenu& menu);
     // A name for the editor's copy of a built-in board that no board of the
     // list has.
     std::string CopyName(const std::string& name) const;
@@ -202,6 +208,7 @@ private:
     DistinctCounter distinctLister_;
     QElapsedTimer searchClock_;  // since the search started
     QString saveFolder_;         // where the save dialog opens
+    QString openFolder_;         // where the last board file opened by the dialog lay
 
     SearchWorker worker_;
     QTimer progressTimer_;  // runs ProgressTick during a search

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QShortcut>
 #include <QUrl>
 
 #include <QScreen>
@@ -275,6 +276,32 @@ TEST_F(BoardList, FileThatCannotBeOpenedIsReported) {
         EXPECT_EQ(Controls().boardList->count(), BuiltIn);
         EXPECT_EQ(Controls().boardList->currentIndex(), 1);
     }
+}
+
+// Ctrl+O asks for board files; the one chosen joins the list and is
+// selected, a cancelled dialog changes nothing.
+TEST_F(BoardList, OpenDialogAddsTheFileChosen) {
+    const QString path = ScratchPath("hexagon.board");
+    WriteFile(path, Hexagon24);
+    auto* open = Main().findChild<QShortcut*>(QStringLiteral("openShortcut"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->key(), QKeySequence(QKeySequence::Open));
+
+    answerFileDialog = [](QFileDialog&) { return QString(); };
+    emit open->activated();
+    EXPECT_EQ(fileDialogs, 1);
+    EXPECT_EQ(Controls().boardList->count(), BuiltIn);
+
+    answerFileDialog = [&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFiles);
+        return path;
+    };
+    emit open->activated();
+    EXPECT_EQ(fileDialogs, 2);
+    EXPECT_EQ(Controls().boardList->count(), BuiltIn + 1);
+    EXPECT_EQ(Controls().boardList->currentText(), "Hexagon 24");
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(BoardList, DroppedFileJoinsTheListAndIsSelected) {
