@@ -18,8 +18,11 @@ QImage ViewOf(const Canvas& canvas) {
 }
 
 // The canvas for a widget of this size: the design's shape, scaled by as
-// much as fits; the design's size itself when the widget has it.
-QSize CanvasSize(const QSize& widget) {
+// much as fits; the design's size itself when the widget has it. A board
+// laid out anew for each canvas (refitted) takes the whole widget, so that
+// a wide board grows with a wide window.
+QSize CanvasSize(const QSize& widget, bool refitted) {
+    if (refitted && widget.width() > 0 && widget.height() > 0) return widget;
     const double scale = std::min(static_cast<double>(widget.width()) / ImageWidth,
                                   static_cast<double>(widget.height()) / ImageHeight);
     return {std::max(1, Round(ImageWidth * scale)), std::max(1, Round(ImageHeight * scale))};
@@ -35,7 +38,7 @@ BoardImage::BoardImage(QWidget* parent)
 QSize BoardImage::sizeHint() const { return {ImageWidth, ImageHeight}; }
 
 QRect BoardImage::CanvasArea() const {
-    const QSize canvas = CanvasSize(size());
+    const QSize canvas = CanvasSize(size(), refittedBoard_.has_value());
     return {(width() - canvas.width()) / 2, (height() - canvas.height()) / 2, canvas.width(), canvas.height()};
 }
 
@@ -51,6 +54,8 @@ void BoardImage::SetBoard(const BoardDefinition& board) {
         refittedBoard_.reset();
     else
         refittedBoard_ = board;
+    FitCanvas();
+    update();
 }
 
 void BoardImage::DrawPending() {
@@ -77,7 +82,7 @@ BoardPicture BoardImage::DrawnPicture() {
 // A hidden widget hears of its new size only when it shows, so the canvas
 // follows the size whenever it is used.
 void BoardImage::FitCanvas() {
-    const QSize fit = CanvasSize(size());
+    const QSize fit = CanvasSize(size(), refittedBoard_.has_value());
     if (fit == QSize(canvas_.Width(), canvas_.Height())) return;
     canvas_ = Canvas(fit.width(), fit.height());
     view_ = ViewOf(canvas_);

@@ -129,11 +129,15 @@ TEST(BoardImage, PictureGrowsWithTheWidget) {
     EXPECT_EQ(screen.copy(20, 0, large.width(), large.height()), large);
 }
 
-// A board from a file is laid out anew for each canvas, so that the whole
-// of it shows, however tall.
-TEST(BoardImage, TallBoardsFitEveryCanvas) {
-    const std::vector<QSize> sizes = {{345, 537}, {700, 1091}, {1234, 777}, {520, 2000}, {360, 560}};
-    for (const std::string& text : {TallBoard(), TallestBoard()}) {
+// A board from a file is laid out anew for each canvas, which is the whole
+// widget, so that the whole board shows, however tall or wide, and fills
+// the canvas across or down.
+TEST(BoardImage, BoardsFromFilesFitEveryCanvas) {
+    const std::vector<QSize> sizes = {{345, 537}, {700, 1091}, {1234, 777}, {520, 2000}, {360, 560}, {1600, 500}};
+    const std::string wide = "tessalune board 2\nname: Wide\npieces: pentiamonds x4\nboard:\n"
+                             "....XXXXXXXXXXXXXXXXXXXX\n...XXXXXXXXXXXXXXXXXXXX\n"
+                             "..XXXXXXXXXXXXXXXXXXXX\n.XXXXXXXXXXXXXXXXXXXX\n";
+    for (const std::string& text : {TallBoard(), TallestBoard(), wide}) {
         const BoardDefinition tall = BoardFromFile(ParseBoardFile(text));
         for (const QSize& size : sizes) {
             SCOPED_TRACE(::testing::Message() << tall.Name << ", " << size.width() << " x " << size.height());
@@ -142,6 +146,7 @@ TEST(BoardImage, TallBoardsFitEveryCanvas) {
             image.Draw(OutlinePicture(tall));
             image.resize(size);
             const QImage picture = image.Picture();
+            EXPECT_EQ(picture.size(), size);
             QRect black;
             for (int y = 0; y < picture.height(); ++y)
                 for (int x = 0; x < picture.width(); ++x)
@@ -155,8 +160,9 @@ TEST(BoardImage, TallBoardsFitEveryCanvas) {
             EXPECT_GE(std::max(LongestBlackRun(picture, black.bottom()), LongestBlackRun(picture, black.bottom() - 1)),
                       8)
                 << "cut off at the bottom";
-            // The board fills most of the canvas's height.
-            EXPECT_GT(black.height(), picture.height() * 3 / 4);
+            // The board fills most of the canvas's height or width.
+            EXPECT_TRUE(black.height() > picture.height() * 3 / 4 || black.width() > picture.width() * 3 / 4)
+                << black.width() << " x " << black.height();
         }
     }
 }
