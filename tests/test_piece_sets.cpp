@@ -109,6 +109,32 @@ TEST(PieceSets, WritesWhatItReads) {
     EXPECT_EQ(BoardFileOf(BoardFromFile(c)).Kinds, c.Kinds);
 }
 
+// Whole families are written by their names, whatever named their pieces;
+// anything short of a whole family, piece by piece. Each reads back as the
+// same kinds.
+TEST(PieceSets, WritesWholeFamiliesByName) {
+    struct Case {
+        const char* pieces;
+        int triangles;
+        const char* written;
+    };
+    for (const Case& test : {
+             Case{"tetriamonds, pentiamonds x2", 52, "tetriamonds, pentiamonds x2"},
+             Case{"4-1, 4-2, 4-3, 5-1 x2, 5-2 x2, 5-3 x2, 5-4 x2", 52, "tetriamonds, pentiamonds x2"},
+             Case{"one-sided pentiamonds x3, hexiamonds", 162, "one-sided pentiamonds x3, hexiamonds"},
+             Case{"4-1 x2, 4-2 x2, 4-3", 20, "4-1 x2, 4-2 x2, 4-3"},
+             Case{"4-2, 4-1, 4-3", 12, "4-2, 4-1, 4-3"},
+             Case{"moniamonds x3, diamonds x2, one-sided tetriamonds", 23, "1-1 x3, 2-1 x2, one-sided tetriamonds"},
+         }) {
+        SCOPED_TRACE(test.pieces);
+        const BoardFileContents c =
+            ParseBoardFile(Header + "pieces: " + test.pieces + "\n" + BoardOf(test.triangles));
+        const std::string written = BoardFileText(c);
+        EXPECT_NE(written.find(std::string("pieces: ") + test.written + "\n"), std::string::npos) << written;
+        EXPECT_EQ(ParseBoardFile(written).Kinds, c.Kinds);
+    }
+}
+
 TEST(PieceSets, LimitsThemselvesAreAllowed) {
     // 1024 cells on 64 lines of 128 columns; 256 pieces counting copies.
     std::string board = "board:\n";

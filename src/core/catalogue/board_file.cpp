@@ -551,7 +551,7 @@ std::optional<std::string> DrawnPieceShapeProblem(std::string_view name, const s
 std::string BoardFileText(const BoardFileContents& contents) {
     std::string text = std::string(FormatPrefix) + std::to_string(contents.Version) + "\nname: " + contents.Name + "\n";
     if (contents.Version == 2) {
-        text += "pieces: " + KindsText(contents.Kinds) + "\n";
+        text += "pieces: " + KindsTextByFamily(contents.Kinds) + "\n";
         if (!contents.Mirror) text += "mirror: no\n";
         for (const PieceKind& kind : contents.Kinds) {
             if (!kind.Drawn) continue;

@@ -52,6 +52,48 @@ std::string KindsText(const std::vector<PieceKind>& kinds) {
     return text;
 }
 
+namespace {
+
+// Whether the kinds from first on begin with the pieces, in their order,
+// each with the copies of the first.
+bool RunIsPieces(const std::vector<PieceKind>& kinds, std::size_t first, const std::vector<NamedPiece>& pieces) {
+    if (kinds.size() - first < pieces.size()) return false;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const PieceKind& kind = kinds[first + i];
+        if (kind.Drawn || kind.Name != pieces[i].Name || kind.Form != pieces[i].Form ||
+            kind.OneSided != pieces[i].OneSided || kind.Copies != kinds[first].Copies)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string KindsTextByFamily(const std::vector<PieceKind>& kinds) {
+    std::string text;
+    for (std::size_t k = 0; k < kinds.size();) {
+        if (!text.empty()) text += ", ";
+        std::size_t run = 0;
+        for (const PolyiamondFamily& family : Families()) {
+            if (family.Pieces.size() < 2) continue;
+            for (const bool oneSided : {false, true}) {
+                const std::vector<NamedPiece> pieces = oneSided ? OneSidedPieces(family) : family.Pieces;
+                if (run != 0 || !RunIsPieces(kinds, k, pieces)) continue;
+                run = pieces.size();
+                text += (oneSided ? "one-sided " : "") + family.Name;
+            }
+        }
+        if (run == 0) {
+            text += KindsText({kinds[k]});
+            ++k;
+            continue;
+        }
+        if (kinds[k].Copies != 1) text += " x" + std::to_string(kinds[k].Copies);
+        k += run;
+    }
+    return text;
+}
+
 std::vector<PieceKind> HexiamondKinds() {
     std::vector<PieceKind> kinds;
     for (const NamedPiece& piece : FamilyNamed("hexiamonds")->Pieces) kinds.push_back({piece.Name, piece.Form});

@@ -52,6 +52,12 @@ int TriangleTotal(const std::vector<PieceKind>& kinds);
 // The kinds as a board file's "pieces:" value: "A x2, one-sided 7-3, P".
 std::string KindsText(const std::vector<PieceKind>& kinds);
 
+// The same with each run of kinds that is a whole family of two or more
+// pieces, or its one-sided set, in its order and with as many copies of
+// each, named by the family: "tetriamonds, pentiamonds x2, P". It reads
+// back as the same kinds.
+std::string KindsTextByFamily(const std::vector<PieceKind>& kinds);
+
 // The twelve hexiamonds, each once.
 std::vector<PieceKind> HexiamondKinds();
 
