@@ -226,9 +226,7 @@ TEST_F(PieceSetCommands, PlacedPiecesAreCheckedCountedListedAndExported) {
 
     const CliRun exported = RunCommand({"export", path, "-o", PathOf("copy.board")});
     ASSERT_EQ(exported.status, cli::ExitOk) << exported.err;
-    std::string expected = TwoBarsFile;
-    expected.replace(expected.find("pentiamonds x2"), 14, "5-1 x2, 5-2 x2, 5-3 x2, 5-4 x2");
-    EXPECT_EQ(FileContents(PathOf("copy.board")), expected);
+    EXPECT_EQ(FileContents(PathOf("copy.board")), TwoBarsFile);
     const CliRun draw = RunCommand({"draw", path, "1", "-o", PathOf("picture.svg")});
     EXPECT_EQ(draw.status, cli::ExitOk) << draw.err;
 }
