@@ -756,6 +756,8 @@ void MainWindow::SaveSheet() {
     const int perSheet = static_cast<int>(MostSheetPictures);
     const int sheets = (browsed.Size() + perSheet - 1) / perSheet;
     QStringList written;
+    // A sheet of many pictures takes a while to draw and encode.
+    SetBusyCursor(true);
     for (int sheet = 1; sheet <= sheets; ++sheet) {
         std::vector<SheetPicture> pictures;
         for (int number = (sheet - 1) * perSheet + 1; number <= std::min(sheet * perSheet, browsed.Size()); ++number)
@@ -765,11 +767,13 @@ void MainWindow::SaveSheet() {
         QString problem;
         const QByteArray bytes = SheetFileBytes(*format, browsed.Board(), pictures, &problem);
         if (bytes.isEmpty() || !WriteFileWhole(file, bytes, &problem)) {
+            SetBusyCursor(false);
             ShowMessage(QStringLiteral("Cannot save the sheet to %1: %2").arg(QDir::toNativeSeparators(file), problem));
             return;
         }
         written.append(QDir::toNativeSeparators(file));
     }
+    SetBusyCursor(false);
     if (written.size() > 1)
         ShowMessage(QStringLiteral("The sheet has %1 pictures, %2 to a file: saved to %3")
                         .arg(browsed.Size())
