@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -173,6 +175,10 @@ void MainWindow::ShowEntryTexts() {
         const QString text = EntryText(index);
         if (ui->boardList->itemText(index) != text) ui->boardList->setItemText(index, text);
     }
+    // The open list is as wide as its longest entry, however narrow the field.
+    QAbstractItemView* view = ui->boardList->view();
+    view->setMinimumWidth(view->sizeHintForColumn(0) + view->verticalScrollBar()->sizeHint().width() +
+                          2 * view->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
 }
 
 const BoardDefinition& MainWindow::BoardAt(int index) const {

@@ -278,6 +278,18 @@ TEST_F(BoardList, FileThatCannotBeOpenedIsReported) {
     }
 }
 
+// The open list is wide enough for a long name, wider than the field.
+TEST_F(BoardList, OpenListShowsLongNamesWhole) {
+    const QString name = QStringLiteral("Tetriamonds and pentiamonds, two sets of each, on a long strip");
+    const QString path = ScratchPath("long.board");
+    WriteFile(path, Renamed(Hexagon24, name.toStdString()));
+    ASSERT_TRUE(Main().OpenBoardFile(path));
+    const QComboBox& list = *Controls().boardList;
+    const int needed = list.view()->fontMetrics().horizontalAdvance(name);
+    EXPECT_GT(needed, list.width());
+    EXPECT_GE(list.view()->minimumWidth(), needed);
+}
+
 // Ctrl+O asks for board files; the one chosen joins the list and is
 // selected, a cancelled dialog changes nothing.
 TEST_F(BoardList, OpenDialogAddsTheFileChosen) {
