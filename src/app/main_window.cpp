@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QShortcut>
 #include <QTimer>
 #include <QStandardPaths>
@@ -109,6 +110,8 @@ MainWindow::MainWindow(const QString& boardFolder, QWidget* parent)
     connect(&distinctCounter_, &DistinctCounter::Counted, this, &MainWindow::DistinctCounted);
     connect(&distinctCounter_, &DistinctCounter::Failed, this, &MainWindow::DistinctFailed);
     connect(&worker_, &SearchWorker::Reported, this, &MainWindow::SearchReported);
+    connect(&sheetWriter_, &SheetWriter::FileWritten, this, &MainWindow::SheetFileWritten);
+    connect(&sheetWriter_, &SheetWriter::Finished, this, &MainWindow::SheetWritten);
     progressTimer_.setInterval(200);
     connect(&progressTimer_, &QTimer::timeout, this, &MainWindow::ProgressTick);
     connect(solutionDialog_, &QDialog::finished, this, &MainWindow::SolutionAnswered);
@@ -744,7 +747,7 @@ void MainWindow::SaveCoverings() {
 
 void MainWindow::SaveSheet() {
     const KeptCoverings& browsed = Browsed();
-    if (searching_ || browsed.Empty()) return;
+    if (searching_ || browsed.Empty() || sheetWriter_.Writing()) return;
     const bool distinct = &browsed != &kept_;
     const QString name = FileStem() + (distinct ? QStringLiteral(" distinct sheet.png") : QStringLiteral(" sheet.png"));
     const QStringList filters = {QStringLiteral("PNG images (*.png)"), QStringLiteral("SVG images (*.svg)")};
@@ -758,33 +761,43 @@ void MainWindow::SaveSheet() {
                         .arg(QDir::toNativeSeparators(path)));
         return;
     }
-    // More pictures than a sheet holds go to numbered files.
-    const int perSheet = static_cast<int>(MostSheetPictures);
-    const int sheets = (browsed.Size() + perSheet - 1) / perSheet;
-    QStringList written;
-    // A sheet of many pictures takes a while to draw and encode.
-    SetBusyCursor(true);
-    for (int sheet = 1; sheet <= sheets; ++sheet) {
-        std::vector<SheetPicture> pictures;
-        for (int number = (sheet - 1) * perSheet + 1; number <= std::min(sheet * perSheet, browsed.Size()); ++number)
-            pictures.push_back({number, browsed.PictureOf(number)});
-        const QString file =
-            sheets == 1 ? path : QString::fromStdString(NumberedSheetName(path.toStdString(), sheet));
-        QString problem;
-        const QByteArray bytes = SheetFileBytes(*format, browsed.Board(), pictures, &problem);
-        if (bytes.isEmpty() || !WriteFileWhole(file, bytes, &problem)) {
-            SetBusyCursor(false);
-            ShowMessage(QStringLiteral("Cannot save the sheet to %1: %2").arg(QDir::toNativeSeparators(file), problem));
-            return;
-        }
-        written.append(QDir::toNativeSeparators(file));
-    }
-    SetBusyCursor(false);
-    if (written.size() > 1)
+    // The writer keeps what it writes: a search started meanwhile keeps
+    // coverings of its own.
+    sheetPictures_ = browsed.Size();
+    const int files = SheetWriter::FilesFor(sheetPictures_);
+    sheetProgress_ = new QProgressDialog(QStringLiteral("Saving the sheet..."), QStringLiteral("Stop"), 0, files, this);
+    sheetProgress_->setObjectName(QStringLiteral("sheetProgress"));
+    sheetProgress_->setWindowTitle(QStringLiteral("Save Sheet"));
+    sheetProgress_->setMinimumDuration(500);
+    sheetProgress_->setValue(0);
+    connect(sheetProgress_, &QProgressDialog::canceled, &sheetWriter_, &SheetWriter::Stop);
+    sheetWriter_.Start(distinct ? distinctKept_ : std::make_shared<const KeptCoverings>(kept_), *format, path);
+}
+
+void MainWindow::SheetFileWritten(int files, int of) {
+    if (sheetProgress_ == nullptr) return;
+    sheetProgress_->setLabelText(QStringLiteral("Saving the sheet: %1 of %2 files written").arg(files).arg(of));
+    sheetProgress_->setValue(files);
+}
+
+void MainWindow::SheetWritten(const QStringList& written, const QString& problem) {
+    const bool stopped = sheetProgress_ != nullptr && sheetProgress_->wasCanceled();
+    delete sheetProgress_;
+    sheetProgress_ = nullptr;
+    const int files = SheetWriter::FilesFor(sheetPictures_);
+    if (!problem.isEmpty()) {
+        ShowMessage(problem);
+    } else if (stopped && written.size() < files) {
+        ShowMessage(QStringLiteral("The sheet was stopped after %1 of %2 files%3")
+                        .arg(written.size())
+                        .arg(files)
+                        .arg(written.isEmpty() ? QString() : QStringLiteral(": ") + written.join(QStringLiteral(", "))));
+    } else if (written.size() > 1) {
         ShowMessage(QStringLiteral("The sheet has %1 pictures, %2 to a file: saved to %3")
-                        .arg(browsed.Size())
-                        .arg(perSheet)
+                        .arg(sheetPictures_)
+                        .arg(static_cast<int>(MostSheetPictures))
                         .arg(written.join(QStringLiteral(", "))));
+    }
 }
 
 void MainWindow::SavePicture() {

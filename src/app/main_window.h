@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QHash>
 #include <QTimer>
 #include <QString>
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "catalogue/board_definition.h"
+#include "sheet_writer.h"
 #include "distinct_counter.h"
 #include "kept_coverings.h"
 #include "search_worker.h"
@@ -68,6 +70,8 @@ public:
 
     // A search runs, or its end is being shown ("Ready" not yet confirmed).
     bool Searching() const { return searching_; }
+    // A sheet is being written (SaveSheet).
+    bool WritingSheet() const { return sheetWriter_.Writing(); }
     // The board of the last search (an empty definition before the first).
     const BoardDefinition& SearchedBoard() const { return worker_.Board(); }
     // What the window last heard of the search: its state and progress as of
@@ -115,6 +119,8 @@ private slots:
     // The coverings browsed as a sheet of pictures, split among numbered
     // files past MostSheetPictures.
     void SaveSheet();
+    void SheetFileWritten(int files, int of);
+    void SheetWritten(const QStringList& written, const QString& problem);
     void SavePicture();
     void DistinctCounted(qint64 distinct);
     void DistinctListed(std::shared_ptr<const tessalune::KeptCoverings> distinct);
@@ -203,6 +209,9 @@ private:
     KeptCoverings kept_;
     // The distinct coverings of the last search, once listed.
     std::shared_ptr<const KeptCoverings> distinctKept_;
+    SheetWriter sheetWriter_;
+    QProgressDialog* sheetProgress_ = nullptr;  // while a sheet is written
+    int sheetPictures_ = 0;                      // the pictures of the sheet written last
     // Joins its threads when the window goes, after their counts end.
     DistinctCounter distinctCounter_;
     DistinctCounter distinctLister_;

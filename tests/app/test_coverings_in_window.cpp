@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <QCheckBox>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <algorithm>
@@ -107,6 +108,11 @@ protected:
         QTest::keySequence(focus != nullptr ? focus : &Main(), keys);
     }
     QImage Shown() const { return Controls().boardImage->Picture(); }
+    // Saves the sheet with "Save sheet..." and waits for it to be written.
+    void SaveSheet() {
+        Click(Panel().saveSheetButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Main().WritingSheet(); }, SearchTimeoutMs));
+    }
     // Waits for the distinct count to end and its result to arrive.
     bool DistinctCountDone() {
         return QTest::qWaitFor([&] { return !Main().DistinctCountBusy(); }, 60'000);
@@ -420,12 +426,12 @@ TEST_F(CoveringsInWindow, SavedSheetHoldsTheCoveringsBrowsed) {
         return SheetSvg(SheetLayoutOf(b, pictures.size(), pictures.back().Number), pictures);
     };
     ChooseFile(ScratchPath(QStringLiteral("all.svg")));
-    Click(Panel().saveSheetButton);
+    ASSERT_NO_FATAL_FAILURE(SaveSheet());
     EXPECT_EQ(offered.title, "Save Sheet");
     EXPECT_EQ(offered.fileName, "Diamond shape sheet.png");
     EXPECT_EQ(ReadFile(ScratchPath(QStringLiteral("all.svg"))), sheetOf(board, all));
     ChooseFile(ScratchPath(QStringLiteral("all.png")));
-    Click(Panel().saveSheetButton);
+    ASSERT_NO_FATAL_FAILURE(SaveSheet());
     const std::vector<unsigned char> png = SheetBytes(board, all, PictureFormat::Png);
     EXPECT_TRUE(ReadFile(ScratchPath(QStringLiteral("all.png"))) == std::string(png.begin(), png.end()))
         << "the window's PNG sheet is not the command line's";
@@ -440,7 +446,7 @@ TEST_F(CoveringsInWindow, SavedSheetHoldsTheCoveringsBrowsed) {
     Panel().distinctOnlyBox->setChecked(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Panel().saveSheetButton->isEnabled(); }, SearchTimeoutMs));
     ChooseFile(ScratchPath(QStringLiteral("distinct.svg")));
-    Click(Panel().saveSheetButton);
+    ASSERT_NO_FATAL_FAILURE(SaveSheet());
     EXPECT_EQ(offered.fileName, "Diamond shape distinct sheet.png");
     EXPECT_EQ(ReadFile(ScratchPath(QStringLiteral("distinct.svg"))), sheetOf(every, distinct));
     EXPECT_TRUE(messages.empty() || Texts(messages) == std::vector<std::string>{"Ready"});
@@ -461,7 +467,7 @@ TEST_F(CoveringsInWindow, ALargerSheetIsSplitAmongNumberedFiles) {
     ASSERT_GT(kept, 2000);
     messages.clear();
     ChooseFile(ScratchPath(QStringLiteral("onion sheet.svg")));
-    Click(Panel().saveSheetButton);
+    ASSERT_NO_FATAL_FAILURE(SaveSheet());
 
     const int perSheet = static_cast<int>(MostSheetPictures);
     QStringList files;
@@ -481,6 +487,45 @@ TEST_F(CoveringsInWindow, ALargerSheetIsSplitAmongNumberedFiles) {
     saved.append(std::to_string(kept)).append(" pictures, 1000 to a file: saved to ").append(paths[0]);
     for (std::size_t i = 1; i < paths.size(); ++i) saved.append(", ").append(paths[i]);
     EXPECT_EQ(Texts(messages), std::vector<std::string>{saved});
+}
+
+// A sheet is written while the window goes on; stopped, it ends after the
+// file it writes, and the window says which files it wrote, each whole.
+TEST_F(CoveringsInWindow, ASheetBeingWrittenCanBeStopped) {
+    const MainWindowControls& c = Controls();
+    c.nonStopBox->setChecked(true);
+    c.boardList->setCurrentIndex(Onion);
+    DuringSearch stopAfterThreeSheets([&] {
+        if (c.stopButton->isEnabled() && !Main().StopRequested() && State().SolutionCount > 3000) Click(c.stopButton);
+    });
+    PressStart();
+    const int kept = Kept().Size();
+    ASSERT_GT(kept, 3000);
+    messages.clear();
+    ChooseFile(ScratchPath(QStringLiteral("onion.svg")));
+    Click(Panel().saveSheetButton);
+    EXPECT_TRUE(Main().WritingSheet());
+    auto* progress = Main().findChild<QProgressDialog*>(QStringLiteral("sheetProgress"));
+    ASSERT_NE(progress, nullptr);
+    emit progress->canceled();  // as its Stop button does
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Main().WritingSheet(); }, SearchTimeoutMs));
+    EXPECT_EQ(Main().findChild<QProgressDialog*>(QStringLiteral("sheetProgress")), nullptr);
+
+    const QStringList files = QDir(ScratchPath(QString())).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_LT(files.size(), 4) << "not stopped";
+    std::string said = "The sheet was stopped after " + std::to_string(files.size()) + " of " +
+                       std::to_string((kept + 999) / 1000) + " files";
+    for (int sheet = 1; sheet <= files.size(); ++sheet) {
+        const QString file = QStringLiteral("onion-%1.svg").arg(sheet);
+        ASSERT_EQ(files[sheet - 1], file);
+        said.append(sheet == 1 ? ": " : ", ").append(ScratchPath(file).toStdString());
+        std::vector<SheetPicture> pictures;
+        for (int number = 1000 * (sheet - 1) + 1; number <= 1000 * sheet; ++number)
+            pictures.push_back({number, Kept().PictureOf(number)});
+        EXPECT_TRUE(ReadFile(ScratchPath(file)) ==
+                    SheetSvg(SheetLayoutOf(Kept().Board(), pictures.size(), pictures.back().Number), pictures));
+    }
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{said});
 }
 
 // Replacing a file is asked about first; No leaves it as it was.
