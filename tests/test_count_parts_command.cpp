@@ -165,6 +165,12 @@ TEST(EstimateLine, SaysTheSizeTheTimeAndTheSpread) {
               "Small  157419 nodes, 0.0 s on one thread (counted whole)");
     EXPECT_EQ(cli::EstimateLine("Minutes", {5e7, 0.2, 185.0, false}),
               "Minutes  about 5.0e7 nodes, about 3 min 5 s on one thread (probes disagree by up to 20%)");
+    // Times past any count of seconds in 64 bits, and a single node.
+    EXPECT_EQ(cli::EstimateLine("Centuries", {1e17, 0.1, 9.2e9, false}),
+              "Centuries  about 1.0e17 nodes, about 292 years on one thread (probes disagree by up to 10%)");
+    EXPECT_EQ(cli::EstimateLine("Huge", {9.4e53, 1.95, 3.9e46, false}),
+              "Huge  about 9.4e53 nodes, about 1.2e39 years on one thread (probes disagree by up to 195%)");
+    EXPECT_EQ(cli::EstimateLine("One", {1, 0.0, 0.0, true}), "One  1 node, 0.0 s on one thread (counted whole)");
 }
 
 TEST(EstimateCommand, GivesALinePerBoard) {

@@ -185,26 +185,6 @@ CountEstimate EstimateSearch(const BoardDefinition& board, bool distinct, std::o
     return EstimateHexiamondSearch(board, distinct, budget, counted, walks);
 }
 
-// A time for a person to read: "0.4 s", "12 s", "3 min 5 s", "2 h 10 min",
-// "3 d 4 h", "2.1 years".
-std::string Duration(double seconds) {
-    char text[48];
-    const auto whole = static_cast<long long>(seconds + 0.5);
-    if (seconds < 10)
-        std::snprintf(text, sizeof text, "%.1f s", seconds);
-    else if (whole < 60)
-        std::snprintf(text, sizeof text, "%lld s", whole);
-    else if (whole < 3600)
-        std::snprintf(text, sizeof text, "%lld min %lld s", whole / 60, whole % 60);
-    else if (whole < 86400)
-        std::snprintf(text, sizeof text, "%lld h %lld min", whole / 3600, whole % 3600 / 60);
-    else if (seconds < 365.25 * 86400)
-        std::snprintf(text, sizeof text, "%lld d %lld h", whole / 86400, whole % 86400 / 3600);
-    else
-        std::snprintf(text, sizeof text, "%.2g years", seconds / (365.25 * 86400));
-    return text;
-}
-
 // A number of nodes: in full up to a million, else as "3.1e9".
 std::string Nodes(double nodes) {
     char text[32];
@@ -217,13 +197,44 @@ std::string Nodes(double nodes) {
     return text;
 }
 
+std::string NodesText(double nodes) { return Nodes(nodes) + (Nodes(nodes) == "1" ? " node" : " nodes"); }
+
+// A time for a person to read: "0.4 s", "12 s", "3 min 5 s", "2 h 10 min",
+// "3 d 4 h", "2.1 years", "290 years", "1.2e53 years".
+std::string Duration(double seconds) {
+    constexpr double Year = 365.25 * 86400;
+    char text[48];
+    if (seconds >= Year) {
+        const double years = seconds / Year;
+        if (years < 10)
+            std::snprintf(text, sizeof text, "%.1f years", years);
+        else if (years < 1e6)
+            std::snprintf(text, sizeof text, "%.0f years", years);
+        else
+            return Nodes(years) + " years";
+        return text;
+    }
+    const auto whole = static_cast<long long>(seconds + 0.5);
+    if (seconds < 10)
+        std::snprintf(text, sizeof text, "%.1f s", seconds);
+    else if (whole < 60)
+        std::snprintf(text, sizeof text, "%lld s", whole);
+    else if (whole < 3600)
+        std::snprintf(text, sizeof text, "%lld min %lld s", whole / 60, whole % 60);
+    else if (whole < 86400)
+        std::snprintf(text, sizeof text, "%lld h %lld min", whole / 3600, whole % 3600 / 60);
+    else
+        std::snprintf(text, sizeof text, "%lld d %lld h", whole / 86400, whole % 86400 / 3600);
+    return text;
+}
+
 }  // namespace
 
 std::string EstimateText(const CountEstimate& estimate) {
     if (estimate.Exact)
-        return Nodes(estimate.Nodes) + " nodes, " + Duration(estimate.Seconds) + " on one thread (counted whole)";
+        return NodesText(estimate.Nodes) + ", " + Duration(estimate.Seconds) + " on one thread (counted whole)";
     const int spread = static_cast<int>(estimate.Spread * 100.0 + 0.5);
-    return "about " + Nodes(estimate.Nodes) + " nodes, about " + Duration(estimate.Seconds) +
+    return "about " + NodesText(estimate.Nodes) + ", about " + Duration(estimate.Seconds) +
            " on one thread (probes disagree by up to " + std::to_string(spread) + "%)";
 }
 
