@@ -19,11 +19,14 @@ namespace tessalune {
 
 class KindCounter {
 public:
+    // A board without a symmetry that counts has as many distinct coverings
+    // as coverings: its distinct ones are counted as those, which the
+    // count's memo finds many times faster than a test of every covering.
     KindCounter(const BoardDefinition& board, bool distinct)
         : board_(board),
-          distinct_(distinct),
-          searched_(distinct ? WeightedOptions{PlacementOptionsOf(board), {}}
-                             : CutBySymmetries(board, PlacementOptionsOf(board))) {}
+          distinct_(distinct && KindSymmetries(board, PlacementOptionsOf(board)).size() > 1),
+          searched_(distinct_ ? WeightedOptions{PlacementOptionsOf(board), {}}
+                              : CutBySymmetries(board, PlacementOptionsOf(board))) {}
 
     // The options every search of the count searches.
     const PlacementOptions& Options() const { return searched_.Options; }
