@@ -1,6 +1,7 @@
 #include "search/count_estimate.h"
 
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -91,6 +92,9 @@ public:
     bool Covering() { return inner_.Covering(); }
 
     std::int64_t Chosen() const { return chosen_; }
+    // The probes walk the whole tree, so the search measured passes over
+    // no state it met before.
+    static constexpr std::size_t MemoFrom() { return std::numeric_limits<std::size_t>::max(); }
 
 private:
     Inner& inner_;

@@ -38,7 +38,10 @@ public:
     // Every covering in board order, told to the observer as dancing links
     // tells it (CoverObserver). A gauge follows the share of the first two
     // levels' options tried, and a stop requested on it ends the search
-    // within StopTestInterval backtracks.
+    // within StopTestInterval backtracks. A state searched to its end
+    // without a covering (and without a subtree the observer passed over)
+    // is kept in a memo as one that holds none, and passed over when the
+    // search meets it again: the observer never hears of it.
     template <CoverObserver Observer>
     void Search(Observer& observer, ProgressGauge* gauge = nullptr);
 
@@ -59,6 +62,9 @@ public:
     static constexpr std::size_t MemoBytes = std::size_t{8} << 20;
     static constexpr std::size_t MemoBytesACell = std::size_t{64} << 10;
     static constexpr std::size_t MostKeyWords = 8;
+    // The bytes of the memo of a search of these tables: none when its keys
+    // are too long to be worth keeping.
+    std::size_t MemoBytesUsed() const;
 
     // One random walk down the search tree (Knuth's probe): at each level
     // one of its n placements, the one below(n) picks; returns the sum over
@@ -78,6 +84,7 @@ private:
         std::int32_t Placed = -1;
         std::int32_t Horizon = -1;  // the last cell covered before the level's placement
         std::int64_t Below = 0;     // what a count found below the level so far
+        std::int64_t Told = 0;      // the coverings and passed-over subtrees a search told of before it
     };
 
     void Enter(std::size_t level, std::int32_t anchor);
@@ -325,23 +332,45 @@ void CellFirstSearch<W>::RaiseGauge(ProgressGauge* gauge, std::size_t level) {
 }
 
 template <int W>
+std::size_t CellFirstSearch<W>::MemoBytesUsed() const {
+    // A small board meets few states: a smaller table pages in less.
+    return key_.size() <= MostKeyWords ? std::min(MemoBytes, At(tables_.CellCount) * MemoBytesACell) : 0;
+}
+
+template <int W>
 template <CoverObserver Observer>
 void CellFirstSearch<W>::Search(Observer& observer, ProgressGauge* gauge) {
+    // The root's state never comes back; an observer that shares the
+    // subtrees at a level says from where states may be passed over.
+    std::size_t memoFrom = 1;
+    if constexpr (requires { observer.MemoFrom(); }) memoFrom = std::max(memoFrom, observer.MemoFrom());
+    std::optional<SubtreeMemo> deadEnds;
+    if (MemoBytesUsed() > 0 && memoFrom < levels_.size()) deadEnds.emplace(key_.size(), MemoBytesUsed(), false);
+    std::int64_t told = 0;  // coverings and subtrees passed over, told of so far
     std::size_t level = 0;
     std::int32_t anchor = FirstFreeFrom(0);
     int stopCountdown = StopTestInterval;
 enter:
     if (anchor == tables_.CellCount) {
+        ++told;
         if (!observer.Covering()) goto stop;
         goto backtrack;
     }
     if constexpr (requires { observer.Descends(level); }) {
-        if (!observer.Descends(level)) goto backtrack;
+        if (!observer.Descends(level)) {
+            ++told;
+            goto backtrack;
+        }
     }
     Enter(level, anchor);
+    levels_[level].Told = told;
+    if (deadEnds && level >= memoFrom && deadEnds->Find(Key(levels_[level])) == 0) goto backtrack;
     StartGauge(level);
 tryPlacement:
-    if (!NextPlacement(levels_[level])) goto backtrack;
+    if (!NextPlacement(levels_[level])) {
+        if (deadEnds && level >= memoFrom && levels_[level].Told == told) deadEnds->Keep(Key(levels_[level]), 0);
+        goto backtrack;
+    }
     observer.Chose(level, levels_[level].Placed);
     anchor = FirstFreeFrom(levels_[level].Anchor);
     ++level;
@@ -370,10 +399,8 @@ template <class Share>
 std::int64_t CellFirstSearch<W>::Count(const std::vector<OptionWeight>& weight, Share& share, ProgressGauge* gauge,
                                        SharedSubtreeMemo* shared) {
     const std::size_t memoFrom = share.Cut + 1;
-    const bool memoUsed = key_.size() <= MostKeyWords;
-    // A small board meets few states: a smaller table pages in less.
-    const std::size_t memoBytes =
-        memoUsed ? std::min(MemoBytes, At(tables_.CellCount) * MemoBytesACell) : 0;
+    const std::size_t memoBytes = MemoBytesUsed();
+    const bool memoUsed = memoBytes > 0;
     std::optional<SubtreeMemo> own;
     SubtreeMemo& memo =
         shared != nullptr ? shared->Get(key_.size(), memoBytes) : own.emplace(key_.size(), memoBytes, false);

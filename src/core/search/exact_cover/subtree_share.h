@@ -44,6 +44,10 @@ public:
         return inner_.Covering();
     }
     bool Descends(std::size_t level) { return level != cut_ || take_(reached_++); }
+    // The first level whose states a search may pass over when it met them
+    // before without a covering: below the cut, so that every search still
+    // meets the subtrees at the cut as the others do.
+    std::size_t MemoFrom() const { return cut_ + 1; }
 
 private:
     Inner& inner_;
