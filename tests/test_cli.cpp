@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -329,6 +330,27 @@ TEST_F(ProgramOutput, TheProgramsErrorsGoToStandardErrorAlone) {
     EXPECT_EQ(run.status, cli::ExitUsage);
     EXPECT_EQ(run.err, "tessalune-cli: unknown board \"Hexa\\ngon\" (\"tessalune-cli boards\" lists them)\n");
     EXPECT_EQ(Contents(), "");
+}
+
+// A file that would grow past the process's size limit is a failed write,
+// said as such, not the end of the program with a new file half written
+// beside the target.
+TEST_F(ProgramOutput, AFileTooLargeIsReportedAndLeavesNothingBehind) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tessalune-cli-limit-" + std::to_string(getpid()));
+    std::filesystem::create_directory(folder);
+    const std::string target = (folder / "sheet.svg").string();
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 20 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const CliRun run = RunProgram({"draw", "0", "--sheet", "--limit", "200", "-o", target}, "/dev/null");
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(run.status, cli::ExitUsage) << "killed by the limit";
+    EXPECT_EQ(run.err, "tessalune-cli: cannot write \"" + target + "\": File too large\n");
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "a file stayed behind";
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

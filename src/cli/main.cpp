@@ -6,8 +6,10 @@
 
 #include "cli.h"
 #include "fd_output_buffer.h"
+#include "output_file.h"
 
 int main(int argc, char** argv) {
+    tessalune::cli::CleanUpTemporaryFilesOnSignals();
     // Standard output through a buffer of our own, so that a failed write
     // is reported with its reason.
     tessalune::cli::FdOutputBuffer buffer(STDOUT_FILENO);

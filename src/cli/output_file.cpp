@@ -1,10 +1,13 @@
 #include "output_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -76,6 +79,20 @@ int WriteAll(int fd, std::span<const unsigned char> bytes) {
     return 0;
 }
 
+// The new file being written, for a signal handler to remove: its name is
+// set before pending is, and pending cleared before the name changes.
+char pendingName[PATH_MAX];
+volatile sig_atomic_t pending = 0;
+
+void RemovePendingAndDie(int signal) {
+    if (pending != 0) unlink(pendingName);
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    sigaction(signal, &standard, nullptr);
+    raise(signal);
+}
+
 // A new file of its own in a directory, removed again unless kept.
 class TemporaryFile {
 public:
@@ -91,12 +108,17 @@ public:
             if (fd_ >= 0 || errno != EEXIST) break;
         }
         ours_ = fd_ >= 0;
+        if (ours_ && name_.size() < sizeof pendingName) {
+            std::memcpy(pendingName, name_.c_str(), name_.size() + 1);
+            pending = 1;
+        }
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() {
         if (fd_ >= 0) close(fd_);
         if (ours_) unlink(name_.c_str());
+        pending = 0;
     }
 
     int Fd() const { return fd_; }
@@ -109,7 +131,10 @@ public:
         return result == 0 ? 0 : errno;
     }
     // The file has become its target: it is no longer ours to remove.
-    void Keep() { ours_ = false; }
+    void Keep() {
+        pending = 0;
+        ours_ = false;
+    }
 
 private:
     std::string name_;
@@ -190,6 +215,21 @@ void WriteOutput(const std::string& path, std::span<const unsigned char> bytes, 
         return;
     }
     WriteOutputFile(path, bytes);
+}
+
+void CleanUpTemporaryFilesOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
+        struct sigaction handler {};
+        handler.sa_handler = RemovePendingAndDie;
+        sigemptyset(&handler.sa_mask);
+        sigaction(signal, &handler, nullptr);
+    }
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 }  // namespace tessalune::cli

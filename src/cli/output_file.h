@@ -29,6 +29,12 @@ public:
 // Throws FileError.
 void WriteOutputFile(const std::string& path, std::span<const unsigned char> bytes);
 
+// From now on, the program ended by SIGINT, SIGTERM or SIGHUP (where they
+// are not ignored) first removes the new file it is writing, so that no
+// half-written file stays beside the target; and a file grown past the
+// process's size limit is a failed write (EFBIG), not the end of the program.
+void CleanUpTemporaryFilesOnSignals();
+
 // The file name that stands for standard output.
 inline constexpr const char* StandardOutputName = "-";
 
