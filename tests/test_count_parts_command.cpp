@@ -83,6 +83,8 @@ TEST_F(CountPartsCommand, MergeRefusesWhatIsNoWholeCount) {
         std::string text;
         std::string problem;
     };
+    std::string otherCells = diamond[2];
+    otherCells.replace(otherCells.find("\"hash\":\""), 8, "\"hash\":\"0");
     std::string otherVersion = diamond[2];
     otherVersion.replace(otherVersion.find("\"version\":\""), 11, "\"version\":\"0.0.0-");
     const std::vector<Case> cases = {
@@ -91,6 +93,8 @@ TEST_F(CountPartsCommand, MergeRefusesWhatIsNoWholeCount) {
         {"a part twice", diamond[0] + diamond[1] + diamond[1] + diamond[2], "part 2 is given twice (@:2 and @:3)"},
         {"another board", diamond[0] + diamond[1] + hexagon[2],
          "parts of different boards: \"Diamond shape\" and \"Hexagon\" (@:1 and @:3)"},
+        {"another board of that name", diamond[0] + diamond[1] + otherCells,
+         "parts of different boards of one name, \"Diamond shape\": their cells or pieces differ (@:1 and @:3)"},
         {"another cut", diamond[0] + diamondInTwo[1], "parts of different cuts: into 3 and into 2 (@:1 and @:2)"},
         {"distinct in some", diamond[0] + distinct[1] + diamond[2], "parts with and without the distinct count"},
         {"another version", diamond[0] + diamond[1] + otherVersion, "parts of different program versions"},
@@ -123,6 +127,9 @@ TEST_F(CountPartsCommand, MergeRefusesWhatIsNoWholeCount) {
     const CliRun none = Merge({PathOf("no such file")});
     EXPECT_EQ(none.status, cli::ExitUsage);
     EXPECT_NE(none.err.find("no such file: cannot read it"), std::string::npos) << none.err;
+    const CliRun folder = Merge({PathOf("")});
+    EXPECT_EQ(folder.status, cli::ExitUsage);
+    EXPECT_NE(folder.err.find(": cannot read it: it is a directory"), std::string::npos) << folder.err;
 }
 
 TEST_F(CountPartsCommand, WrongPartArgumentsAreRefused) {

@@ -1,6 +1,7 @@
 #include "merge_command.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -27,7 +28,7 @@ void ReadParts(std::istream& in, const std::string& name, std::vector<ReadPart>&
         const std::string where = name + ":" + std::to_string(number);
         parts.push_back({ParsePartLine(line, where), where});
     }
-    if (in.bad()) throw UsageError(name + ": cannot read it");
+    if (in.bad()) throw UsageError(name + ": cannot read it: " + ErrorText(errno));
 }
 
 // What two parts of one count must share, or the problem with the second.
@@ -35,8 +36,11 @@ void CheckAlike(const ReadPart& first, const ReadPart& other) {
     const PartResult& a = first.Result;
     const PartResult& b = other.Result;
     const std::string both = " (" + first.Where + " and " + other.Where + ")";
-    if (a.Hash != b.Hash || a.Board != b.Board)
+    if (a.Board != b.Board)
         throw UsageError("parts of different boards: " + Quoted(a.Board) + " and " + Quoted(b.Board) + both);
+    if (a.Hash != b.Hash)
+        throw UsageError("parts of different boards of one name, " + Quoted(a.Board) +
+                         ": their cells or pieces differ" + both);
     if (a.Parts != b.Parts)
         throw UsageError("parts of different cuts: into " + std::to_string(a.Parts) + " and into " +
                          std::to_string(b.Parts) + both);
@@ -56,6 +60,9 @@ void MergeParts(const std::vector<std::string>& files, std::istream& in, std::os
             ReadParts(in, "standard input", parts);
             continue;
         }
+        std::error_code error;
+        if (std::filesystem::is_directory(file, error))
+            throw UsageError(OneLine(file) + ": cannot read it: it is a directory");
         std::ifstream stream(file, std::ios::binary);
         if (!stream) throw UsageError(OneLine(file) + ": cannot read it: " + ErrorText(errno));
         ReadParts(stream, OneLine(file), parts);
