@@ -107,7 +107,9 @@ PieceSet ParsePieces(std::string_view value, int line) {
         }
         if (c < 'A' || c > 'A' + PieceCount - 1) {
             const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(value, at), 1);
-            throw BoardFileError(line, Quoted(value.substr(at, length)) + " is not a piece letter (A to L)");
+            throw BoardFileError(line, Quoted(value.substr(at, length)) +
+                                           " is not a piece letter (A to L; families, copies and other pieces "
+                                           "need a version-2 file, \"tessalune board 2\")");
         }
         const PieceSet bit = 1u << (c - 'A');
         if ((pieces & bit) != 0) throw BoardFileError(line, std::string("piece ") + c + " is named twice");
