@@ -332,6 +332,17 @@ TEST_F(ProgramOutput, TheProgramsErrorsGoToStandardErrorAlone) {
     EXPECT_EQ(Contents(), "");
 }
 
+// More threads than a count takes, however many digits the number has,
+// count on as many as it takes.
+TEST(CliThreads, ANumberPastAnyRangeIsTheMost) {
+    for (const char* threads : {"65", "1000", "99999999999999999999", "000000000000000000000000002"}) {
+        SCOPED_TRACE(threads);
+        const CliRun run = RunCommand({"count", "4", "--threads", threads, "--quiet"});
+        EXPECT_EQ(run.status, cli::ExitOk) << run.err;
+        EXPECT_EQ(run.out.rfind("harmonica                   974 coverings  ", 0), 0u) << run.out;
+    }
+}
+
 // A file that would grow past the process's size limit is a failed write,
 // said as such, not the end of the program with a new file half written
 // beside the target.

@@ -296,7 +296,7 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
         "\"tessalune-cli check --help\" describes board files.");
 
     CLI::App* check = AddCommand(app, "check", "describe a board: built-in or read from a board file", "check BOARD");
-    check->add_option("FILE", line.File, boardHelp)->type_name("");
+    check->add_option("BOARD", line.File, boardHelp)->type_name("");
     check->footer(
         "Prints the board's name, cells, pieces, syms, symmetries and parts (their\n"
         "sizes, largest first), and whether a part rules out every covering. A board\n"
@@ -462,7 +462,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         line.Boards = {board};
     } else {
         line.Command = CommandKind::Check;
-        if (commands.Check->count("FILE") == 0)
+        if (commands.Check->count("BOARD") == 0)
             throw UsageError("\"check\" is missing its board " + HelpHint("check"));
         if (line.File.empty()) throw UsageError("\"check\" needs a board, not an empty name");
     }
