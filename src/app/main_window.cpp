@@ -793,10 +793,15 @@ void MainWindow::SheetWritten(const QStringList& written, const QString& problem
                         .arg(files)
                         .arg(written.isEmpty() ? QString() : QStringLiteral(": ") + written.join(QStringLiteral(", "))));
     } else if (written.size() > 1) {
+        // Many files are named by the first and the last.
+        const QString saved = written.size() <= 3 ? written.join(QStringLiteral(", "))
+                                                  : QStringLiteral("%1 files, %2 to %3")
+                                                        .arg(written.size())
+                                                        .arg(written.constFirst(), written.constLast());
         ShowMessage(QStringLiteral("The sheet has %1 pictures, %2 to a file: saved to %3")
                         .arg(sheetPictures_)
                         .arg(static_cast<int>(MostSheetPictures))
-                        .arg(written.join(QStringLiteral(", "))));
+                        .arg(saved));
     }
 }
 

@@ -458,9 +458,11 @@ TEST_F(CoveringsInWindow, ALargerSheetIsSplitAmongNumberedFiles) {
     const MainWindowControls& c = Controls();
     c.nonStopBox->setChecked(true);
     c.boardList->setCurrentIndex(Onion);
-    // Stopped once it has found more than two files' worth.
-    DuringSearch stopAfterTwoSheets([&] {
-        if (c.stopButton->isEnabled() && !Main().StopRequested() && State().SolutionCount > 2000) Click(c.stopButton);
+    // Stopped once it has found more than two files' worth, then more than three.
+    int stopAfter = 2000;
+    DuringSearch stopAfterSheets([&] {
+        if (c.stopButton->isEnabled() && !Main().StopRequested() && State().SolutionCount > stopAfter)
+            Click(c.stopButton);
     });
     PressStart();
     const int kept = Kept().Size();
@@ -487,6 +489,20 @@ TEST_F(CoveringsInWindow, ALargerSheetIsSplitAmongNumberedFiles) {
     saved.append(std::to_string(kept)).append(" pictures, 1000 to a file: saved to ").append(paths[0]);
     for (std::size_t i = 1; i < paths.size(); ++i) saved.append(", ").append(paths[i]);
     EXPECT_EQ(Texts(messages), std::vector<std::string>{saved});
+
+    // More than three files are named by the first and the last.
+    stopAfter = 3000;
+    PressStart();
+    ASSERT_GT(Kept().Size(), 3000);
+    messages.clear();
+    ChooseFile(ScratchPath(QStringLiteral("more.png")));
+    ASSERT_NO_FATAL_FAILURE(SaveSheet());
+    const int more = (Kept().Size() + perSheet - 1) / perSheet;
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{"The sheet has " + std::to_string(Kept().Size()) +
+                                                        " pictures, 1000 to a file: saved to " + std::to_string(more) +
+                                                        " files, " + ScratchPath("more-1.png").toStdString() +
+                                                        " to " +
+                                                        ScratchPath(QStringLiteral("more-%1.png").arg(more)).toStdString()});
 }
 
 // A sheet is written while the window goes on; stopped, it ends after the
