@@ -61,6 +61,18 @@ TEST(BoardFile, WritesWhatItReads) {
     EXPECT_EQ(back.Drawing, c.Drawing);
 }
 
+// The comments before the drawing are written again, after the first line,
+// in their order, so that a board saved again keeps what its author noted.
+TEST(BoardFile, KeepsItsComments) {
+    const std::string text = Header + "# a strip of two\nname: Two strips\n  # pieces A and L\npieces: A L\n\n"
+                                      "board:\n.XXXXXX\nXXXXXX\n";
+    const BoardFileContents c = ParseBoardFile(text);
+    EXPECT_EQ(c.Comments, (std::vector<std::string>{"# a strip of two", "# pieces A and L"}));
+    EXPECT_EQ(BoardFileText(c),
+              Header + "# a strip of two\n# pieces A and L\nname: Two strips\npieces: A L\nboard:\n.XXXXXX\nXXXXXX\n");
+    EXPECT_EQ(ParseBoardFile(BoardFileText(c)).Comments, c.Comments);
+}
+
 using testing::BrokenFile;
 
 TEST(BoardFile, ProblemsNameTheirLine) {

@@ -219,6 +219,7 @@ int FileVersionOf(const EditedBoard& board) {
 EditedBoard EditedBoardOf(const BoardFileContents& contents) {
     EditedBoard board;
     board.Name = contents.Name;
+    board.Comments = contents.Comments;
     if (contents.Version == 1) {
         board.Kinds.clear();
         for (const PieceKind& kind : HexiamondKinds())
@@ -241,6 +242,7 @@ EditedBoard EditedBoardOf(const BoardDefinition& board) { return EditedBoardOf(B
 BoardFileContents FileContentsOf(const EditedBoard& board) {
     BoardFileContents contents;
     contents.Name = Trimmed(board.Name);
+    contents.Comments = board.Comments;
     contents.Drawing = DrawnLines(board);
     contents.Version = FileVersionOf(board);
     if (contents.Version == 1) {

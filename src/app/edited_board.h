@@ -59,6 +59,7 @@ public:
     bool Mirror = true;       // whether pieces may be turned over
     std::vector<EditedPlacement> Placed;
     std::optional<int> Syms;  // kept from a version-1 board while its cells stay (saved in version 1 only)
+    std::vector<std::string> Comments;  // the file's comment lines, saved again
 
     friend bool operator==(const EditedBoard&, const EditedBoard&) = default;
 

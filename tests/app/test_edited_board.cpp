@@ -92,6 +92,18 @@ TEST(EditedBoard, SetCopiesKeepsTheFamiliesOrder) {
 
 // Pieces placed in advance are kept as read and saved again, moved with the
 // drawing; one whose kind or triangles the board no longer has is not.
+// A board opened in the editor and saved keeps its file's comments.
+TEST(EditedBoard, KeepsTheFilesComments) {
+    const BoardFileContents contents = ParseBoardFile(
+        "tessalune board 2\n# from the bench\nname: C\n# two sets\npieces: tetriamonds x2\nboard:\n"
+        "..XXXXX\n.XXXXXXX\n.XXXXXXX\n..XXXXX\n");
+    EditedBoard board = EditedBoardOf(contents);
+    board.Name = "Renamed";
+    const std::string written = BoardFileText(FileContentsOf(board));
+    EXPECT_EQ(written.rfind("tessalune board 2\n# from the bench\n# two sets\nname: Renamed\n", 0), 0u) << written;
+    EXPECT_TRUE(BoardFileText(FileContentsOf(EditedBoard{})).find('#') == std::string::npos);
+}
+
 TEST(EditedBoard, KeepsThePiecesPlacedInAdvance) {
     const std::string text =
         "tessalune board 2\nname: Placed\npieces: pentiamonds x2\nboard:\naaaXXXXXXXXXXXXXXXbbb\n.aaXXXXXXXXXXXXXXXbb\n";

@@ -417,6 +417,7 @@ BoardFileContents ParseBoardFile(std::string_view text) {
         const int line = static_cast<int>(next) + 1;
         const std::string_view trimmed = Trimmed(lines[next]);
         if (trimmed.empty() || trimmed.front() == '#') {
+            if (!trimmed.empty()) contents.Comments.emplace_back(trimmed);
             ++next;
             continue;
         }
@@ -551,7 +552,9 @@ std::optional<std::string> DrawnPieceShapeProblem(std::string_view name, const s
 }
 
 std::string BoardFileText(const BoardFileContents& contents) {
-    std::string text = std::string(FormatPrefix) + std::to_string(contents.Version) + "\nname: " + contents.Name + "\n";
+    std::string text = std::string(FormatPrefix) + std::to_string(contents.Version) + "\n";
+    for (const std::string& comment : contents.Comments) text += comment + "\n";
+    text += "name: " + contents.Name + "\n";
     if (contents.Version == 2) {
         text += "pieces: " + KindsTextByFamily(contents.Kinds) + "\n";
         if (!contents.Mirror) text += "mirror: no\n";

@@ -57,6 +57,9 @@ struct BoardFileContents {
     // Version 2: the pieces placed in advance, by letter; their cells (line
     // and column of the drawing, where Drawing has an 'X') are the board's.
     std::vector<PlacedPiece> Placed;
+    // The comment lines before the drawing, in their order: a file written
+    // again keeps them, after its first line.
+    std::vector<std::string> Comments;
 };
 
 // What is wrong with a board file, and on which line (1 = the first).
