@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "broken_board_files.h"
+#include "catalogue/board_definition.h"
 #include "catalogue/board_file.h"
 
 namespace tessalune {
@@ -59,6 +60,18 @@ TEST(BoardFile, WritesWhatItReads) {
     EXPECT_EQ(back.Pieces, c.Pieces);
     EXPECT_EQ(back.Syms, c.Syms);
     EXPECT_EQ(back.Drawing, c.Drawing);
+}
+
+// A drawing whose first line (or any line) holds no cell is written with a
+// dot there, and reads back as the same board: a blank line would not.
+TEST(BoardFile, WritesALineWithoutCellsAsADot) {
+    for (const std::string drawing : {"..\n.XXXXXX\nXXXXXX\n", "XXXXXX\n...\nXXXXXX\n"}) {
+        SCOPED_TRACE(drawing);
+        const BoardFileContents c = ParseBoardFile(Header + "name: Free line\npieces: A L\nboard:\n" + drawing);
+        const BoardDefinition board = BoardFromFile(c);
+        const BoardDefinition again = BoardFromFile(ParseBoardFile(BoardFileText(BoardFileOf(board))));
+        EXPECT_EQ(again.Cells, board.Cells);
+    }
 }
 
 // The comments before the drawing are written again, after the first line,

@@ -577,7 +577,9 @@ std::string BoardFileText(const BoardFileContents& contents) {
             if (drawing[line].size() <= column) drawing[line].resize(column + 1, '.');
             drawing[line][column] = piece.Letter;
         }
-    for (const std::string& row : drawing) text.append(row).append("\n");
+    // A line without cells is written as a dot: a blank line would end the
+    // keys' part or, first, turn every triangle over.
+    for (const std::string& row : drawing) text.append(row.empty() ? "." : row).append("\n");
     return text;
 }
 
