@@ -41,14 +41,8 @@ CoveringOrder ListOrderOf(const CommandLine& line) {
 // --threads, or one per processor; at most MaxCountThreads, also for a
 // number past the range of any count.
 int ThreadCount(const CommandLine& line) {
-    if (line.Threads) {
-        const std::string& text = *line.Threads;
-        const std::size_t first = text.find_first_not_of('0');
-        if (first != std::string::npos && text.size() - first > 3 &&
-            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return MaxCountThreads;
-    }
-    const std::int64_t threads = line.Threads ? ParseNumber(*line.Threads, 1, "--threads") : DefaultThreadCount();
+    const std::int64_t threads =
+        line.Threads ? ParseNumberUpTo(*line.Threads, 1, "--threads", MaxCountThreads) : DefaultThreadCount();
     return static_cast<int>(std::min<std::int64_t>(threads, MaxCountThreads));
 }
 

@@ -38,4 +38,12 @@ std::int64_t ParseNumber(const std::string& text, std::int64_t minimum, const st
                      std::to_string(maximum) + ", not " + Quoted(text));
 }
 
+std::int64_t ParseNumberUpTo(const std::string& text, std::int64_t minimum, const std::string& what, std::int64_t most) {
+    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    std::int64_t value = 0;
+    if (digits && std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
+        return most;
+    return std::min(ParseNumber(text, minimum, what), most);
+}
+
 }  // namespace tessalune::cli

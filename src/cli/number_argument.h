@@ -10,5 +10,8 @@ namespace tessalune::cli {
 std::int64_t ParseNumber(const std::string& text, std::int64_t minimum, const std::string& what);
 // The same, at most maximum.
 std::int64_t ParseNumber(const std::string& text, std::int64_t minimum, const std::string& what, std::int64_t maximum);
+// A whole number from minimum on, taken as most when it is larger, however
+// many digits it has.
+std::int64_t ParseNumberUpTo(const std::string& text, std::int64_t minimum, const std::string& what, std::int64_t most);
 
 }  // namespace tessalune::cli
