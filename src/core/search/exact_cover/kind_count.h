@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "catalogue/board_definition.h"
 #include "search/exact_cover/cover_observers.h"
@@ -23,10 +24,7 @@ public:
     // as coverings: its distinct ones are counted as those, which the
     // count's memo finds many times faster than a test of every covering.
     KindCounter(const BoardDefinition& board, bool distinct)
-        : board_(board),
-          distinct_(distinct && KindSymmetries(board, PlacementOptionsOf(board)).size() > 1),
-          searched_(distinct_ ? WeightedOptions{PlacementOptionsOf(board), {}}
-                              : CutBySymmetries(board, PlacementOptionsOf(board))) {}
+        : KindCounter(board, distinct, PlacementOptionsOf(board)) {}
 
     // The options every search of the count searches.
     const PlacementOptions& Options() const { return searched_.Options; }
@@ -51,6 +49,11 @@ public:
     }
 
 private:
+    KindCounter(const BoardDefinition& board, bool distinct, PlacementOptions options)
+        : board_(board),
+          distinct_(distinct && KindSymmetries(board, options).size() > 1),
+          searched_(distinct_ ? WeightedOptions{std::move(options), {}} : CutBySymmetries(board, std::move(options))) {}
+
     const BoardDefinition& board_;
     bool distinct_;
     WeightedOptions searched_;
