@@ -201,7 +201,10 @@ std::string Nodes(double nodes) {
     return text;
 }
 
-std::string NodesText(double nodes) { return Nodes(nodes) + (Nodes(nodes) == "1" ? " node" : " nodes"); }
+std::string NodesText(double nodes) {
+    const std::string number = Nodes(nodes);
+    return number + (number == "1" ? " node" : " nodes");
+}
 
 // A time for a person to read: "0.4 s", "12 s", "3 min 5 s", "2 h 10 min",
 // "3 d 4 h", "2.1 years", "290 years", "1.2e53 years".

@@ -1,6 +1,7 @@
 #include "session/covering_picture.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "catalogue/index_at.h"
@@ -67,7 +68,7 @@ std::vector<int> CopyShades(const BoardDefinition& board, const PlacementOptions
     std::vector<int> copies(options.Kinds.size(), 0);
     for (std::size_t p = 0; p < covering.size(); ++p) {
         const PlacementOption& option = options.Options[At(covering[p])];
-        std::vector<bool> taken(KindShades, false);
+        std::array<bool, KindShades> taken{};
         for (const std::int32_t cell : options.CellsOf(option))
             for (const GridPosition& n : EdgeNeighbours(board.Cells[At(cell)])) {
                 const std::int32_t other = index.At(n);
