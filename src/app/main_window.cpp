@@ -32,6 +32,7 @@
 #include "board_editor.h"
 #include "catalogue/board_list.h"
 #include "catalogue/board_shape.h"
+#include "picture/board_sheet.h"
 #include "covering_files.h"
 #include "covering_panel.h"
 #include "glyphs.h"
@@ -761,10 +762,11 @@ void MainWindow::SaveSheet() {
                         .arg(QDir::toNativeSeparators(path)));
         return;
     }
+    const int files = SheetWriter::FilesFor(browsed.Size());
+    if (!ReplaceSheetFiles(path, files)) return;
     // The writer keeps what it writes: a search started meanwhile keeps
     // coverings of its own.
     sheetPictures_ = browsed.Size();
-    const int files = SheetWriter::FilesFor(sheetPictures_);
     sheetProgress_ = new QProgressDialog(QStringLiteral("Saving the sheet..."), QStringLiteral("Stop"), 0, files, this);
     sheetProgress_->setObjectName(QStringLiteral("sheetProgress"));
     sheetProgress_->setWindowTitle(QStringLiteral("Save Sheet"));
@@ -772,6 +774,30 @@ void MainWindow::SaveSheet() {
     sheetProgress_->setValue(0);
     connect(sheetProgress_, &QProgressDialog::canceled, &sheetWriter_, &SheetWriter::Stop);
     sheetWriter_.Start(distinct ? distinctKept_ : std::make_shared<const KeptCoverings>(kept_), *format, path);
+}
+
+// The file dialog asked about the name chosen; a sheet of several files is
+// written to numbered names beside it instead, which may exist already.
+bool MainWindow::ReplaceSheetFiles(const QString& path, int files) {
+    if (files <= 1) return true;
+    QStringList existing;
+    for (int sheet = 1; sheet <= files; ++sheet) {
+        const QString file = QString::fromStdString(NumberedSheetName(path.toStdString(), sheet));
+        if (QFileInfo::exists(file)) existing.append(QDir::toNativeSeparators(file));
+    }
+    if (existing.isEmpty()) return true;
+    const QString named = existing.size() <= 3 ? existing.join(QStringLiteral(", "))
+                                               : QStringLiteral("%1 to %2").arg(existing.constFirst(),
+                                                                                 existing.constLast());
+    QMessageBox box(QMessageBox::Question, ApplicationTitle,
+                    QStringLiteral("The sheet takes %1 files, and %2 of them exist already (%3). Replace them?")
+                        .arg(files)
+                        .arg(existing.size())
+                        .arg(named),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("replaceSheetBox"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void MainWindow::SheetFileWritten(int files, int of) {

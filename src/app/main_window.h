@@ -134,6 +134,9 @@ private slots:
     void ProgressTick();
 
 private:
+    // Whether the numbered files of a sheet of several may be written: asks
+    // before any that exist are replaced.
+    bool ReplaceSheetFiles(const QString& path, int files);
     void FillBoardList();
     // The board the list's text names: the selected item, or the first item
     // that BoardNamedBy finds; -1 when it names none.

@@ -505,6 +505,40 @@ TEST_F(CoveringsInWindow, ALargerSheetIsSplitAmongNumberedFiles) {
                                                         ScratchPath(QStringLiteral("more-%1.png").arg(more)).toStdString()});
 }
 
+// The file dialog asks only about the name chosen: numbered files that
+// exist already are replaced only when the user says so.
+TEST_F(CoveringsInWindow, ASheetAsksBeforeReplacingNumberedFiles) {
+    const MainWindowControls& c = Controls();
+    c.nonStopBox->setChecked(true);
+    c.boardList->setCurrentIndex(Onion);
+    DuringSearch stopAfterTwoSheets([&] {
+        if (c.stopButton->isEnabled() && !Main().StopRequested() && State().SolutionCount > 1000) Click(c.stopButton);
+    });
+    PressStart();
+    const int files = (Kept().Size() + 999) / 1000;
+    ASSERT_GE(files, 2);
+    const QString kept = ScratchPath(QStringLiteral("onion-2.png"));
+    WriteFile(kept, "not a sheet");
+    messages.clear();
+    answerQuestion = QMessageBox::No;
+    ChooseFile(ScratchPath(QStringLiteral("onion.png")));
+    ASSERT_NO_FATAL_FAILURE(SaveSheet());
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].objectName, "replaceSheetBox");
+    EXPECT_EQ(questions[0].text, "The sheet takes " + std::to_string(files) + " files, and 1 of them exist already (" +
+                                     kept.toStdString() + "). Replace them?");
+    EXPECT_EQ(ReadFile(kept), "not a sheet");
+    EXPECT_EQ(QDir(ScratchPath(QString())).entryList(QDir::Files), QStringList{QStringLiteral("onion-2.png")});
+    EXPECT_TRUE(messages.empty());
+
+    answerQuestion = QMessageBox::Yes;
+    ChooseFile(ScratchPath(QStringLiteral("onion.png")));
+    ASSERT_NO_FATAL_FAILURE(SaveSheet());
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_NE(ReadFile(kept), "not a sheet");
+    EXPECT_EQ(QDir(ScratchPath(QString())).entryList(QDir::Files).size(), files);
+}
+
 // A sheet is written while the window goes on; stopped, it ends after the
 // file it writes, and the window says which files it wrote, each whole.
 TEST_F(CoveringsInWindow, ASheetBeingWrittenCanBeStopped) {
