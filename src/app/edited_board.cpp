@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "catalogue/board_shape.h"
+#include "search/exact_cover/kind_symmetries.h"
 
 namespace tessalune {
 
@@ -99,6 +100,18 @@ std::vector<PlacedPiece> PlacedPiecesKept(const EditedBoard& board, const GridPo
         kept.push_back(std::move(piece));
     }
     return kept;
+}
+
+// The board as the status line and the check for a covering see it: its
+// cells, pieces and the pieces placed in advance (on the grid's positions).
+BoardDefinition ShapeOf(const EditedBoard& board) {
+    BoardDefinition shape;
+    shape.Version = 2;
+    shape.Kinds = board.Kinds;
+    shape.Mirror = board.Mirror;
+    shape.Cells = board.Cells();
+    shape.Placed = PlacedPiecesKept(board, {0, 0});
+    return shape;
 }
 
 }  // namespace
@@ -276,36 +289,36 @@ DrawnBoard BoardAsDrawn(const EditedBoard& board) {
     }
 }
 
-int UncoverablePartOf(const EditedBoard& board) {
-    BoardDefinition shape;
-    shape.Version = 2;
-    shape.Kinds = board.Kinds;
-    shape.Cells = board.Cells();
-    return UncoverablePart(shape);
-}
+int UncoverablePartOf(const EditedBoard& board) { return UncoverablePart(ShapeOf(board)); }
 
 std::string StatusText(const EditedBoard& board) {
-    BoardDefinition shape;
-    shape.Cells = board.Cells();
+    const BoardDefinition shape = ShapeOf(board);
     const int cells = static_cast<int>(shape.Cells.size());
     const int pieces = PieceTotal(board.Kinds);
     std::string text = Counted(cells, "cell") + ", " + Counted(pieces, "piece") + (pieces == 1 ? " needs " : " need ") +
                        std::to_string(TriangleTotal(board.Kinds));
     if (cells == 0) return text;
 
-    const std::vector<int> parts = PartSizes(shape.Cells);
-    text += "; " + Counted(static_cast<long long>(parts.size()), "part") + ": " + SizesText(parts) +
-            (parts.size() == 1 && parts[0] == 1 ? " cell" : " cells");
+    // With pieces placed in advance, the parts of the cells they leave, and
+    // the symmetries that keep them, as "check" tells them.
+    const bool placed = !shape.Placed.empty();
+    const std::vector<int> parts = PartSizes(CellsLeft(shape));
+    text += "; " + Counted(static_cast<long long>(parts.size()), "part");
+    if (parts.empty())
+        text += ": no cell left to cover";
+    else
+        text += ": " + SizesText(parts) + (parts.size() == 1 && parts[0] == 1 ? " cell" : " cells") +
+                (placed ? " left to cover" : "");
     text += "; symmetries: " + std::to_string(Symmetries(shape.Cells).size());
-    if (const int part = UncoverablePartOf(board); part != 0)
+    if (placed) text += " (keeping the placed pieces: " + std::to_string(KindSymmetries(shape).size()) + ")";
+    if (const int part = UncoverablePart(shape); part != 0)
         text += "; no covering is possible: a part of " + Counted(part, "cell");
     if (cells > MaxBoardCells) text += "; more cells than a board file holds (" + std::to_string(MaxBoardCells) + ")";
-    const std::vector<PlacedPiece> placed = PlacedPiecesKept(board, {0, 0});
-    for (std::size_t i = 0; i < placed.size(); ++i)
+    for (std::size_t i = 0; i < shape.Placed.size(); ++i)
         text.append(i == 0 ? "; placed in advance: " : ", ")
-            .append(1, placed[i].Letter)
+            .append(1, shape.Placed[i].Letter)
             .append(" = ")
-            .append(board.Kinds[static_cast<std::size_t>(placed[i].Kind)].Name);
+            .append(board.Kinds[static_cast<std::size_t>(shape.Placed[i].Kind)].Name);
     return text;
 }
 

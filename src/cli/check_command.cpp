@@ -8,7 +8,6 @@
 #include "catalogue/pieces.h"
 #include "message_text.h"
 #include "search/exact_cover/kind_symmetries.h"
-#include "search/exact_cover/placement_options.h"
 
 namespace tessalune::cli {
 
@@ -43,7 +42,7 @@ void CheckBoard(const BoardDefinition& board, std::ostream& out) {
             << '\n';
     if (placed) out << "placed: " << board.Placed.size() << " (" << PlacedText(board) << ")\n";
     out << "symmetries: " << Symmetries(board.Cells).size();
-    if (placed) out << " (keeping the placed pieces: " << KindSymmetries(board, PlacementOptionsOf(board)).size() << ")";
+    if (placed) out << " (keeping the placed pieces: " << KindSymmetries(board).size() << ")";
     out << '\n' << "parts: " << parts.size();
     if (parts.empty())
         out << " (no cell left to cover)\n";

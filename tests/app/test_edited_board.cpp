@@ -104,6 +104,19 @@ TEST(EditedBoard, KeepsTheFilesComments) {
     EXPECT_TRUE(BoardFileText(FileContentsOf(EditedBoard{})).find('#') == std::string::npos);
 }
 
+// The status line tells the parts that the placed pieces leave, as "check"
+// does: a cell they wall in rules out every covering.
+TEST(EditedBoard, StatusCountsThePartsThePlacedPiecesLeave) {
+    const EditedBoard board = EditedBoardOf(ParseBoardFile("tessalune board 2\nname: Hook\n"
+                                                           "pieces: one-sided tetriamonds, 5-4 x2, hook\nmirror: no\n"
+                                                           "piece hook:\nXXX\nX.X\n"
+                                                           "board:\n..XXXXXXX\n.aaaXXXXXX\n.XaaXXXXXX\n..XXXXXX\n"));
+    EXPECT_EQ(StatusText(board), "31 cells, 7 pieces need 31; 2 parts: 25 and 1 cells left to cover; symmetries: 1 "
+                                 "(keeping the placed pieces: 1); no covering is possible: a part of 25 cells; "
+                                 "placed in advance: a = hook");
+    EXPECT_EQ(UncoverablePartOf(board), 25);
+}
+
 TEST(EditedBoard, KeepsThePiecesPlacedInAdvance) {
     const std::string text =
         "tessalune board 2\nname: Placed\npieces: pentiamonds x2\nboard:\naaaXXXXXXXXXXXXXXXbbb\n.aaXXXXXXXXXXXXXXXbb\n";
@@ -112,8 +125,8 @@ TEST(EditedBoard, KeepsThePiecesPlacedInAdvance) {
     EditedBoard board = EditedBoardOf(contents);
     EXPECT_TRUE(board.PlacedAt({0, 1}));
     EXPECT_FALSE(board.PlacedAt({0, 3}));
-    EXPECT_EQ(StatusText(board), "40 cells, 8 pieces need 40; 1 part: 40 cells; symmetries: 2; "
-                                 "placed in advance: a = 5-1, b = 5-1");
+    EXPECT_EQ(StatusText(board), "40 cells, 8 pieces need 40; 1 part: 30 cells left to cover; symmetries: 2 "
+                                 "(keeping the placed pieces: 2); placed in advance: a = 5-1, b = 5-1");
     const std::string written = BoardFileText(contents);  // the families named by their pieces
     EXPECT_EQ(BoardFileText(FileContentsOf(board)), written);
 

@@ -51,7 +51,7 @@ public:
 private:
     KindCounter(const BoardDefinition& board, bool distinct, PlacementOptions options)
         : board_(board),
-          distinct_(distinct && KindSymmetries(board, options).size() > 1),
+          distinct_(distinct && KindSymmetries(board).size() > 1),
           searched_(distinct_ ? WeightedOptions{std::move(options), {}} : CutBySymmetries(board, std::move(options))) {}
 
     const BoardDefinition& board_;

@@ -73,16 +73,17 @@ std::size_t OptionOn(const PlacementOptions& options, const std::vector<std::siz
 
 }  // namespace
 
-std::vector<KindSymmetry> KindSymmetries(const BoardDefinition& board, const PlacementOptions& options) {
+std::vector<KindSymmetry> KindSymmetries(const BoardDefinition& board) {
     const bool mirror = !HasPieceKinds(board) || board.Mirror;
+    const std::vector<PieceKind> kinds = KindsOf(board);
     std::vector<std::vector<Shape>> orientations;
-    for (const PieceKind& kind : options.Kinds) orientations.push_back(KindOrientations(kind, mirror));
+    for (const PieceKind& kind : kinds) orientations.push_back(KindOrientations(kind, mirror));
     const PlacedByIndex placed = PlacedPiecesByIndex(board);
     std::vector<KindSymmetry> symmetries;
     for (const BoardSymmetry& symmetry : Symmetries(board.Cells)) {
         KindSymmetry mapped{symmetry, {}};
-        for (std::size_t kind = 0; kind < options.Kinds.size(); ++kind)
-            mapped.KindImage.push_back(KindImageOf(options.Kinds, orientations, kind, symmetry));
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+            mapped.KindImage.push_back(KindImageOf(kinds, orientations, kind, symmetry));
         if (std::find(mapped.KindImage.begin(), mapped.KindImage.end(), -1) == mapped.KindImage.end() &&
             KeepsPlacedPieces(mapped, placed))
             symmetries.push_back(std::move(mapped));
@@ -91,7 +92,7 @@ std::vector<KindSymmetry> KindSymmetries(const BoardDefinition& board, const Pla
 }
 
 WeightedOptions CutBySymmetries(const BoardDefinition& board, PlacementOptions options) {
-    const std::vector<KindSymmetry> symmetries = KindSymmetries(board, options);
+    const std::vector<KindSymmetry> symmetries = KindSymmetries(board);
     std::vector<bool> cuttable(options.Kinds.size(), symmetries.size() > 1);
     for (std::size_t kind = 0; kind < options.Kinds.size(); ++kind) {
         if (options.Kinds[kind].Copies != 1) cuttable[kind] = false;
@@ -152,7 +153,7 @@ WeightedOptions CutBySymmetries(const BoardDefinition& board, PlacementOptions o
 }
 
 LeastImageOfKinds::LeastImageOfKinds(const BoardDefinition& board, const PlacementOptions& options)
-    : options_(options), symmetries_(KindSymmetries(board, options)) {
+    : options_(options), symmetries_(KindSymmetries(board)) {
     labels_.assign(At(options.CellCount), 0);
     image_.assign(At(options.CellCount), 0);
 }

@@ -23,8 +23,9 @@ struct KindSymmetry {
     std::vector<std::int32_t> KindImage;
 };
 
-// The symmetries that count, the identity first.
-std::vector<KindSymmetry> KindSymmetries(const BoardDefinition& board, const PlacementOptions& options);
+// The symmetries that count, the identity first; the kinds are those of
+// KindsOf(board), the kinds of its placement options.
+std::vector<KindSymmetry> KindSymmetries(const BoardDefinition& board);
 
 // The options with the placements of one kind cut to one of each set that
 // the symmetries map onto one another, and what each option counts for: a
