@@ -160,6 +160,16 @@ TEST_F(PieceSetCommands, AHexiamondBoardCountsAlikeInBothVersions) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].substr(0, 31), "one  12 coverings, 1 distinct  ");
     EXPECT_EQ(lines[1].substr(0, 31), "two  12 coverings, 1 distinct  ");
+
+    // A few of the hexiamonds, each once: listed and drawn with those only.
+    const CliRun listOne = RunCommand({"list", one});
+    const CliRun listTwo = RunCommand({"list", two});
+    ASSERT_EQ(listTwo.status, cli::ExitOk) << listTwo.err;
+    EXPECT_EQ(listTwo.out, listOne.out);
+    EXPECT_EQ(Lines(listTwo.out).back(), "12 coverings listed");
+    for (const std::string& board : {one, two})
+        ASSERT_EQ(RunCommand({"draw", board, "--sheet", "-o", board + ".svg"}).status, cli::ExitOk);
+    EXPECT_EQ(FileContents(two + ".svg"), FileContents(one + ".svg"));
 }
 
 TEST_F(PieceSetCommands, ExportWritesVersionTwoAndDrawPicturesIt) {

@@ -54,6 +54,9 @@ std::int64_t CountDistinctCoverings(const BoardDefinition& board, int threads, P
 
 std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<bool(const Covering&)>& found,
                              ProgressGauge* gauge, int threads) {
+    // A version-2 board of hexiamonds each once holds its pieces as kinds.
+    if (const std::optional<BoardDefinition> classic = AsHexiamondBoard(board))
+        return ForEachCovering(*classic, found, gauge, threads);
     if (threads <= 1) return SearchBoardHere(board, found, gauge);
     const auto tables = std::make_unique<SearchTables>();
     tables->Build(board.Cells, board.Pieces, SearchedOrientations(board));
@@ -62,6 +65,8 @@ std::int64_t ForEachCovering(const BoardDefinition& board, const std::function<b
 
 std::int64_t ForAllCoverings(const BoardDefinition& board, const std::function<bool(const Covering&)>& found,
                              ProgressGauge* gauge, int threads) {
+    if (const std::optional<BoardDefinition> classic = AsHexiamondBoard(board))
+        return ForAllCoverings(*classic, found, gauge, threads);
     const std::optional<std::vector<Covering>> sorted = SortedCoverings(board, threads, MostSortedCoverings, gauge);
     if (!sorted) return ForEachCovering(board, found, gauge, threads);
     std::int64_t passed = 0;
