@@ -9,43 +9,25 @@
 # merge job writes the board's count to DIR/merged.txt. DIR (parts-N unless
 # given) must be on a folder every node sees, and the program and the board
 # at the same paths there. Options after N go to both sbatch calls
-# (--partition=..., --time=...). Prints the two job ids.
+# (--partition=..., --time=...). Prints the two job ids. A DIR holds the
+# parts of one count only; PROGRAM is tessalune-cli on the PATH, else the
+# project's own build, unless given.
 set -euo pipefail
 
-distinct="" dir="" cli=tessalune-cli
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --distinct) distinct=--distinct; shift ;;
-    --dir) dir=$2; shift 2 ;;
-    --cli) cli=$2; shift 2 ;;
-    --) shift; break ;;
-    -*) echo "slurm-count.sh: unknown option \"$1\"" >&2; exit 2 ;;
-    *) break ;;
-  esac
-done
-if [ $# -lt 2 ]; then
-  echo "usage: scripts/slurm-count.sh [--distinct] [--dir DIR] [--cli PROGRAM] BOARD N [SBATCH-OPTION...]" >&2
-  exit 2
-fi
-board=$1 parts=$2
-shift 2
-case "$parts" in ''|*[!0-9]*|0) echo "slurm-count.sh: N must be a whole number from 1, not \"$parts\"" >&2; exit 2 ;; esac
-[ -n "$dir" ] || dir="parts-$parts"
+source "$(dirname "$(realpath "$0")")/parts-setup.sh"
 command -v sbatch > /dev/null || { echo "slurm-count.sh: Slurm's sbatch is not installed (apt-get install slurm-client)" >&2; exit 1; }
-[ -e "$board" ] && board=$(realpath "$board")
-cli_path=$(command -v "$cli") || { echo "slurm-count.sh: no program \"$cli\"" >&2; exit 1; }
-mkdir -p "$dir"
-dir=$(realpath "$dir")
+parts_setup slurm-count.sh SBATCH "$@"
+[ "$distinct" = yes ] && distinct=--distinct || distinct=""
 
 # The task's command, every word quoted for the shell that runs it.
 q=$(printf '%q' "$dir")
 part="$q/part-\"\$SLURM_ARRAY_TASK_ID\".json"
 task="$(printf '%q ' "$cli_path" count "$board" --parts "$parts" --part) \"\$SLURM_ARRAY_TASK_ID\" --quiet $distinct"
-task+=" > $part.partial && mv $part.partial $part"
-array=$(sbatch --parsable --job-name=tessalune-parts --array="1-$parts" --output="$dir/slurm-%A_%a.out" "$@" \
+task+=" > $part.partial && mv $part.partial $part || { rm -f $part.partial; exit 1; }"
+array=$(sbatch --parsable --job-name=tessalune-parts --array="1-$parts" --output="$dir/slurm-%A_%a.out" "${rest[@]}" \
   --wrap="$task")
 array=${array%%;*}
-merge=$(sbatch --parsable --job-name=tessalune-merge --dependency="afterok:$array" --output="$dir/merged.txt" "$@" \
+merge=$(sbatch --parsable --job-name=tessalune-merge --dependency="afterok:$array" --output="$dir/merged.txt" "${rest[@]}" \
   --wrap="$(printf '%q ' "$cli_path" merge) $q/part-*.json")
 merge=${merge%%;*}
 echo "parts: job $array; merge: job $merge, into $dir/merged.txt"
