@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The parts benchmark: a count of about 20 s on one thread (bench/parts),
+# The parts benchmark: a count of about 40 s on one thread (bench/parts),
 # against the same count cut into 16 parts run by GNU parallel, 2 at a time.
 # Prints the one-thread time, the parts' times added (goal: at most 1.1
 # times the one-thread time) and the wall time of the parts (goal: at least
@@ -12,7 +12,7 @@ build=build/release-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSALUNE_BUILD_BENCHMARKS=ON > /dev/null
 cmake --build "$build" --parallel "$(nproc)" --target tessalune-cli
 cli=$PWD/$build/src/cli/tessalune-cli
-board=bench/parts/pentiamonds-diamonds-12-rows.board
+board=bench/parts/sixteen-heptiamonds.board
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
