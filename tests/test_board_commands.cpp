@@ -175,15 +175,18 @@ TEST_F(BoardCommands, AnExportedBuiltInBoardListsTheSameCoveringsInTheSameOrder)
         const CliRun exported = RunCommand({"export", std::to_string(i), "-o", file});
         ASSERT_EQ(exported.status, cli::ExitOk) << exported.err;
         EXPECT_EQ(exported.out, "");
-        EXPECT_EQ(exported.err, "");
         EXPECT_EQ(FileContents(file), BoardFileText(BoardFileOf(board)));
 
         const CliRun fromFile = RunCommand({"list", "--drawing", file});
         ASSERT_EQ(fromFile.status, cli::ExitOk) << fromFile.err;
         // "odd hexa shape" and "harmonica" keep piece J in 6 orientations,
         // which leaves coverings out on their shapes: their files go without
-        // syms and list every covering.
+        // syms and list every covering, and export says so.
         const bool symsKept = i != 2 && i != 4;
+        EXPECT_EQ(exported.err, symsKept ? "" : "tessalune-cli: note: \"" + board.Name +
+                                                    "\" is written without its syms: 6, which a board file refuses "
+                                                    "(it leaves coverings out on this shape), so the file gives every "
+                                                    "covering, more than the built-in board\n");
         EXPECT_EQ(FileContents(file).find("syms:") != std::string::npos, symsKept);
         BoardDefinition listed = board;
         if (!symsKept) listed.Syms = 0;

@@ -292,7 +292,9 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
     exportCommand->add_option("-o,--output", line.Output, "the board file to write (replaced only by a complete file)")
         ->type_name("FILE.board");
     exportCommand->footer(
-        "A built-in board's file gives the same coverings in the same order.\n"
+        "A built-in board's file gives the same coverings in the same order, but for \"odd\n"
+        "hexa shape\" and \"harmonica\": a file refuses their syms, which leave coverings out\n"
+        "on their shapes, so theirs give every covering.\n"
         "\"tessalune-cli check --help\" describes board files.");
 
     CLI::App* check = AddCommand(app, "check", "describe a board: built-in or read from a board file", "check BOARD");

@@ -8,7 +8,8 @@
 namespace tessalune::cli {
 
 // "export": writes the board as a board file, whole or not at all (see
-// output_file.h); "-" writes it to out. Throws FileError.
-void ExportBoard(const BoardDefinition& board, const std::string& output, std::ostream& out);
+// output_file.h); "-" writes it to out. A syms the file cannot hold is said
+// on err. Throws FileError.
+void ExportBoard(const BoardDefinition& board, const std::string& output, std::ostream& out, std::ostream& err);
 
 }  // namespace tessalune::cli
