@@ -1,5 +1,6 @@
 #include "editor_counter.h"
 
+#include <QTimer>
 #include <algorithm>
 #include <exception>
 #include <system_error>
@@ -9,7 +10,8 @@
 
 namespace tessalune {
 
-EditorCounter::EditorCounter(QObject* parent) : QObject(parent) {}
+EditorCounter::EditorCounter(QObject* parent, std::chrono::milliseconds mostCountTime)
+    : QObject(parent), mostCountTime_(mostCountTime) {}
 
 EditorCounter::~EditorCounter() {
     // The results the runs post on their way out are dropped with this object.
@@ -22,6 +24,7 @@ EditorCounter::~EditorCounter() {
 void EditorCounter::Start(const BoardDefinition& board) {
     Stop();
     auto run = std::make_unique<Run>();
+    run->Serial = ++runsStarted_;
     Run* started = run.get();
     // One thread: the editor's boards count in a moment, and the main
     // window's search keeps the other processors.
@@ -30,18 +33,11 @@ void EditorCounter::Start(const BoardDefinition& board) {
         qint64 distinct = 0;
         QString problem;
         try {
-            // A board too large to count while drawing gets the estimate instead.
-            const CountEstimate estimate = EstimateCount(board, true, EstimateBudget);
-            if (!estimate.Exact && estimate.Seconds > MostCountSeconds) {
-                const QString line = QString::fromStdString(EstimateText(estimate));
-                QMetaObject::invokeMethod(
-                    this, [this, started, line] { Finished(started, -1, -1, QStringLiteral("too large to count while "
-                                                                                            "drawing: %1").arg(line)); },
-                    Qt::QueuedConnection);
-                return;
-            }
             coverings = CountCoverings(board, 1, &started->Coverings);
             if (!started->Coverings.StopRequested()) distinct = CountDistinctCoverings(board, 1, &started->Distinct);
+            if (started->TimedOut.load())
+                problem = QStringLiteral("too large to count while drawing: %1")
+                              .arg(QString::fromStdString(EstimateText(EstimateCount(board, true, EstimateBudget))));
         } catch (const std::exception& error) {
             problem = QString::fromUtf8(error.what());
         }
@@ -57,6 +53,12 @@ void EditorCounter::Start(const BoardDefinition& board) {
     }
     runs_.push_back(std::move(run));
     wanted_ = started;
+    // By its number: another run may take the place of one that ended.
+    QTimer::singleShot(mostCountTime_, this, [this, serial = started->Serial] {
+        if (wanted_ == nullptr || wanted_->Serial != serial) return;
+        wanted_->TimedOut.store(true);
+        wanted_->RequestStop();
+    });
 }
 
 void EditorCounter::Stop() {
@@ -74,7 +76,7 @@ void EditorCounter::Finished(Run* run, qint64 coverings, qint64 distinct, const 
     const auto found = std::find_if(runs_.begin(), runs_.end(),
                                     [run](const std::unique_ptr<Run>& r) { return r.get() == run; });
     if (found == runs_.end()) return;
-    const bool stopped = run->Distinct.StopRequested();
+    const bool stopped = run->Distinct.StopRequested() && !run->TimedOut.load();
     (*found)->Thread.join();  // it has posted its result; it ends at once
     runs_.erase(found);
     if (stopped) ++stoppedCounts_;

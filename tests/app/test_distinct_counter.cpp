@@ -14,6 +14,7 @@
 #include "catalogue/board_file.h"
 #include "distinct_counter.h"
 #include "editor_counter.h"
+#include "search/count_estimate.h"
 
 namespace tessalune::testing {
 namespace {
@@ -116,22 +117,34 @@ TEST(DistinctCounter, StopsWhatIsNoLongerWanted) {
 namespace tessalune::testing {
 namespace {
 
-// The editor's count gives a board estimated to take too long its estimate
-// instead, in about the estimate's time; a small board is counted.
+// The editor's count gives a board that takes longer than its time limit
+// the estimate instead; a small board is counted, also one whose estimate
+// is far above the limit (the estimate leaves out the states a count keeps).
 TEST(EditorCounter, GivesABoardTooLargeToCountItsEstimate) {
-    const BoardDefinition large = BoardFromFile(ParseBoardFile(
-        "tessalune board 2\nname: large\npieces: pentiamonds x4, diamonds x2\nboard:\n"
-        "...XXXXXXXXXXXXXXXXXXXXX\n..XXXXXXXXXXXXXXXXXXXXX\n.XXXXXXXXXXXXXXXXXXXXX\nXXXXXXXXXXXXXXXXXXXXX\n"));
+    const BoardDefinition large = BoardFromFile(ReadBoardFile(TESSALUNE_BENCH_PARTS "/sixteen-heptiamonds.board"));
+    EditorCounter shortLimit(nullptr, std::chrono::milliseconds{200});
+    QSignalSpy timedOut(&shortLimit, &EditorCounter::Failed);
+    shortLimit.Start(large);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shortLimit.Busy(); }, 60'000));
+    ASSERT_EQ(timedOut.size(), 1);
+    const std::string problem = timedOut[0][0].toString().toStdString();
+    EXPECT_EQ(problem.rfind("too large to count while drawing: about ", 0), 0u) << problem;
+    EXPECT_NE(problem.find(" on one thread (probes disagree by up to "), std::string::npos) << problem;
+
     EditorCounter counter;
     QSignalSpy counted(&counter, &EditorCounter::Counted);
     QSignalSpy failed(&counter, &EditorCounter::Failed);
-    counter.Start(large);
+    const BoardDefinition strip = BoardFromFile(ParseBoardFile(
+        "tessalune board 2\nname: strip\npieces: pentiamonds x6\nboard:\n" + std::string(31, 'X') + "\n" +
+        std::string(30, 'X') + "\n" + std::string(30, 'X') + "\n" + std::string(29, 'X') + "\n"));
+    ASSERT_GT(EstimateCount(strip, true, EditorCounter::EstimateBudget).Seconds, 3600.0);
+    counter.Start(strip);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !counter.Busy(); }, 60'000));
-    EXPECT_EQ(counted.size(), 0);
-    ASSERT_EQ(failed.size(), 1);
-    const std::string problem = failed[0][0].toString().toStdString();
-    EXPECT_EQ(problem.rfind("too large to count while drawing: about ", 0), 0u) << problem;
-    EXPECT_NE(problem.find(" on one thread (probes disagree by up to "), std::string::npos) << problem;
+    ASSERT_EQ(failed.size(), 0) << failed[0][0].toString().toStdString();
+    ASSERT_EQ(counted.size(), 1);
+    EXPECT_EQ(counted[0][0].value<qint64>(), 15928666472);
+    EXPECT_EQ(counted[0][1].value<qint64>(), 15928666472);  // no symmetry
+    counted.clear();
 
     counter.Start(BuiltInBoards()[1]);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !counter.Busy(); }, 60'000));
