@@ -124,6 +124,11 @@ void CoveringPanel::ShowDistinctListing() {
     ui->browseLabel->setText(QStringLiteral("listing distinct..."));
 }
 
+void CoveringPanel::ShowListingShare(double share) {
+    if (listed_) return;
+    ui->browseLabel->setText(QStringLiteral("listing distinct... %1%").arg(static_cast<int>(share * 100)));
+}
+
 bool CoveringPanel::DistinctOnly() const { return ui->distinctOnlyBox->isChecked(); }
 
 void CoveringPanel::Forget() {

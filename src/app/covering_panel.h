@@ -64,6 +64,9 @@ public:
     void ShowCoverings(int count, bool allKept, bool distinct, int current);
     // The distinct coverings are being listed: nothing to step through yet.
     void ShowDistinctListing();
+    // How much of the list is made (the list may be of every covering of a
+    // board whose search was stopped, and take long).
+    void ShowListingShare(double share);
     // Whether the user wants the distinct coverings only.
     bool DistinctOnly() const;
     // The search was stopped: the share it had done stays, said so.

@@ -25,6 +25,12 @@ void DistinctCounter::Drop() {
     StopUnwanted();
 }
 
+double DistinctCounter::Share() const {
+    const auto worker =
+        std::find_if(workers_.begin(), workers_.end(), [&](const Worker& w) { return w.Serial == wanted_; });
+    return worker == workers_.end() ? 0.0 : worker->Gauge->Share();
+}
+
 void DistinctCounter::StopUnwanted() {
     for (Worker& worker : workers_)
         if (worker.Serial != wanted_) worker.Gauge->RequestStop();

@@ -41,6 +41,8 @@ public:
     void Drop();
     // A count whose result is still wanted is running.
     bool Counting() const { return counting_; }
+    // How much of that count or list is done, 0 to 1.
+    double Share() const;
     // Any count is running, wanted or not.
     bool Busy() const { return !workers_.empty(); }
 

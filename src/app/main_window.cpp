@@ -115,6 +115,14 @@ MainWindow::MainWindow(const QString& boardFolder, QWidget* parent)
     connect(&sheetWriter_, &SheetWriter::Finished, this, &MainWindow::SheetWritten);
     progressTimer_.setInterval(200);
     connect(&progressTimer_, &QTimer::timeout, this, &MainWindow::ProgressTick);
+    listingTimer_.setInterval(250);
+    connect(&listingTimer_, &QTimer::timeout, this, [this] {
+        if (!distinctLister_.Counting()) {
+            listingTimer_.stop();
+            return;
+        }
+        ui->coveringPanel->ShowListingShare(distinctLister_.Share());
+    });
     connect(solutionDialog_, &QDialog::finished, this, &MainWindow::SolutionAnswered);
     connect(ui->nonStopBox, &QCheckBox::toggled, this, [this](bool nonStop) { worker_.SetPauseAtCoverings(!nonStop); });
     saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -693,6 +701,7 @@ void MainWindow::ListDistinct() {
     }
     ui->coveringPanel->ShowDistinctListing();
     distinctLister_.StartList(worker_.Board());
+    listingTimer_.start();
 }
 
 void MainWindow::DistinctListed(std::shared_ptr<const KeptCoverings> distinct) {

@@ -224,6 +224,7 @@ private:
 
     SearchWorker worker_;
     QTimer progressTimer_;  // runs ProgressTick during a search
+    QTimer listingTimer_;   // shows how much of the distinct list is made
     SearchState reportedState_;
     double reportedProgress_ = 0.0;
     bool busyCursor_ = false;

@@ -281,6 +281,15 @@ TEST_F(CoveringPanelTest, DistinctCountTexts) {
     EXPECT_EQ(label->text(), "749 distinct");
     Panel().ShowDistinctFailed(QStringLiteral("too many cells"));
     EXPECT_EQ(label->text(), "distinct not counted: too many cells");
+
+    // A list of the distinct coverings says how far it is, until it is shown.
+    Panel().ShowDistinctListing();
+    EXPECT_EQ(Caption(), "listing distinct...");
+    Panel().ShowListingShare(0.374);
+    EXPECT_EQ(Caption(), "listing distinct... 37%");
+    Panel().ShowCoverings(3, true, true, 1);
+    Panel().ShowListingShare(0.5);
+    EXPECT_EQ(Caption().find("listing"), std::string::npos) << Caption();
 }
 
 }  // namespace

@@ -117,6 +117,22 @@ TEST(DistinctCounter, StopsWhatIsNoLongerWanted) {
 namespace tessalune::testing {
 namespace {
 
+// A list of a board's distinct coverings that takes long tells how far it
+// is, and stops when it is dropped.
+TEST(DistinctCounter, ALongListTellsItsShare) {
+    const BoardDefinition large = BoardFromFile(ReadBoardFile(TESSALUNE_BENCH_PARTS "/sixteen-heptiamonds.board"));
+    DistinctCounter lister;
+    QSignalSpy listed(&lister, &DistinctCounter::Listed);
+    EXPECT_EQ(lister.Share(), 0.0);
+    lister.StartList(large);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lister.Share() > 0.0; }, 60'000));
+    EXPECT_LT(lister.Share(), 1.0);
+    lister.Drop();
+    EXPECT_EQ(lister.Share(), 0.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lister.Busy(); }, 60'000));
+    EXPECT_EQ(listed.size(), 0);
+}
+
 // The editor's count gives a board that takes longer than its time limit
 // the estimate instead; a small board is counted, also one whose estimate
 // is far above the limit (the estimate leaves out the states a count keeps).
