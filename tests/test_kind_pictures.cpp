@@ -9,6 +9,7 @@
 
 #include "catalogue/board_definition.h"
 #include "catalogue/board_file.h"
+#include "file_contents.h"
 #include "catalogue/index_at.h"
 #include "picture/board_drawing.h"
 #include "picture/kind_colors.h"
@@ -49,34 +50,50 @@ TEST(KindPictures, EachPieceIsFilledInItsColourAndCopiesDiffer) {
     EXPECT_EQ(coverings, 6);
 }
 
-// Copies of one kind that touch are never drawn alike, however many there
-// are: every covering of the hexagon of 24 triangles by twelve diamonds, and
-// by six diamonds and four triamonds.
-TEST(KindPictures, CopiesSideBySideDiffer) {
-    for (const char* pieces : {"diamonds x12", "diamonds x6, triamonds x4"}) {
-        const BoardDefinition board =
-            BoardFromFile(ParseBoardFile(std::string("tessalune board 2\nname: h\npieces: ") + pieces +
-                                         "\nboard:\n..XXXXX\n.XXXXXXX\n.XXXXXXX\n..XXXXX\n"));
+// Pieces that touch are drawn apart: copies of one kind in different shades,
+// kinds of close hues in colours that look apart. Every covering of the
+// hexagon of 24 triangles by twelve diamonds, and by six diamonds and four
+// triamonds; the first coverings of boards of many kinds.
+TEST(KindPictures, PiecesSideBySideLookApart) {
+    const std::string hexagon = "\nboard:\n..XXXXX\n.XXXXXXX\n.XXXXXXX\n..XXXXX\n";
+    const struct {
+        std::string file;
+        int most;  // coverings looked at
+    } boards[] = {
+        {"tessalune board 2\nname: h\npieces: diamonds x12" + hexagon, 1000},
+        {"tessalune board 2\nname: h\npieces: diamonds x6, triamonds x4" + hexagon, 1000},
+        {testing::FileContents(TESSALUNE_BENCH_PIECE_SETS "/pentiamonds-x4.board"), 2000},
+        {testing::FileContents(TESSALUNE_BENCH_FIRST_COVERING "/heptiamonds-168.board"), 20},
+    };
+    const auto kindOf = [](const PlacementOptions& options, std::span<const std::int32_t> covering, int piece) {
+        return options.Options[At(covering[At(piece - 1)])].Kind;
+    };
+    for (const auto& [file, most] : boards) {
+        const BoardDefinition board = BoardFromFile(ParseBoardFile(file));
+        SCOPED_TRACE(board.Name);
         const CellIndex index(board.Cells);
         int coverings = 0;
-        ForEachKindCovering(board, [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {
+        const auto look = [&](const PlacementOptions& options, std::span<const std::int32_t> covering) {
             ++coverings;
             const BoardPicture picture = PictureOfKindCovering(board, options, covering);
-            const auto kindOf = [&](int piece) { return options.Options[At(covering[At(piece - 1)])].Kind; };
             for (std::size_t a = 0; a < board.Cells.size(); ++a)
                 for (const GridPosition& n : EdgeNeighbours(board.Cells[a])) {
                     const std::int32_t b = index.At(n);
                     if (b < 0) continue;
                     const int p = picture.Cells[a].Value;
                     const int q = picture.Cells[At(b)].Value;
-                    if (p != q && kindOf(p) == kindOf(q)) {
+                    if (p == q) continue;
+                    if (kindOf(options, covering, p) == kindOf(options, covering, q))
                         EXPECT_NE(picture.ColorOf(p), picture.ColorOf(q))
-                            << pieces << ", covering " << coverings << ": pieces " << p << " and " << q;
-                    }
+                            << "covering " << coverings << ": copies " << p << " and " << q;
+                    else
+                        EXPECT_GE(ColorDistance(picture.ColorOf(p), picture.ColorOf(q)), LeastNeighbourDistance)
+                            << "covering " << coverings << ": pieces " << p << " and " << q;
                 }
-            return !::testing::Test::HasFailure();
-        });
-        EXPECT_GT(coverings, 1) << pieces;
+            return !::testing::Test::HasFailure() && coverings < most;
+        };
+        ForEachKindCovering(board, look, nullptr, {ListOrder::Fast, 0});
+        EXPECT_GT(coverings, 1);
     }
 }
 

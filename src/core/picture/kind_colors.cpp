@@ -54,4 +54,13 @@ Color KindColor(const std::vector<PieceKind>& kinds, std::size_t kind, int shade
     return FromHsv(other * GoldenAngle, saturation, Value[static_cast<std::size_t>(shade)]);
 }
 
+double ColorDistance(Color a, Color b) {
+    const auto channel = [](Color c, int shift) { return static_cast<double>((c >> shift) & 0xFF); };
+    const double redMean = (channel(a, 16) + channel(b, 16)) / 2.0;
+    const double r = channel(a, 16) - channel(b, 16);
+    const double g = channel(a, 8) - channel(b, 8);
+    const double bl = channel(a, 0) - channel(b, 0);
+    return std::sqrt((2.0 + redMean / 256.0) * r * r + 4.0 * g * g + (2.0 + (255.0 - redMean) / 256.0) * bl * bl);
+}
+
 }  // namespace tessalune

@@ -19,4 +19,11 @@ constexpr int KindShades = 6;
 // KindShades - 1; 0 is the kind's own colour, the hexiamond's as always).
 Color KindColor(const std::vector<PieceKind>& kinds, std::size_t kind, int shade);
 
+// How far apart two colours look: the distance of their channels, red and
+// blue weighed by how red the two are ("redmean"), from 0 to about 765.
+double ColorDistance(Color a, Color b);
+
+// Pieces that touch are drawn at least this far apart where their shades allow.
+constexpr double LeastNeighbourDistance = 90.0;
+
 }  // namespace tessalune

@@ -1,7 +1,6 @@
 #include "session/covering_picture.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "catalogue/index_at.h"
@@ -59,27 +58,47 @@ namespace {
 
 // The shade of each piece of a covering (the picture's cells numbered by
 // piece, from 1): the copies of a kind take its shades in turn, and a piece
-// that touches an earlier copy of its kind in that shade takes the next
-// shade free of such neighbours, so that copies side by side always differ.
-std::vector<int> CopyShades(const BoardDefinition& board, const PlacementOptions& options,
-                            std::span<const std::int32_t> covering, const BoardPicture& picture) {
+// that touches an earlier piece too like it takes the next shade free of
+// such neighbours: a copy of its kind in that shade, or a piece of another
+// kind whose colour looks close to its own (kinds whose hues lie close), so
+// that pieces side by side always differ, and look apart where the shades
+// allow. Copies side by side are told apart before kinds of close hues.
+std::vector<int> NeighbourShades(const BoardDefinition& board, const PlacementOptions& options,
+                                 std::span<const std::int32_t> covering, const BoardPicture& picture) {
     const CellIndex index(board.Cells);
     std::vector<int> shades(covering.size(), 0);
     std::vector<int> copies(options.Kinds.size(), 0);
+    std::vector<std::size_t> beside;
     for (std::size_t p = 0; p < covering.size(); ++p) {
         const PlacementOption& option = options.Options[At(covering[p])];
-        std::array<bool, KindShades> taken{};
+        beside.clear();
         for (const std::int32_t cell : options.CellsOf(option))
             for (const GridPosition& n : EdgeNeighbours(board.Cells[At(cell)])) {
                 const std::int32_t other = index.At(n);
                 if (other < 0) continue;
                 const int q = picture.Cells[At(other)].Value - 1;
-                if (q >= 0 && At(q) < p && options.Options[At(covering[At(q)])].Kind == option.Kind)
-                    taken[At(shades[At(q)])] = true;
+                if (q >= 0 && At(q) < p) beside.push_back(At(q));
             }
-        int shade = copies[At(option.Kind)]++ % KindShades;
-        for (int tries = 0; tries < KindShades && taken[At(shade)]; ++tries) shade = (shade + 1) % KindShades;
-        shades[p] = shade;
+        // 2: free of both; 1: of copies in the same shade only; 0: neither.
+        const auto fit = [&](int shade) {
+            const Color color = KindColor(options.Kinds, At(option.Kind), shade);
+            int score = 2;
+            for (const std::size_t q : beside) {
+                const std::int32_t kind = options.Options[At(covering[q])].Kind;
+                if (kind == option.Kind && shades[q] == shade) return 0;
+                if (ColorDistance(color, KindColor(options.Kinds, At(kind), shades[q])) < LeastNeighbourDistance)
+                    score = 1;
+            }
+            return score;
+        };
+        const int first = copies[At(option.Kind)]++ % KindShades;
+        int best = first;
+        int bestFit = -1;
+        for (int tries = 0; tries < KindShades && bestFit < 2; ++tries) {
+            const int shade = (first + tries) % KindShades;
+            if (const int f = fit(shade); f > bestFit) best = shade, bestFit = f;
+        }
+        shades[p] = best;
     }
     return shades;
 }
@@ -96,7 +115,7 @@ BoardPicture PictureOfKindCovering(const BoardDefinition& board, const Placement
     for (std::size_t p = 0; p < covering.size(); ++p)
         for (const std::int32_t cell : options.CellsOf(options.Options[At(covering[p])]))
             picture.Cells[At(cell)].Value = static_cast<std::int16_t>(p + 1);
-    const std::vector<int> shades = CopyShades(board, options, covering, picture);
+    const std::vector<int> shades = NeighbourShades(board, options, covering, picture);
     for (std::size_t p = 0; p < covering.size(); ++p) {
         const PlacementOption& option = options.Options[At(covering[p])];
         picture.Palette.push_back(KindColor(options.Kinds, At(option.Kind), shades[p]));
