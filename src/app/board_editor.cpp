@@ -263,7 +263,7 @@ bool BoardEditor::ReadFile(const QString& path) {
 
 void BoardEditor::Load(EditedBoard board, QString path) {
     undoStack_.clear();
-    board_ = std::move(board);
+    board_ = WithMargin(board);
     path_ = std::move(path);
     picker_->ForgetDrawnPieces();
     Refresh();

@@ -49,7 +49,6 @@ void Draw(EditedBoard& board, const std::vector<std::string>& drawing) {
             if (drawing[line][column] == 'X') board.Set({static_cast<int>(line), static_cast<int>(column)}, true);
 }
 
-// The drawing of the board's cells moved up and to the left.
 // How far the drawing moves up and to the left: every triangle up by some
 // lines and left by some columns keeps its kind when the two numbers are
 // both even or both odd; of the shifts that do, the one that leaves the
@@ -251,6 +250,22 @@ EditedBoard EditedBoardOf(const BoardFileContents& contents) {
 }
 
 EditedBoard EditedBoardOf(const BoardDefinition& board) { return EditedBoardOf(BoardFileOf(board)); }
+
+EditedBoard WithMargin(const EditedBoard& board) {
+    const std::vector<GridPosition> cells = board.Cells();
+    if (cells.empty()) return board;
+    int right = 0;
+    for (const GridPosition& c : cells) right = std::max(right, c.X);
+    const int down = cells.back().Line + MarginAround < EditedBoard::Lines ? MarginAround : 0;
+    const int across = right + MarginAround < EditedBoard::Columns ? MarginAround : 0;
+    if (down == 0 && across == 0) return board;
+    EditedBoard moved = board;
+    for (const GridPosition& c : cells) moved.Set(c, false);
+    for (const GridPosition& c : cells) moved.Set({c.Line + down, c.X + across}, true);
+    for (EditedPlacement& placed : moved.Placed)
+        for (GridPosition& p : placed.Cells) p = {p.Line + down, p.X + across};
+    return moved;
+}
 
 BoardFileContents FileContentsOf(const EditedBoard& board) {
     BoardFileContents contents;

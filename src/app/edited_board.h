@@ -103,6 +103,12 @@ EditedBoard EditedBoardOf(const BoardFileContents& contents);
 // A board as its board file draws it.
 EditedBoard EditedBoardOf(const BoardDefinition& board);
 
+// The board moved down and to the right by MarginAround lines and columns
+// (an even number: no triangle turns over) where the grid has room, so that
+// a board opened to be edited can grow up and to the left too.
+constexpr int MarginAround = 2;
+EditedBoard WithMargin(const EditedBoard& board);
+
 // What a board file of the board holds: the drawing moved up and to the left
 // as far as it goes without turning triangles over, the name without spaces
 // around it, in the version FileVersionOf says (syms in version 1 only).

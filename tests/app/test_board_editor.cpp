@@ -428,7 +428,7 @@ TEST_F(BoardEditorTest, DrawsAPieceOfItsOwn) {
     const EditedBoard saved = Board();
     ASSERT_TRUE(Editor().NewBoard());
     ASSERT_TRUE(Editor().OpenFile(path));
-    EXPECT_EQ(Board(), saved);
+    EXPECT_EQ(Board(), WithMargin(saved));  // room to grow up and to the left
 }
 
 // Steps of every kind undone and redone in turn; typing in the name field is
@@ -526,7 +526,7 @@ TEST_F(BoardEditorTest, SaveAndOpenRoundTrip) {
     ChooseFile(path);
     Shortcut(QKeySequence::Open);
     EXPECT_EQ(offeredTitle, "Open Board");
-    EXPECT_EQ(Board(), EditedBoardOf(ParseBoardFile(Hexagon24)));
+    EXPECT_EQ(Board(), WithMargin(EditedBoardOf(ParseBoardFile(Hexagon24))));
     EXPECT_EQ(EditorControl().nameEdit->text(), "Hexagon 24");
     EXPECT_EQ(Status(), "24 cells, 4 pieces need 24; 1 part: 24 cells; symmetries: 12");
     EXPECT_FALSE(Editor().HasUnsavedChanges());
@@ -731,7 +731,7 @@ TEST_F(BoardEditorTest, PlacesPiecesInAdvance) {
     const QString path = BoardFolder() + "/strip.board";
     WriteFile(path, "tessalune board 2\nname: strip\npieces: pentiamonds x2\nboard:\nXXXXXXXXXXXXXXXXXXXXX\n"
                     ".XXXXXXXXXXXXXXXXXXX\n");
-    ASSERT_TRUE(Editor().OpenFile(path));
+    ASSERT_TRUE(Editor().OpenFile(path));  // two lines and columns down and to the right
     EditorControl().pieceList->setCurrentRow(0);  // 5-1, two copies
     auto* place = Child<QPushButton>(Editor(), "placePieceButton");
     ASSERT_NE(place, nullptr);
@@ -742,7 +742,7 @@ TEST_F(BoardEditorTest, PlacesPiecesInAdvance) {
     const PieceKind first = Board().Kinds.front();
     int turns = 0;
     for (; turns < 12 && Board().Placed.empty(); ++turns) {
-        ClickTriangle({0, 1});
+        ClickTriangle({2, 3});
         if (Board().Placed.empty()) Shortcut(QKeySequence(Qt::Key_R));
     }
     ASSERT_EQ(Board().Placed.size(), 1u);
@@ -753,18 +753,18 @@ TEST_F(BoardEditorTest, PlacesPiecesInAdvance) {
     const std::vector<Shape> orientations = KindOrientations(first, true);
     EXPECT_NE(std::find(orientations.begin(), orientations.end(), NormalizedShape(a.Cells)), orientations.end());
     for (const GridPosition& p : a.Cells) EXPECT_TRUE(Board().Has(p));
-    EXPECT_TRUE(Board().PlacedAt({0, 1}));
+    EXPECT_TRUE(Board().PlacedAt({2, 3}));
 
     // The second copy at the other end; then a third is refused.
     messages.clear();
     for (int turn = 0; turn < 12 && Board().Placed.size() < 2; ++turn) {
-        ClickTriangle({0, 19});
+        ClickTriangle({2, 21});
         if (Board().Placed.size() < 2) Shortcut(QKeySequence(Qt::Key_R));
     }
     ASSERT_EQ(Board().Placed.size(), 2u);
     EXPECT_EQ(Board().Placed.back().Letter, 'b');
     messages.clear();
-    ClickTriangle({0, 10});
+    ClickTriangle({2, 12});
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "The piece cannot be placed there: every copy of " + first.Name + " is placed already.");
     EXPECT_EQ(Board().Placed.size(), 2u);
@@ -919,7 +919,7 @@ TEST_F(BoardEditorTest, EditingABuiltInBoardMakesACopy) {
     ASSERT_NO_FATAL_FAILURE(OpenEditor());
     const BoardDefinition& diamond = BuiltInBoards()[1];
     EXPECT_EQ(Board().Name, "Diamond shape (copy)");
-    EXPECT_EQ(Board().Cells(), EditedBoardOf(diamond).Cells());
+    EXPECT_EQ(Board().Cells(), WithMargin(EditedBoardOf(diamond)).Cells());
     EXPECT_EQ(Board().Syms, diamond.Syms);
     EXPECT_TRUE(Editor().FilePath().isEmpty());
     EXPECT_FALSE(Editor().HasUnsavedChanges());
@@ -951,7 +951,7 @@ TEST_F(BoardEditorTest, EditingAUserBoardOpensItsFile) {
     Controls().boardList->setCurrentIndex(6);
     ASSERT_NO_FATAL_FAILURE(OpenEditor());
     EXPECT_EQ(Editor().FilePath(), BoardFolder() + "/p.board");
-    EXPECT_EQ(Board(), EditedBoardOf(ParseBoardFile(Parallelogram36)));
+    EXPECT_EQ(Board(), WithMargin(EditedBoardOf(ParseBoardFile(Parallelogram36))));
 
     // Text that names no board: an empty grid.
     Controls().boardList->setEditText(QStringLiteral("nothing"));

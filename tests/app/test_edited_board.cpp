@@ -117,6 +117,26 @@ TEST(EditedBoard, StatusCountsThePartsThePlacedPiecesLeave) {
     EXPECT_EQ(UncoverablePartOf(board), 25);
 }
 
+// A board opened to be edited gets room above and to the left where the
+// grid has it; its file is the same.
+TEST(EditedBoard, AMarginLeavesTheFileAsItWas) {
+    const BoardFileContents contents =
+        ParseBoardFile("tessalune board 2\nname: P\npieces: pentiamonds x2\nboard:\naaaXXXXXXXXXXXXXXXXXX\n"
+                       ".aaXXXXXXXXXXXXXXXXX\n");
+    const EditedBoard board = EditedBoardOf(contents);
+    const EditedBoard moved = WithMargin(board);
+    ASSERT_EQ(moved.CellCount(), board.CellCount());
+    EXPECT_TRUE(moved.Has({MarginAround, MarginAround}));
+    EXPECT_FALSE(moved.Has({0, 0}));
+    EXPECT_TRUE(moved.PlacedAt({MarginAround, MarginAround + 1}));
+    EXPECT_EQ(BoardFileText(FileContentsOf(moved)), BoardFileText(FileContentsOf(board)));
+
+    // At the grid's far corner there is no room to move it.
+    EditedBoard corner;
+    corner.Set({EditedBoard::Lines - 1, EditedBoard::Columns - 1}, true);
+    EXPECT_EQ(WithMargin(corner).Cells(), corner.Cells());
+}
+
 TEST(EditedBoard, KeepsThePiecesPlacedInAdvance) {
     const std::string text =
         "tessalune board 2\nname: Placed\npieces: pentiamonds x2\nboard:\naaaXXXXXXXXXXXXXXXbbb\n.aaXXXXXXXXXXXXXXXbb\n";
