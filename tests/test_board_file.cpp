@@ -121,8 +121,9 @@ TEST(BoardFile, ProblemsNameTheirLine) {
         {Header + "name: a\tb\n" + TwoPieceBoard, 2, "control character"},
         {Header + name + "pieces: A M\n" + TwoPieceBoard, 3, "\"M\" is not a piece letter"},
         {Header + name + "pieces: a b\n" + TwoPieceBoard, 3, "\"a\" is not a piece letter"},
+        {Header + name + "pieces: A B x2\n" + TwoPieceBoard, 3, "\"x2\" is not a piece letter"},
         {Header + name + "pieces: hexiamonds\n" + TwoPieceBoard, 3,
-         "\"h\" is not a piece letter (A to L; families, copies and other pieces need a version-2 file, "
+         "\"hexiamonds\" is not a piece letter (A to L; families, copies and other pieces need a version-2 file, "
          "\"tessalune board 2\")"},
         {Header + name + "pieces: A B A\n" + TwoPieceBoard, 3, "piece A is named twice"},
         {Header + name + "pieces:\n" + TwoPieceBoard, 3, "no pieces"},

@@ -17,6 +17,7 @@
 #include "cli_run.h"
 #include "fd_output_buffer.h"
 #include "reference_search.h"
+#include "text/one_line_text.h"
 
 namespace tessalune {
 namespace {
@@ -60,6 +61,7 @@ TEST(Cli, BadArgumentsGiveOneLineStatusTwoAndNoOutput) {
         {{"count", "Square"}, "unknown board \"Square\""},
         {{"count", "0", "6"}, "unknown board \"6\""},
         {{"count", "-1"}, "unknown board \"-1\""},
+        {{"count", std::string(300, 'x')}, "unknown board \"" + std::string(MostQuotedBytes, 'x') + "\"... (300 bytes in all)"},
         {{"count", "99999999999999999999"}, "unknown board \"99999999999999999999\""},
         {{"count", "diamond shape"}, "unknown board \"diamond shape\""},
         {{"count", "list"}, "unknown board \"list\""},  // a command's name is no board

@@ -1,6 +1,7 @@
 #include "catalogue/board_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -106,7 +107,15 @@ PieceSet ParsePieces(std::string_view value, int line) {
             continue;
         }
         if (c < 'A' || c > 'A' + PieceCount - 1) {
-            const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(value, at), 1);
+            // A word (a family, a copy count) is quoted whole, anything else
+            // by its one character.
+            const auto inWord = [&](std::size_t i) {
+                const auto w = static_cast<unsigned char>(value[i]);
+                return std::isalnum(w) != 0 || w == '-' || w == '_';
+            };
+            std::size_t length = std::max<std::size_t>(Utf8SequenceLength(value, at), 1);
+            if (inWord(at))
+                for (length = 1; at + length < value.size() && inWord(at + length);) ++length;
             throw BoardFileError(line, Quoted(value.substr(at, length)) +
                                            " is not a piece letter (A to L; families, copies and other pieces "
                                            "need a version-2 file, \"tessalune board 2\")");

@@ -78,7 +78,18 @@ std::string Escaped(std::string_view text, bool escapeQuotes) {
 
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
-    quoted += Escaped(text, true);
+    std::string escaped = Escaped(text, true);
+    if (escaped.size() > MostQuotedBytes) {
+        // Cut where a character begins, and say how long the text was.
+        std::size_t cut = MostQuotedBytes;
+        while (cut > 0 && (static_cast<unsigned char>(escaped[cut]) & 0xC0) == 0x80) --cut;
+        escaped.resize(cut);
+        escaped += "\"... (" + std::to_string(text.size()) + " bytes in all";
+        quoted += escaped;
+        quoted += ')';
+        return quoted;
+    }
+    quoted += escaped;
     quoted += '"';
     return quoted;
 }

@@ -3,6 +3,7 @@
 // Texts of the user's (names, file names, lines of a file) shown on one line
 // in a message, whatever they hold.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,10 @@ namespace tessalune {
 
 // The text in double quotes, on one line whatever it holds: control
 // characters, quotes, backslashes and bytes that are not UTF-8 are escaped
-// ("\n", "\"", "\\", "\xff"); valid UTF-8 letters stay as they are.
+// ("\n", "\"", "\\", "\xff"); valid UTF-8 letters stay as they are. A text
+// whose quoted form is longer than MostQuotedBytes is cut there, and its
+// length in bytes is said.
+constexpr std::size_t MostQuotedBytes = 256;
 std::string Quoted(std::string_view text);
 
 // The text on one line: as Quoted, without the quotes, and with quotes and
