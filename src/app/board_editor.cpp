@@ -266,6 +266,7 @@ void BoardEditor::Load(EditedBoard board, QString path) {
     board_ = WithMargin(board);
     path_ = std::move(path);
     picker_->ForgetDrawnPieces();
+    picker_->StopPlacing();
     Refresh();
     picker_->ShowSetOfFirstPiece();
     setWindowModified(false);

@@ -329,6 +329,8 @@ std::string StatusText(const EditedBoard& board) {
     if (const int part = UncoverablePart(shape); part != 0)
         text += "; no covering is possible: a part of " + Counted(part, "cell");
     if (cells > MaxBoardCells) text += "; more cells than a board file holds (" + std::to_string(MaxBoardCells) + ")";
+    if (pieces > MaxPiecesOnBoard)
+        text += "; more pieces than a board file holds (" + std::to_string(MaxPiecesOnBoard) + ", counting copies)";
     for (std::size_t i = 0; i < shape.Placed.size(); ++i)
         text.append(i == 0 ? "; placed in advance: " : ", ")
             .append(1, shape.Placed[i].Letter)

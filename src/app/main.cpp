@@ -30,9 +30,9 @@ constexpr const char* Usage =
     "\n"
     "Covers boards of triangles with polyiamonds (the twelve hexiamonds, or the\n"
     "pieces a board file names), in a window: choose a board and press Start.\n"
-    "Board files named here join the board list, and the\n"
-    "last one is selected; after -- every argument is a file. --help shows this\n"
-    "text, --version the version.\n";
+    "Board files named here join the board list, and the last one is selected;\n"
+    "after -- every argument is a file. --help shows this text, --version the\n"
+    "version.\n";
 
 // --help and --version answer on standard output, with no window.
 bool AnsweredWithoutAWindow(int argc, char* argv[], int& status) {

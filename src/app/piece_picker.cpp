@@ -138,6 +138,8 @@ std::optional<PieceKind> PiecePicker::ChosenPiece() const {
 
 bool PiecePicker::Placing() const { return place_->isChecked(); }
 
+void PiecePicker::StopPlacing() { place_->setChecked(false); }
+
 int PiecePicker::SetCount() const { return 2 * FamilyCount() + 1; }
 
 void PiecePicker::ShowSet(int set) { setChoice_->setCurrentIndex(set); }

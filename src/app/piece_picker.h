@@ -48,6 +48,8 @@ public:
     // The piece chosen in the list, one copy; none when the list is empty.
     std::optional<PieceKind> ChosenPiece() const;
     bool Placing() const;
+    // Switches "Place" off (a board of its own is loaded: it starts by drawing).
+    void StopPlacing();
 
 signals:
     // The board's pieces as the user wants them; what says what changed

@@ -794,6 +794,12 @@ TEST_F(BoardEditorTest, PlacesPiecesInAdvance) {
     Shortcut(QKeySequence::Undo);
     EXPECT_EQ(Board().Placed.size(), 2u);
     EXPECT_TRUE(Board().Has(a.Cells.front()));
+
+    // A new board starts by drawing.
+    Click(place);
+    ASSERT_TRUE(place->isChecked());
+    ASSERT_TRUE(Editor().NewBoard());
+    EXPECT_FALSE(place->isChecked());
 }
 
 // A version-2 board opens with its pieces, copies, drawn pieces and

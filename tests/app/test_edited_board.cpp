@@ -117,6 +117,16 @@ TEST(EditedBoard, StatusCountsThePartsThePlacedPiecesLeave) {
     EXPECT_EQ(UncoverablePartOf(board), 25);
 }
 
+TEST(EditedBoard, StatusTellsPiecesPastTheLimit) {
+    EditedBoard board;
+    board.Set({0, 0}, true);
+    board.Kinds = {{"1-1", {{0, 0}}, MaxPiecesOnBoard + 1}};
+    EXPECT_NE(StatusText(board).find("; more pieces than a board file holds (256, counting copies)"), std::string::npos)
+        << StatusText(board);
+    board.Kinds.front().Copies = MaxPiecesOnBoard;
+    EXPECT_EQ(StatusText(board).find("more pieces"), std::string::npos) << StatusText(board);
+}
+
 // A board opened to be edited gets room above and to the left where the
 // grid has it; its file is the same.
 TEST(EditedBoard, AMarginLeavesTheFileAsItWas) {
