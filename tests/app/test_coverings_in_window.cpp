@@ -109,6 +109,20 @@ protected:
     }
     QImage Shown() const { return Controls().boardImage->Picture(); }
     // Saves the sheet with "Save sheet..." and waits for it to be written.
+    // A non-stop search of the onion board, stopped once it has found more
+    // than the given number of coverings.
+    void SearchOnionPast(int found) {
+        const MainWindowControls& c = Controls();
+        c.nonStopBox->setChecked(true);
+        c.boardList->setCurrentIndex(Onion);
+        DuringSearch stopPast([&] {
+            if (c.stopButton->isEnabled() && !Main().StopRequested() && State().SolutionCount > found)
+                Click(c.stopButton);
+        });
+        PressStart();
+        ASSERT_GT(Kept().Size(), found);
+    }
+
     void SaveSheet() {
         Click(Panel().saveSheetButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !Main().WritingSheet(); }, SearchTimeoutMs));
@@ -508,15 +522,8 @@ TEST_F(CoveringsInWindow, ALargerSheetIsSplitAmongNumberedFiles) {
 // The file dialog asks only about the name chosen: numbered files that
 // exist already are replaced only when the user says so.
 TEST_F(CoveringsInWindow, ASheetAsksBeforeReplacingNumberedFiles) {
-    const MainWindowControls& c = Controls();
-    c.nonStopBox->setChecked(true);
-    c.boardList->setCurrentIndex(Onion);
-    DuringSearch stopAfterTwoSheets([&] {
-        if (c.stopButton->isEnabled() && !Main().StopRequested() && State().SolutionCount > 1000) Click(c.stopButton);
-    });
-    PressStart();
+    ASSERT_NO_FATAL_FAILURE(SearchOnionPast(1000));
     const int files = (Kept().Size() + 999) / 1000;
-    ASSERT_GE(files, 2);
     const QString kept = ScratchPath(QStringLiteral("onion-2.png"));
     WriteFile(kept, "not a sheet");
     messages.clear();
@@ -542,15 +549,8 @@ TEST_F(CoveringsInWindow, ASheetAsksBeforeReplacingNumberedFiles) {
 // A sheet is written while the window goes on; stopped, it ends after the
 // file it writes, and the window says which files it wrote, each whole.
 TEST_F(CoveringsInWindow, ASheetBeingWrittenCanBeStopped) {
-    const MainWindowControls& c = Controls();
-    c.nonStopBox->setChecked(true);
-    c.boardList->setCurrentIndex(Onion);
-    DuringSearch stopAfterThreeSheets([&] {
-        if (c.stopButton->isEnabled() && !Main().StopRequested() && State().SolutionCount > 3000) Click(c.stopButton);
-    });
-    PressStart();
+    ASSERT_NO_FATAL_FAILURE(SearchOnionPast(3000));
     const int kept = Kept().Size();
-    ASSERT_GT(kept, 3000);
     messages.clear();
     ChooseFile(ScratchPath(QStringLiteral("onion.svg")));
     Click(Panel().saveSheetButton);
