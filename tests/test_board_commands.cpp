@@ -198,6 +198,8 @@ TEST_F(BoardCommands, AnExportedBuiltInBoardListsTheSameCoveringsInTheSameOrder)
     }
 }
 
+// A board file is exported in its plain form, its comments kept after the
+// first line.
 TEST_F(BoardCommands, ExportWritesAFileBoardInItsPlainForm) {
     const std::string source = Write("mine.board",
                                      "tessalune board 1\r\n"
@@ -217,6 +219,7 @@ TEST_F(BoardCommands, ExportWritesAFileBoardInItsPlainForm) {
     ASSERT_EQ(run.status, cli::ExitOk) << run.err;
     EXPECT_EQ(FileContents(copy),
               "tessalune board 1\n"
+              "# my own\n"
               "name: Hexagon 24\n"
               "pieces: A B F H\n"
               "syms: 2\n"

@@ -56,6 +56,15 @@ BoardDefinition ResolveBoard(const std::string& text) {
     throw UsageError("unknown board " + Quoted(text) + " (\"tessalune-cli boards\" lists them)");
 }
 
+std::vector<std::string> BoardFileComments(const std::string& text) {
+    if (BuiltInBoard(text) != nullptr || !LooksLikeFile(text)) return {};
+    try {
+        return ReadBoardFile(text).Comments;
+    } catch (const BoardFileError& error) {
+        throw UsageError(OneLine(BoardFileMessage(text, error)));
+    }
+}
+
 BoardDefinition ReadBoardArgument(const std::string& path) {
     try {
         return BoardFromFile(ReadBoardFile(path));

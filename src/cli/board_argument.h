@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "catalogue/board_definition.h"
 
@@ -16,5 +17,9 @@ BoardDefinition ResolveBoard(const std::string& text);
 // The board file at the path, whatever the path looks like; a UsageError as
 // above when it cannot be read or is broken.
 BoardDefinition ReadBoardArgument(const std::string& path);
+
+// The comments of the board file that an argument names as ResolveBoard
+// reads it; none for a built-in board.
+std::vector<std::string> BoardFileComments(const std::string& text);
 
 }  // namespace tessalune::cli

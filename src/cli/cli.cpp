@@ -104,7 +104,7 @@ void Run(const CommandLine& line, std::ostream& out, std::ostream& err, Progress
         break;
     }
     case CommandKind::Export:
-        ExportBoard(ResolveBoard(line.Boards.front()), *line.Output, out, err);
+        ExportBoard(ResolveBoard(line.Boards.front()), BoardFileComments(line.Boards.front()), *line.Output, out, err);
         break;
     case CommandKind::Check:
         CheckBoard(ResolveBoard(line.File), out);

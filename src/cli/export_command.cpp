@@ -7,8 +7,10 @@
 
 namespace tessalune::cli {
 
-void ExportBoard(const BoardDefinition& board, const std::string& output, std::ostream& out, std::ostream& err) {
-    const BoardFileContents contents = BoardFileOf(board);
+void ExportBoard(const BoardDefinition& board, const std::vector<std::string>& comments, const std::string& output,
+                 std::ostream& out, std::ostream& err) {
+    BoardFileContents contents = BoardFileOf(board);
+    contents.Comments = comments;
     const std::string text = BoardFileText(contents);
     WriteOutput(output, std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()), out);
     if (board.Syms != 0 && !contents.Syms)
