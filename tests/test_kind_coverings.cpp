@@ -29,6 +29,8 @@
 #include "search/exact_cover/kind_symmetries.h"
 #include "search/exact_cover/kind_turn.h"
 #include "search/exact_cover/options_traced_back.h"
+#include "search/exact_cover/symmetric_coverings.h"
+#include "search/distinct_coverings.h"
 
 namespace tessalune {
 namespace {
@@ -395,6 +397,29 @@ std::vector<BoardDefinition> SmallBoardsAndPlacedPieces() {
                                                   "mirror: no\nboard:\n..aaaaaXXXX\n.XXXXXXXXXXX\n"
                                                   ".XXXXXXXXXXX\n..XXXXbbbbb\n")));
     return boards;
+}
+
+// The distinct coverings from the coverings each symmetry keeps are those
+// a test of every covering finds: on boards of many coverings whose
+// symmetries turn by 60 and 120 degrees and reflect, pieces lying on their
+// own images (moniamonds and diamonds at the centre), copies in orbits of
+// one kind and of two, and pieces placed in advance.
+TEST(DistinctCoverings, AreTheMeanOfTheCoveringsEachSymmetryKeeps) {
+    const std::string hexagon = "board:\n..XXXXX\n.XXXXXXX\n.XXXXXXX\n..XXXXX\n";
+    std::vector<BoardDefinition> boards = SmallBoardsAndPlacedPieces();
+    for (const char* pieces : {"diamonds x6, triamonds x4", "moniamonds x6, diamonds x9", "triamonds x8",
+                               "one-sided tetriamonds x1, diamonds x4"})
+        boards.push_back(BoardFromFile(ParseBoardFile(std::string("tessalune board 2\nname: ") + pieces +
+                                                      "\npieces: " + pieces + "\n" + hexagon)));
+    for (const BoardDefinition& board : boards) {
+        SCOPED_TRACE(board.Name);
+        std::int64_t tested = 0;
+        ForEachDistinctKindCovering(board, [&](const PlacementOptions&, std::span<const std::int32_t>) {
+            ++tested;
+            return true;
+        });
+        EXPECT_EQ(DistinctFromKeptCoverings(board, CountKindCoverings(board)), tested);
+    }
 }
 
 std::string WayOf(const BoardDefinition& board, const BoardTransform& transform) {

@@ -27,7 +27,9 @@
 
 namespace tessalune {
 
-template <int W>
+// Orbits: the options may take several copies of their kind each (the
+// orbits of symmetric_coverings.h); a plain search takes one a placement.
+template <int W, bool Orbits = false>
 class CellFirstSearch {
 public:
     static constexpr auto WindowWords = static_cast<std::size_t>(W);
@@ -132,20 +134,20 @@ private:
 };
 
 // Calls run with a search built for the tables' window length.
-template <class Run>
+template <bool Orbits = false, class Run>
 decltype(auto) WithCellFirstSearch(const PlacementOptions& options, const CellFirstTables& tables, Run run) {
     switch (tables.Words) {
-    case 1: { CellFirstSearch<1> search(options, tables); return run(search); }
-    case 2: { CellFirstSearch<2> search(options, tables); return run(search); }
-    case 3: { CellFirstSearch<3> search(options, tables); return run(search); }
-    case 4: { CellFirstSearch<4> search(options, tables); return run(search); }
-    case 8: { CellFirstSearch<8> search(options, tables); return run(search); }
-    default: { CellFirstSearch<16> search(options, tables); return run(search); }
+    case 1: { CellFirstSearch<1, Orbits> search(options, tables); return run(search); }
+    case 2: { CellFirstSearch<2, Orbits> search(options, tables); return run(search); }
+    case 3: { CellFirstSearch<3, Orbits> search(options, tables); return run(search); }
+    case 4: { CellFirstSearch<4, Orbits> search(options, tables); return run(search); }
+    case 8: { CellFirstSearch<8, Orbits> search(options, tables); return run(search); }
+    default: { CellFirstSearch<16, Orbits> search(options, tables); return run(search); }
     }
 }
 
-template <int W>
-CellFirstSearch<W>::CellFirstSearch(const PlacementOptions& options, const CellFirstTables& tables)
+template <int W, bool Orbits>
+CellFirstSearch<W, Orbits>::CellFirstSearch(const PlacementOptions& options, const CellFirstTables& tables)
     : options_(options), tables_(tables), levels_(At(tables.CellCount) + 1) {
     board_.assign(At(tables.BoardWords), 0);
     board_[At(tables.NoCell) >> 6] |= 1ull << (tables.NoCell & 63);
@@ -165,8 +167,8 @@ CellFirstSearch<W>::CellFirstSearch(const PlacementOptions& options, const CellF
     stack_.resize(At(tables.CellCount) + 1);
 }
 
-template <int W>
-void CellFirstSearch<W>::Enter(std::size_t level, std::int32_t anchor) {
+template <int W, bool Orbits>
+void CellFirstSearch<W, Orbits>::Enter(std::size_t level, std::int32_t anchor) {
     Level& at = levels_[level];
     at.Anchor = anchor;
     const auto word = At(anchor) >> 6;
@@ -181,8 +183,8 @@ void CellFirstSearch<W>::Enter(std::size_t level, std::int32_t anchor) {
     at.Horizon = level == 0 ? -1 : std::max(levels_[level - 1].Horizon, LastCell(levels_[level - 1].Placed));
 }
 
-template <int W>
-bool CellFirstSearch<W>::Fits(std::int32_t option, const Window& bits) const {
+template <int W, bool Orbits>
+bool CellFirstSearch<W, Orbits>::Fits(std::int32_t option, const Window& bits) const {
     const std::uint64_t* mask = tables_.Mask(option).data();
     std::uint64_t overlap = 0;
     for (std::size_t i = 0; i < WindowWords; ++i) overlap |= bits[i] & mask[i];
@@ -191,9 +193,9 @@ bool CellFirstSearch<W>::Fits(std::int32_t option, const Window& bits) const {
 
 // Sets (on placing) or clears (on removing) the option's cells on the
 // board: its mask moved to its anchor, two words for each of the window's.
-template <int W>
+template <int W, bool Orbits>
 template <bool Set>
-void CellFirstSearch<W>::Mark(std::int32_t option, std::int32_t anchor) {
+void CellFirstSearch<W, Orbits>::Mark(std::int32_t option, std::int32_t anchor) {
     const std::uint64_t* mask = tables_.Mask(option).data();
     const auto word = At(anchor) >> 6;
     const int shift = anchor & 63;
@@ -210,22 +212,24 @@ void CellFirstSearch<W>::Mark(std::int32_t option, std::int32_t anchor) {
     }
 }
 
-template <int W>
-void CellFirstSearch<W>::Place(std::int32_t option) {
+template <int W, bool Orbits>
+void CellFirstSearch<W, Orbits>::Place(std::int32_t option) {
     const PlacementOption& o = options_.Options[At(option)];
     Mark<true>(option, o.Anchor);
-    --copiesLeft_[At(o.Kind)];
+    const std::int32_t copies = Orbits ? o.Copies : 1;
+    copiesLeft_[At(o.Kind)] -= copies;
     const auto& [word, unit] = copiesField_[At(o.Kind)];
-    copiesWords_[word] -= unit;
+    copiesWords_[word] -= unit * static_cast<std::uint64_t>(copies);
 }
 
-template <int W>
-void CellFirstSearch<W>::Remove(std::int32_t option) {
+template <int W, bool Orbits>
+void CellFirstSearch<W, Orbits>::Remove(std::int32_t option) {
     const PlacementOption& o = options_.Options[At(option)];
     Mark<false>(option, o.Anchor);
-    ++copiesLeft_[At(o.Kind)];
+    const std::int32_t copies = Orbits ? o.Copies : 1;
+    copiesLeft_[At(o.Kind)] += copies;
     const auto& [word, unit] = copiesField_[At(o.Kind)];
-    copiesWords_[word] += unit;
+    copiesWords_[word] += unit * static_cast<std::uint64_t>(copies);
 }
 
 // Whether the option, placed, walls in a free region of at most
@@ -233,8 +237,8 @@ void CellFirstSearch<W>::Remove(std::int32_t option) {
 // beside it is filled once: a fill that meets an earlier one's cells is
 // part of a region found large enough, and so is one that reaches past the
 // last cell covered (the horizon) into a large tail of free cells.
-template <int W>
-bool CellFirstSearch<W>::WallsIn(std::int32_t option, std::int32_t horizon) {
+template <int W, bool Orbits>
+bool CellFirstSearch<W, Orbits>::WallsIn(std::int32_t option, std::int32_t horizon) {
     if (fill_ > 0xFFFF0000u) {
         std::fill(reached_.begin(), reached_.end(), 0);
         fill_ = 0;
@@ -266,8 +270,8 @@ bool CellFirstSearch<W>::WallsIn(std::int32_t option, std::int32_t horizon) {
     return false;
 }
 
-template <int W>
-std::int32_t CellFirstSearch<W>::FirstFreeFrom(std::int32_t cell) const {
+template <int W, bool Orbits>
+std::int32_t CellFirstSearch<W, Orbits>::FirstFreeFrom(std::int32_t cell) const {
     auto word = At(cell) >> 6;
     std::uint64_t bits = board_[word] | ((1ull << (cell & 63)) - 1);
     while (bits == ~0ull) bits = board_[++word];
@@ -276,10 +280,10 @@ std::int32_t CellFirstSearch<W>::FirstFreeFrom(std::int32_t cell) const {
 
 // Moves the level on to its next placement, made on the board; false when
 // none is left.
-template <int W>
-bool CellFirstSearch<W>::NextPlacement(Level& at) {
+template <int W, bool Orbits>
+bool CellFirstSearch<W, Orbits>::NextPlacement(Level& at) {
     for (; at.Group != at.GroupsEnd; ++at.Group) {
-        if (copiesLeft_[At(at.Group->Kind)] == 0) continue;
+        if (copiesLeft_[At(at.Group->Kind)] < (Orbits ? tables_.CopiesOf(*at.Group) : 1)) continue;
         if (at.Option < at.Group->First) at.Option = at.Group->First;
         while (at.Option < at.Group->End) {
             const std::int32_t option = at.Option++;
@@ -296,8 +300,8 @@ bool CellFirstSearch<W>::NextPlacement(Level& at) {
     return false;
 }
 
-template <int W>
-std::int64_t CellFirstSearch<W>::CountedAbove(const std::vector<OptionWeight>& weight, std::size_t level) const {
+template <int W, bool Orbits>
+std::int64_t CellFirstSearch<W, Orbits>::CountedAbove(const std::vector<OptionWeight>& weight, std::size_t level) const {
     std::int64_t counted = 0;
     std::int64_t placedWeight = 1;
     for (std::size_t l = 0; l <= level; ++l) {
@@ -307,16 +311,16 @@ std::int64_t CellFirstSearch<W>::CountedAbove(const std::vector<OptionWeight>& w
     return counted;
 }
 
-template <int W>
-std::span<const std::uint64_t> CellFirstSearch<W>::Key(const Level& at) {
+template <int W, bool Orbits>
+std::span<const std::uint64_t> CellFirstSearch<W, Orbits>::Key(const Level& at) {
     key_[0] = static_cast<std::uint64_t>(at.Anchor) + 1;
     std::copy(at.Bits.begin(), at.Bits.end(), key_.begin() + 1);
     std::copy(copiesWords_.begin(), copiesWords_.end(), key_.begin() + 1 + W);
     return key_;
 }
 
-template <int W>
-void CellFirstSearch<W>::StartGauge(std::size_t level) {
+template <int W, bool Orbits>
+void CellFirstSearch<W, Orbits>::StartGauge(std::size_t level) {
     if (level >= optionsAt_.size()) return;
     double options = 0;
     for (const OptionGroup& group : tables_.GroupsAt(levels_[level].Anchor)) options += group.End - group.First;
@@ -324,22 +328,22 @@ void CellFirstSearch<W>::StartGauge(std::size_t level) {
     triedAt_[level] = 0;
 }
 
-template <int W>
-void CellFirstSearch<W>::RaiseGauge(ProgressGauge* gauge, std::size_t level) {
+template <int W, bool Orbits>
+void CellFirstSearch<W, Orbits>::RaiseGauge(ProgressGauge* gauge, std::size_t level) {
     if (gauge == nullptr || level >= optionsAt_.size()) return;
     ++triedAt_[level];
     gauge->Raise((triedAt_[0] + (level == 1 ? triedAt_[1] / optionsAt_[1] : 0.0)) / optionsAt_[0]);
 }
 
-template <int W>
-std::size_t CellFirstSearch<W>::MemoBytesUsed() const {
+template <int W, bool Orbits>
+std::size_t CellFirstSearch<W, Orbits>::MemoBytesUsed() const {
     // A small board meets few states: a smaller table pages in less.
     return key_.size() <= MostKeyWords ? std::min(MemoBytes, At(tables_.CellCount) * MemoBytesACell) : 0;
 }
 
-template <int W>
+template <int W, bool Orbits>
 template <CoverObserver Observer>
-void CellFirstSearch<W>::Search(Observer& observer, ProgressGauge* gauge) {
+void CellFirstSearch<W, Orbits>::Search(Observer& observer, ProgressGauge* gauge) {
     // The root's state never comes back; an observer that shares the
     // subtrees at a level says from where states may be passed over.
     std::size_t memoFrom = 1;
@@ -394,9 +398,9 @@ stop:
     }
 }
 
-template <int W>
+template <int W, bool Orbits>
 template <class Share>
-std::int64_t CellFirstSearch<W>::Count(const std::vector<OptionWeight>& weight, Share& share, ProgressGauge* gauge,
+std::int64_t CellFirstSearch<W, Orbits>::Count(const std::vector<OptionWeight>& weight, Share& share, ProgressGauge* gauge,
                                        SharedSubtreeMemo* shared) {
     const std::size_t memoFrom = share.Cut + 1;
     const std::size_t memoBytes = MemoBytesUsed();
@@ -453,9 +457,9 @@ up:
     goto tryPlacement;
 }
 
-template <int W>
+template <int W, bool Orbits>
 template <class Below>
-double CellFirstSearch<W>::Probe(Below below) {
+double CellFirstSearch<W, Orbits>::Probe(Below below) {
     double placements = 0.0;
     double weight = 1.0;
     std::size_t level = 0;

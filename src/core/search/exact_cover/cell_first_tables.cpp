@@ -76,8 +76,11 @@ void CellFirstTables::GroupOptions(const PlacementOptions& options) {
         const PlacementOption& option = options.Options[o];
         if (option.Anchor < anchor) throw std::logic_error("placement options out of order");
         for (; anchor < option.Anchor; ++anchor) groupsFrom_[At(anchor) + 1] = static_cast<std::int32_t>(groups_.size());
-        if (groups_.size() == At(groupsFrom_[At(anchor)]) || groups_.back().Kind != option.Kind)
+        if (groups_.size() == At(groupsFrom_[At(anchor)]) || groups_.back().Kind != option.Kind ||
+            groupCopies_.back() != option.Copies) {
             groups_.push_back({option.Kind, static_cast<std::int32_t>(o), static_cast<std::int32_t>(o)});
+            groupCopies_.push_back(option.Copies);
+        }
         ++groups_.back().End;
     }
     for (; anchor < CellCount; ++anchor) groupsFrom_[At(anchor) + 1] = static_cast<std::int32_t>(groups_.size());

@@ -8,7 +8,8 @@
 //   cover it starts there, the cells before it being covered;
 // - the window of a level is the board's bits from its anchor on, Words
 //   words, long enough to hold every cell of an option on that anchor;
-// - a group is the options of one kind on one anchor, in orientation order;
+// - a group is the options of one kind on one anchor, in orientation order
+//   (and taking as many copies of the kind);
 //   an anchor's groups come in kind order, so that the options are tried
 //   in board order.
 
@@ -56,6 +57,10 @@ public:
         return {masks_.data() + static_cast<std::size_t>(option) * static_cast<std::size_t>(Words),
                 static_cast<std::size_t>(Words)};
     }
+    // The copies of its kind that each option of the group takes.
+    std::int32_t CopiesOf(const OptionGroup& group) const {
+        return groupCopies_[static_cast<std::size_t>(&group - groups_.data())];
+    }
     std::span<const OptionGroup> GroupsAt(std::int32_t anchor) const {
         const auto at = static_cast<std::size_t>(anchor);
         return {groups_.data() + groupsFrom_[at], groups_.data() + groupsFrom_[at + 1]};
@@ -83,6 +88,7 @@ private:
     std::vector<std::uint64_t> masks_;
     std::vector<std::int32_t> groupsFrom_;  // by anchor, one past the last too
     std::vector<OptionGroup> groups_;
+    std::vector<std::int32_t> groupCopies_;  // by group
     std::vector<std::int32_t> borderFrom_;  // by option, one past the last too
     std::vector<std::uint16_t> border_;
     std::vector<std::array<std::int32_t, 3>> neighbours_;  // by cell

@@ -23,6 +23,7 @@
 #include "search/exact_cover/kind_turn.h"
 #include "search/exact_cover/options_traced_back.h"
 #include "search/exact_cover/subtree_share.h"
+#include "search/exact_cover/symmetric_coverings.h"
 #include "search/progress.h"
 #include "search/threads/worker_threads.h"
 #include "search/turn/walk_random.h"
@@ -198,6 +199,15 @@ std::int64_t CountKindCoverings(const BoardDefinition& board, int threads, Progr
 }
 
 std::int64_t CountDistinctKindCoverings(const BoardDefinition& board, int threads, ProgressGauge* gauge) {
+    // From the count and the coverings each symmetry keeps, where the orbits
+    // fit the search's window; else by a test of every covering.
+    if (UncoverableKindPart(board) != 0) return 0;
+    if (KindSymmetries(board).size() > 1) {
+        const std::int64_t coverings = KindCountOnThreads(board, false, threads, gauge);
+        if (gauge != nullptr && gauge->StopRequested()) return coverings;
+        if (const std::optional<std::int64_t> distinct = DistinctFromKeptCoverings(board, coverings, gauge))
+            return *distinct;
+    }
     return KindCountOnThreads(board, true, threads, gauge);
 }
 

@@ -20,6 +20,9 @@ struct PlacementOption {
     std::int32_t Anchor = 0;       // its first cell, by index in search order
     std::int32_t FirstCell = 0;    // where its cells start in PlacementOptions::Cells
     std::int32_t Size = 0;
+    // The copies of its kind it takes: one for a placement; an option that
+    // is a set of pieces (symmetric_coverings.h) takes one for each.
+    std::int32_t Copies = 1;
 };
 
 struct PlacementOptions {
