@@ -48,8 +48,9 @@ std::optional<Orbit> OrbitOf(const PlacementOptions& options, const KindSymmetry
     std::vector<std::int32_t> piece(first.begin(), first.end());
     std::int32_t kind = option.Kind;
     Orbit orbit;
+    bool back = false;
     // A symmetry's order is at most six; the piece is back by then.
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 6 && !back; ++step) {
         for (const std::int32_t cell : piece) {
             if (owner[At(cell)] >= mark) return std::nullopt;  // another piece of the orbit lies there
             owner[At(cell)] = mark + step;
@@ -59,12 +60,15 @@ std::optional<Orbit> OrbitOf(const PlacementOptions& options, const KindSymmetry
         for (std::int32_t& cell : piece) cell = symmetry.Cells.Image[At(cell)];
         std::sort(piece.begin(), piece.end());
         kind = symmetry.KindImage[At(kind)];
-        if (kind == option.Kind && std::ranges::equal(piece, first)) break;
-        // The piece again, turned onto itself: its orbit ends with it.
-        if (std::ranges::equal(piece, first)) return std::nullopt;
+        if (std::ranges::equal(piece, first)) {
+            // On its own cells again: as the same kind the orbit is whole;
+            // as another, two pieces would lie there.
+            if (kind != option.Kind) return std::nullopt;
+            back = true;
+        }
     }
     std::sort(orbit.Cells.begin(), orbit.Cells.end());
-    if (orbit.Cells.front() != first.front()) return std::nullopt;
+    if (!back || orbit.Cells.front() != first.front()) return std::nullopt;
     orbit.Kind = option.Kind;
     return orbit;
 }
