@@ -338,7 +338,9 @@ void CellFirstSearch<W, Orbits>::RaiseGauge(ProgressGauge* gauge, std::size_t le
 template <int W, bool Orbits>
 std::size_t CellFirstSearch<W, Orbits>::MemoBytesUsed() const {
     // A small board meets few states: a smaller table pages in less.
-    return key_.size() <= MostKeyWords ? std::min(MemoBytes, At(tables_.CellCount) * MemoBytesACell) : 0;
+    // An orbit reaches across the board, and its windows with it; without
+    // the memo its search would meet each state again and again.
+    return Orbits || key_.size() <= MostKeyWords ? std::min(MemoBytes, At(tables_.CellCount) * MemoBytesACell) : 0;
 }
 
 template <int W, bool Orbits>
