@@ -560,10 +560,11 @@ TEST(CellFirstSearch, CountsMacMahonsHexagons) {
         EXPECT_EQ(CountKindCoverings(hexagon), macMahon[n]);
         EXPECT_EQ(CountKindCoverings(hexagon, 2), macMahon[n]);
     }
-    // Their distinct coverings under the hexagon's twelve symmetries, as a
-    // test of every covering finds them.
-    const std::int64_t distinct[] = {0, 1, 6, 113, 20174};
-    for (int n = 1; n <= 4; ++n) EXPECT_EQ(CountDistinctKindCoverings(DiamondHexagon(n)), distinct[n]) << n;
+    // Their distinct coverings under the hexagon's twelve symmetries: up to
+    // side 5 as a test of every covering finds them (side 5 in minutes);
+    // sides 6 and 7 need the orbit search's memo of long keys.
+    const std::int64_t distinct[] = {0, 1, 6, 113, 20174, 22306955, 123222909271, 3283834214485890};
+    for (int n = 1; n <= 7; ++n) EXPECT_EQ(CountDistinctKindCoverings(DiamondHexagon(n)), distinct[n]) << n;
     // Refused on threads too: the thread that finds the count too large
     // stops the others, though no gauge is given.
     for (const int threads : {1, 2, 8}) EXPECT_THROW(CountKindCoverings(DiamondHexagon(8), threads), CountOverflow);
