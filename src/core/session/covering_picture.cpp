@@ -67,6 +67,7 @@ std::vector<int> NeighbourShades(const BoardDefinition& board, const PlacementOp
                                  std::span<const std::int32_t> covering, const BoardPicture& picture) {
     const CellIndex index(board.Cells);
     std::vector<int> shades(covering.size(), 0);
+    std::vector<Color> colors(covering.size(), 0);  // of the pieces shaded so far
     std::vector<int> copies(options.Kinds.size(), 0);
     std::vector<std::size_t> beside;
     for (std::size_t p = 0; p < covering.size(); ++p) {
@@ -79,15 +80,14 @@ std::vector<int> NeighbourShades(const BoardDefinition& board, const PlacementOp
                 const int q = picture.Cells[At(other)].Value - 1;
                 if (q >= 0 && At(q) < p) beside.push_back(At(q));
             }
+        std::sort(beside.begin(), beside.end());
+        beside.erase(std::unique(beside.begin(), beside.end()), beside.end());
         // 2: free of both; 1: of copies in the same shade only; 0: neither.
-        const auto fit = [&](int shade) {
-            const Color color = KindColor(options.Kinds, At(option.Kind), shade);
+        const auto fit = [&](int shade, Color color) {
             int score = 2;
             for (const std::size_t q : beside) {
-                const std::int32_t kind = options.Options[At(covering[q])].Kind;
-                if (kind == option.Kind && shades[q] == shade) return 0;
-                if (ColorDistance(color, KindColor(options.Kinds, At(kind), shades[q])) < LeastNeighbourDistance)
-                    score = 1;
+                if (options.Options[At(covering[q])].Kind == option.Kind && shades[q] == shade) return 0;
+                if (ColorDistance(color, colors[q]) < LeastNeighbourDistance) score = 1;
             }
             return score;
         };
@@ -96,7 +96,8 @@ std::vector<int> NeighbourShades(const BoardDefinition& board, const PlacementOp
         int bestFit = -1;
         for (int tries = 0; tries < KindShades && bestFit < 2; ++tries) {
             const int shade = (first + tries) % KindShades;
-            if (const int f = fit(shade); f > bestFit) best = shade, bestFit = f;
+            const Color color = KindColor(options.Kinds, At(option.Kind), shade);
+            if (const int f = fit(shade, color); f > bestFit) best = shade, bestFit = f, colors[p] = color;
         }
         shades[p] = best;
     }
