@@ -122,6 +122,7 @@ TEST(BoardFile, ProblemsNameTheirLine) {
         {Header + name + "pieces: A M\n" + TwoPieceBoard, 3, "\"M\" is not a piece letter"},
         {Header + name + "pieces: a b\n" + TwoPieceBoard, 3, "\"a\" is not a piece letter"},
         {Header + name + "pieces: A B x2\n" + TwoPieceBoard, 3, "\"x2\" is not a piece letter"},
+        {Header + name + "pieces: AMB\n" + TwoPieceBoard, 3, "\"M\" is not a piece letter"},
         {Header + name + "pieces: hexiamonds\n" + TwoPieceBoard, 3,
          "\"hexiamonds\" is not a piece letter (A to L; families, copies and other pieces need a version-2 file, "
          "\"tessalune board 2\")"},

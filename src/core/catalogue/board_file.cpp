@@ -107,14 +107,15 @@ PieceSet ParsePieces(std::string_view value, int line) {
             continue;
         }
         if (c < 'A' || c > 'A' + PieceCount - 1) {
-            // A word (a family, a copy count) is quoted whole, anything else
+            // A word of its own (a family, a copy count) is quoted whole;
+            // anything else, and a character after piece letters ("AMB"),
             // by its one character.
             const auto inWord = [&](std::size_t i) {
                 const auto w = static_cast<unsigned char>(value[i]);
                 return std::isalnum(w) != 0 || w == '-' || w == '_';
             };
             std::size_t length = std::max<std::size_t>(Utf8SequenceLength(value, at), 1);
-            if (inWord(at))
+            if (inWord(at) && (at == 0 || !inWord(at - 1)))
                 for (length = 1; at + length < value.size() && inWord(at + length);) ++length;
             throw BoardFileError(line, Quoted(value.substr(at, length)) +
                                            " is not a piece letter (A to L; families, copies and other pieces "
