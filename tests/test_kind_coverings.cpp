@@ -418,7 +418,7 @@ TEST(DistinctCoverings, AreTheMeanOfTheCoveringsEachSymmetryKeeps) {
             ++tested;
             return true;
         });
-        EXPECT_EQ(DistinctFromKeptCoverings(board, CountKindCoverings(board)), tested);
+        EXPECT_EQ(DistinctFromKeptCoverings(board, KindSymmetries(board), CountKindCoverings(board)), tested);
     }
 }
 

@@ -202,10 +202,11 @@ std::int64_t CountDistinctKindCoverings(const BoardDefinition& board, int thread
     // From the count and the coverings each symmetry keeps, where the orbits
     // fit the search's window; else by a test of every covering.
     if (UncoverableKindPart(board) != 0) return 0;
-    if (KindSymmetries(board).size() > 1) {
+    if (const std::vector<KindSymmetry> symmetries = KindSymmetries(board); symmetries.size() > 1) {
         const std::int64_t coverings = KindCountOnThreads(board, false, threads, gauge);
         if (gauge != nullptr && gauge->StopRequested()) return coverings;
-        if (const std::optional<std::int64_t> distinct = DistinctFromKeptCoverings(board, coverings, gauge))
+        if (const std::optional<std::int64_t> distinct =
+                DistinctFromKeptCoverings(board, symmetries, coverings, gauge))
             return *distinct;
     }
     return KindCountOnThreads(board, true, threads, gauge);

@@ -121,9 +121,9 @@ std::int64_t CountCoveringsKeptBy(const BoardDefinition& board, const PlacementO
     });
 }
 
-std::optional<std::int64_t> DistinctFromKeptCoverings(const BoardDefinition& board, std::int64_t coverings,
-                                                      ProgressGauge* gauge) {
-    const std::vector<KindSymmetry> symmetries = KindSymmetries(board);
+std::optional<std::int64_t> DistinctFromKeptCoverings(const BoardDefinition& board,
+                                                      const std::vector<KindSymmetry>& symmetries,
+                                                      std::int64_t coverings, ProgressGauge* gauge) {
     if (symmetries.size() == 1) return coverings;
     const PlacementOptions options = PlacementOptionsOf(board);
     std::int64_t total = coverings;  // the identity keeps them all

@@ -31,9 +31,11 @@ PlacementOptions OrbitOptions(const PlacementOptions& options, const KindSymmetr
 std::int64_t CountCoveringsKeptBy(const BoardDefinition& board, const PlacementOptions& options,
                                   const KindSymmetry& symmetry, ProgressGauge* gauge = nullptr);
 
-// The distinct coverings, given the count of all coverings: none when the
-// options of an orbit reach too far for the search's window.
-std::optional<std::int64_t> DistinctFromKeptCoverings(const BoardDefinition& board, std::int64_t coverings,
-                                                      ProgressGauge* gauge = nullptr);
+// The distinct coverings, given the board's symmetries that count
+// (KindSymmetries) and the count of all coverings: none when the options of
+// an orbit reach too far for the search's window.
+std::optional<std::int64_t> DistinctFromKeptCoverings(const BoardDefinition& board,
+                                                      const std::vector<KindSymmetry>& symmetries,
+                                                      std::int64_t coverings, ProgressGauge* gauge = nullptr);
 
 }  // namespace tessalune
