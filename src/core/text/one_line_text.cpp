@@ -77,21 +77,13 @@ std::string Escaped(std::string_view text, bool escapeQuotes) {
 }  // namespace
 
 std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
     std::string escaped = Escaped(text, true);
-    if (escaped.size() > MostQuotedBytes) {
-        // Cut where a character begins, and say how long the text was.
-        std::size_t cut = MostQuotedBytes;
-        while (cut > 0 && (static_cast<unsigned char>(escaped[cut]) & 0xC0) == 0x80) --cut;
-        escaped.resize(cut);
-        escaped += "\"... (" + std::to_string(text.size()) + " bytes in all";
-        quoted += escaped;
-        quoted += ')';
-        return quoted;
-    }
-    quoted += escaped;
-    quoted += '"';
-    return quoted;
+    if (escaped.size() <= MostQuotedBytes) return '"' + escaped + '"';
+    // Cut where a character begins, and say how long the text was.
+    std::size_t cut = MostQuotedBytes;
+    while (cut > 0 && (static_cast<unsigned char>(escaped[cut]) & 0xC0) == 0x80) --cut;
+    escaped.resize(cut);
+    return '"' + escaped + "\"... (" + std::to_string(text.size()) + " bytes in all)";
 }
 
 std::string OneLine(std::string_view text) { return Escaped(text, false); }
