@@ -6,8 +6,9 @@
 // at the end a table of their times and how many times faster than the
 // baseline each count is (the best run of each, when repeated). Every run
 // checks that it found the baseline's number of coverings. Then the
-// built-in boards counted on one and on two threads while another thread
-// keeps a processor busy, as another program would.
+// built-in boards counted on one and on two threads, and on the threads a
+// count takes unless told, while another thread keeps a processor busy, as
+// another program would.
 //
 // Then the first covering of each board in bench/first_covering: the
 // baseline's (the same dancing links, stopped at its first covering), and
@@ -81,10 +82,13 @@ private:
     std::jthread spinner_;
 };
 
-// The count beside a busy thread, in wall-clock time.
+// The count beside a busy thread, in wall-clock time; on the threads a
+// count takes unless told (which it works out each time) where threads is 0.
 void CountBesideBusy(benchmark::State& state, int board, int threads) {
     const BusyThread busy;
-    for (auto _ : state) Check(state, board, CountCoverings(boards[static_cast<std::size_t>(board)], threads));
+    for (auto _ : state)
+        Check(state, board,
+              CountCoverings(boards[static_cast<std::size_t>(board)], threads > 0 ? threads : DefaultThreadCount()));
 }
 
 // The first covering of a board of bench/first_covering.
@@ -118,12 +122,13 @@ public:
             std::printf("%-32s %7.1f ms", boards[static_cast<std::size_t>(board)].Name.c_str(), links);
             PrintTimes({"Count1", "Count2"}, board, links);
         }
-        std::printf("\n%-32s %10s %10s %6s\n", "beside a busy thread", "count 1", "count 2", "faster");
+        std::printf("\n%-32s %10s %10s %6s %10s %6s\n", "beside a busy thread", "count 1", "count 2", "faster",
+                    "default", "faster");
         for (int board = 0; board < static_cast<int>(boards.size()); ++board) {
             const double one = Best("Busy1", board);
             if (one == 0) continue;
             std::printf("%-32s %7.1f ms", boards[static_cast<std::size_t>(board)].Name.c_str(), one);
-            PrintTimes({"Busy2"}, board, one);
+            PrintTimes({"Busy2", "BusyDefault"}, board, one);
         }
         std::printf("\n%-32s %10s %10s %6s %10s %6s\n", "first covering", "links", "fast", "faster", "board", "faster");
         for (int board = 0; board < static_cast<int>(firstBoards.size()); ++board) {
@@ -166,11 +171,15 @@ int main(int argc, char** argv) {
             ->UseRealTime();
     }
     // Two threads must not lose to one when another program keeps a
-    // processor busy: the built-in boards, beside a busy thread.
+    // processor busy: the built-in boards, beside a busy thread, on one and
+    // two threads and on as many as a count takes unless told.
     for (int board = 0; board < BuiltInBoards().Size(); ++board)
-        for (const int threads : {1, 2})
-            benchmark::RegisterBenchmark(("Busy" + std::to_string(threads) + "/" + std::to_string(board)).c_str(),
-                                         CountBesideBusy, board, threads)
+        for (const int threads : {1, 2, 0})
+            benchmark::RegisterBenchmark(
+                ((threads > 0 ? "Busy" + std::to_string(threads) : std::string("BusyDefault")) + "/" +
+                 std::to_string(board))
+                    .c_str(),
+                CountBesideBusy, board, threads)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
     for (int board = 0; board < static_cast<int>(firstBoards.size()); ++board) {

@@ -38,7 +38,7 @@ CoveringOrder ListOrderOf(const CommandLine& line) {
     throw UsageError("--order is \"board\" or \"fast\", not " + Quoted(*line.Order));
 }
 
-// --threads, or one per processor; at most MaxCountThreads, also for a
+// --threads, or one per idle processor; at most MaxCountThreads, also for a
 // number past the range of any count.
 int ThreadCount(const CommandLine& line) {
     const std::int64_t threads =

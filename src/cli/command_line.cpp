@@ -183,7 +183,8 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
                     "count the distinct coverings too: every orientation of every piece, and\n"
                     "coverings that a symmetry of the board maps onto one another once");
     count->add_option("--threads", line.Threads,
-                      "count on N threads (default: one per processor; at most " + std::to_string(MaxCountThreads) + ")")
+                      "count on N threads (default: one per processor that no other program keeps\n"
+                      "busy; at most " + std::to_string(MaxCountThreads) + ")")
         ->type_name("N");
     count->add_flag("--quiet", line.Quiet, "show no progress on standard error");
     count->add_flag("--estimate", line.Estimate,
@@ -225,7 +226,8 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
                      "(version-2 boards): --random 7 --limit 1 gives one random covering")
         ->type_name("SEED");
     list->add_option("--threads", line.Threads,
-                     "search on N threads, in search order still (default: one per processor; at most " +
+                     "search on N threads, in search order still (default: one per processor that\n"
+                     "no other program keeps busy; at most " +
                          std::to_string(MaxCountThreads) + ")")
         ->type_name("N");
     list->add_flag("--drawing", line.Drawing, "print each covering in the board's shape, a blank line after each");

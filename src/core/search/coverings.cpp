@@ -4,13 +4,13 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "search/bitboard/board_search.h"
 #include "search/bitboard/search_tables.h"
 #include "search/board_counts.h"
 #include "search/sorted_coverings.h"
+#include "search/threads/idle_processors.h"
 #include "search/threads/ordered_on_threads.h"
 #include "search/threads/worker_threads.h"
 
@@ -42,7 +42,7 @@ std::int64_t CountOne(const BoardDefinition& board, bool distinct, int threads, 
 
 }  // namespace
 
-int DefaultThreadCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+int DefaultThreadCount() { return IdleProcessorCount(); }
 
 std::int64_t CountCoverings(const BoardDefinition& board, int threads, ProgressGauge* gauge) {
     return CountOne(board, false, threads, gauge);

@@ -14,7 +14,9 @@ namespace tessalune {
 
 class ProgressGauge;
 
-// The number of processors, at least 1.
+// The threads a count takes unless told: one for each processor this
+// program may run on that no other program keeps busy (idle_processors.h),
+// at least 1.
 int DefaultThreadCount();
 
 // A gauge given to the calls below follows how far the search has got.
