@@ -127,6 +127,7 @@ private:
     std::vector<std::uint32_t> reached_;
     std::uint32_t fill_ = 0;
     std::vector<std::int32_t> stack_;
+    std::vector<std::int32_t> probeChoices_;  // a probe's placements at its level
     // The gauge's share: how many options the first two levels had and
     // how many of them are tried.
     std::array<double, 2> optionsAt_{1, 1};
@@ -467,16 +468,17 @@ double CellFirstSearch<W, Orbits>::Probe(Below below) {
     std::size_t level = 0;
     for (std::int32_t anchor = FirstFreeFrom(0); anchor < tables_.CellCount; ++level) {
         Enter(level, anchor);
-        int count = 0;
-        for (; NextPlacement(levels_[level]); ++count) Remove(levels_[level].Placed);
+        probeChoices_.clear();
+        while (NextPlacement(levels_[level])) {
+            probeChoices_.push_back(levels_[level].Placed);
+            Remove(levels_[level].Placed);
+        }
+        const int count = static_cast<int>(probeChoices_.size());
         if (count == 0) break;
         weight *= count;
         placements += weight;
-        Enter(level, anchor);
-        for (int skip = below(count); skip >= 0; --skip) {
-            NextPlacement(levels_[level]);
-            if (skip > 0) Remove(levels_[level].Placed);
-        }
+        levels_[level].Placed = probeChoices_[At(below(count))];
+        Place(levels_[level].Placed);
         anchor = FirstFreeFrom(anchor);
     }
     while (level > 0) {
