@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "picture/board_drawing.h"
+#include "picture/picture_grid.h"
 #include "session/search_state.h"
 
 namespace tessalune {
@@ -17,18 +18,39 @@ QImage ViewOf(const Canvas& canvas) {
                   canvas.Width() * static_cast<qsizetype>(sizeof(std::uint32_t)), QImage::Format_RGB32);
 }
 
-// The canvas for a widget of this size: the design's shape, scaled by as
-// much as fits; the design's size itself when the widget has it. A board
-// laid out anew for each canvas (refitted) takes the whole widget, so that
-// a wide board grows with a wide window.
-QSize CanvasSize(const QSize& widget, bool refitted) {
-    if (refitted && widget.width() > 0 && widget.height() > 0) return widget;
-    const double scale = std::min(static_cast<double>(widget.width()) / ImageWidth,
-                                  static_cast<double>(widget.height()) / ImageHeight);
-    return {std::max(1, Round(ImageWidth * scale)), std::max(1, Round(ImageHeight * scale))};
+// Whether the outline of the picture drawn on a canvas of this size stays
+// inside it.
+bool OutlineFits(const BoardPicture& outline, const QSize& canvas) {
+    bool fits = true;
+    ForEachOutline(PictureGrid(outline), BoardScale(canvas.width(), outline.Width), [&](int x1, int y1, int x2, int y2) {
+        if (std::max(x1, x2) >= canvas.width() || std::max(y1, y2) >= canvas.height()) fits = false;
+    });
+    return fits;
+}
+
+// The design's shape at this width.
+QSize DesignShape(int width) {
+    return {width, std::max(1, Round(ImageHeight * static_cast<double>(width) / ImageWidth))};
 }
 
 }  // namespace
+
+// The canvas for a widget of this size: the design's shape, scaled by as
+// much as fits; the design's size itself when the widget has it. A board's
+// scale is rounded to whole pixels, which can make its drawing on a canvas
+// of another size larger than the design's drawing scaled: the canvas is
+// then as much narrower as keeps the outline inside it. A board laid out
+// anew for each canvas (refitted) takes the whole widget, so that a wide
+// board grows with a wide window.
+QSize BoardImage::CanvasSize(const QSize& widget) const {
+    if (refittedBoard_ && widget.width() > 0 && widget.height() > 0) return widget;
+    const double scale = std::min(static_cast<double>(widget.width()) / ImageWidth,
+                                  static_cast<double>(widget.height()) / ImageHeight);
+    QSize canvas{std::max(1, Round(ImageWidth * scale)), std::max(1, Round(ImageHeight * scale))};
+    if (canvas == QSize(ImageWidth, ImageHeight) || !outline_) return canvas;
+    for (int width = canvas.width(); width > 1 && !OutlineFits(*outline_, canvas);) canvas = DesignShape(--width);
+    return canvas;
+}
 
 BoardImage::BoardImage(QWidget* parent)
     : QWidget(parent), canvas_(ImageWidth, ImageHeight), view_(ViewOf(canvas_)) {
@@ -38,7 +60,7 @@ BoardImage::BoardImage(QWidget* parent)
 QSize BoardImage::sizeHint() const { return {ImageWidth, ImageHeight}; }
 
 QRect BoardImage::CanvasArea() const {
-    const QSize canvas = CanvasSize(size(), refittedBoard_.has_value());
+    const QSize canvas = CanvasSize(size());
     return {(width() - canvas.width()) / 2, (height() - canvas.height()) / 2, canvas.width(), canvas.height()};
 }
 
@@ -50,10 +72,13 @@ void BoardImage::Draw(const BoardPicture& picture) {
 }
 
 void BoardImage::SetBoard(const BoardDefinition& board) {
-    if (board.Width > 0)
+    if (board.Width > 0) {
         refittedBoard_.reset();
-    else
+        outline_ = PictureOfBoard(board, LayoutOf(board));
+    } else {
         refittedBoard_ = board;
+        outline_.reset();
+    }
     FitCanvas();
     update();
 }
@@ -82,7 +107,7 @@ BoardPicture BoardImage::DrawnPicture() {
 // A hidden widget hears of its new size only when it shows, so the canvas
 // follows the size whenever it is used.
 void BoardImage::FitCanvas() {
-    const QSize fit = CanvasSize(size(), refittedBoard_.has_value());
+    const QSize fit = CanvasSize(size());
     if (fit == QSize(canvas_.Width(), canvas_.Height())) return;
     canvas_ = Canvas(fit.width(), fit.height());
     view_ = ViewOf(canvas_);

@@ -3,8 +3,8 @@
 // The board picture of the main window: a canvas of the core's drawing. At
 // its design size (ImageWidth x ImageHeight) the canvas is the widget, pixel
 // for pixel; a larger or smaller widget gets a canvas of the same shape,
-// scaled by as much as fits, in its middle, and the board drawn to fill that
-// canvas; a board laid out to fit (see Draw) gets the whole widget, of any
+// scaled by as much as fits and keeps the board's drawing inside it, in its
+// middle, and the board drawn to fill that canvas; a board laid out to fit (see Draw) gets the whole widget, of any
 // shape. Blank (the window's background) until the first drawing.
 
 #include <QImage>
@@ -54,6 +54,7 @@ private:
     void DrawPending();
     // The picture to draw on the canvas as it is now.
     BoardPicture CanvasPicture() const;
+    QSize CanvasSize(const QSize& widget) const;
 
     Canvas canvas_;
     QImage view_;  // shares canvas_'s pixels
@@ -61,6 +62,9 @@ private:
     // What a new layout needs of the board: its cells (for a board laid out
     // to fit); none for a board with a Width, which keeps its layout.
     std::optional<BoardDefinition> refittedBoard_;
+    // The empty outline of a board that keeps its layout, whose drawing
+    // the canvas must hold.
+    std::optional<BoardPicture> outline_;
     bool drawingPending_ = false;  // pending_ is not on the canvas yet
     bool hasPicture_ = false;
 };

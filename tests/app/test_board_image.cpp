@@ -101,9 +101,39 @@ TEST(BoardImage, CanvasKeepsTheShapeAndLiesInTheMiddle) {
     EXPECT_EQ(image.Picture(), ImageOf(CoveringDrawing(Diamond, 1))) << "not as before at the design size";
 }
 
-// At twice the size, the drawing is the same at the scale that fills the
-// larger canvas: every point well inside a piece keeps its colour. The
-// screen shows the larger picture in the middle of the widget.
+// A built-in board keeps its layout on a canvas of any size, at a scale
+// rounded to whole pixels: its whole drawing stays on the canvas, as a
+// canvas taller than the picture shows it drawn.
+TEST(BoardImage, BuiltInBoardsStayInsideTheCanvasAtEverySize) {
+    const std::vector<QSize> widgets = {{382, 600}, {348, 560}, {617, 960}, {1000, 900}, {500, 1500}, {300, 300}};
+    for (int b = 0; b < BuiltInBoards().Size(); ++b) {
+        const BoardDefinition& board = BuiltInBoards()[b];
+        BoardImage image;
+        image.SetBoard(board);
+        image.Draw(OutlinePicture(board));
+        for (const QSize& widget : widgets) {
+            SCOPED_TRACE(::testing::Message() << board.Name << ", " << widget.width() << " x " << widget.height());
+            image.resize(widget);
+            const QSize canvas = image.Picture().size();
+            Canvas taller(canvas.width(), canvas.height() + 300);
+            DrawBoard(taller, OutlinePicture(board));
+            const QImage drawn = ImageOf(taller);
+            QRect black;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if ((drawn.pixel(x, y) & 0xFFFFFF) == 0) black |= QRect(x, y, 1, 1);
+            EXPECT_LT(black.bottom(), canvas.height()) << "cut off at the bottom";
+            EXPECT_LT(black.right(), canvas.width()) << "cut off at the right";
+            EXPECT_GT(canvas.width(), std::min(widget.width(), widget.height() * ImageWidth / ImageHeight) * 9 / 10)
+                << "much smaller than the widget allows";
+        }
+    }
+}
+
+// At about twice the size (the largest canvas that holds the board's
+// drawing), the drawing is the same at the scale that fills the larger
+// canvas: every point well inside a piece keeps its colour. The screen
+// shows the larger picture in the middle of the widget.
 TEST(BoardImage, PictureGrowsWithTheWidget) {
     BoardImage image;
     image.SetBoard(BuiltInBoards()[Diamond]);
@@ -113,9 +143,10 @@ TEST(BoardImage, PictureGrowsWithTheWidget) {
     image.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&image));
     const QImage large = image.Picture();
-    ASSERT_EQ(large.size(), QSize(2 * ImageWidth, 2 * ImageHeight));
+    ASSERT_GE(large.width(), 2 * ImageWidth * 99 / 100);
+    ASSERT_EQ(large.size(), image.CanvasArea().size());
     const Scale from = BoardScale(ImageWidth, BuiltInBoards()[Diamond].Width);
-    const Scale to = BoardScale(2 * ImageWidth, BuiltInBoards()[Diamond].Width);
+    const Scale to = BoardScale(large.width(), BuiltInBoards()[Diamond].Width);
     int compared = 0;
     for (int y = 0; y < ImageHeight; y += 3)
         for (int x = 0; x < ImageWidth; x += 3) {
@@ -126,7 +157,7 @@ TEST(BoardImage, PictureGrowsWithTheWidget) {
         }
     EXPECT_GT(compared, 3000);
     const QImage screen = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(screen.copy(20, 0, large.width(), large.height()), large);
+    EXPECT_EQ(screen.copy(image.CanvasArea()), large);
 }
 
 // A board from a file is laid out anew for each canvas, which is the whole

@@ -657,14 +657,18 @@ TEST_F(CoveringsInWindow, SavedPictureOfALargerWindow) {
     Click(Panel().savePictureButton);
     QImage png;
     ASSERT_TRUE(png.load(ScratchPath(QStringLiteral("large.png")), "PNG"));
-    EXPECT_EQ(png.size(), QSize(2 * ImageWidth, 2 * ImageHeight));
+    // About twice the design's size: the largest canvas of its shape that
+    // holds the diamond's drawing.
+    const QSize canvas = Controls().boardImage->CanvasArea().size();
+    EXPECT_GE(canvas.width(), 2 * ImageWidth * 99 / 100);
+    EXPECT_EQ(png.size(), canvas);
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), Shown());
 
     ChooseFile(ScratchPath(QStringLiteral("large.svg")));
     Click(Panel().savePictureButton);
     const std::string svg = ReadFile(ScratchPath(QStringLiteral("large.svg")));
-    EXPECT_NE(svg.find("width=\"" + std::to_string(2 * ImageWidth) + "\""), std::string::npos);
-    EXPECT_NE(svg.find("height=\"" + std::to_string(2 * ImageHeight) + "\""), std::string::npos);
+    EXPECT_NE(svg.find("width=\"" + std::to_string(canvas.width()) + "\""), std::string::npos);
+    EXPECT_NE(svg.find("height=\"" + std::to_string(canvas.height()) + "\""), std::string::npos);
 }
 
 // A write that fails is reported with the file's name, and leaves nothing

@@ -138,6 +138,9 @@ TEST_F(MainWindowTest, StartWithTextNamingABoard) {
     }
 }
 
+// The canvas of the diamond's picture in a window twice the design's size.
+const QSize TwiceTheDiamond(2 * ImageWidth - 1, 2 * ImageHeight - 2);
+
 // The picture grows with the window, keeping its shape; back at the
 // design size it is the core's drawing, pixel for pixel, as before.
 TEST_F(MainWindowTest, PictureGrowsWithTheWindow) {
@@ -149,12 +152,15 @@ TEST_F(MainWindowTest, PictureGrowsWithTheWindow) {
 
     w.resize(design + QSize(ImageWidth + 100, ImageHeight));
     EXPECT_EQ(c.boardImage->geometry(), QRect(40, 120, 2 * ImageWidth + 100, 2 * ImageHeight));
-    EXPECT_EQ(c.boardImage->CanvasArea(), QRect(50, 0, 2 * ImageWidth, 2 * ImageHeight));
+    // A pixel short of twice the design's width: at twice the design's
+    // scale, rounded up to whole pixels, the diamond's lowest tip would lie
+    // past the canvas.
+    EXPECT_EQ(c.boardImage->CanvasArea(), QRect(50, 1, TwiceTheDiamond.width(), TwiceTheDiamond.height()));
     c.nonStopBox->setChecked(true);
     PressStart();
-    EXPECT_EQ(c.boardImage->Picture().size(), QSize(2 * ImageWidth, 2 * ImageHeight));
+    EXPECT_EQ(c.boardImage->Picture().size(), TwiceTheDiamond);
     Click(c.copyPictureButton);
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(2 * ImageWidth, 2 * ImageHeight));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), TwiceTheDiamond);
 
     w.resize(design);
     EXPECT_EQ(c.boardImage->geometry(), QRect(40, 120, ImageWidth, ImageHeight));
