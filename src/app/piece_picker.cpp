@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -83,10 +84,19 @@ PiecePicker::PiecePicker(QWidget* parent) : QWidget(parent) {
     place_->setCheckable(true);
     place_->setToolTip(QStringLiteral("Click the board to place the piece chosen there in advance, or a placed "
                                       "piece to take it away; R or the wheel turns it, F turns it over"));
-    summary_ = new QLabel(this);
+    summary_ = new QLabel;
     summary_->setObjectName(QStringLiteral("piecesSummary"));
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Two lines, and a scroll bar for a longer list (every octiamond): the
+    // board's drawing below keeps its place and its room.
+    auto* summaryArea = new QScrollArea(this);
+    summaryArea->setWidget(summary_);
+    summaryArea->setWidgetResizable(true);
+    summaryArea->setFrameShape(QFrame::NoFrame);
+    summaryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summaryArea->setFixedHeight(2 * summary_->fontMetrics().lineSpacing() + 2 * summary_->margin() + 4);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(setChoice_);
@@ -104,7 +114,7 @@ PiecePicker::PiecePicker(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(controls);
     layout->addWidget(list_);
-    layout->addWidget(summary_);
+    layout->addWidget(summaryArea);
 
     setTabOrder(setChoice_, list_);
     setTabOrder(list_, copies_);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -84,6 +85,8 @@ struct EditorControls {
 constexpr int PentiamondSet = 4;
 constexpr int HexiamondSet = 5;
 constexpr int OneSidedTetriamondSet = 8 + 3;
+constexpr int OctiamondSet = 7;
+constexpr int OneSidedOctiamondSet = 8 + 7;
 constexpr int DrawnSet = 16;
 
 // The board's pieces by name, in their order: "A B D".
@@ -356,6 +359,40 @@ TEST_F(BoardEditorTest, PiecesOfEveryFamilyWithCopies) {
     }
     EXPECT_EQ(Names(Board()), "A B C D E F G H I J K L");
     EXPECT_FALSE(Editor().HasUnsavedChanges());
+}
+
+// Lays out every widget that waits to be laid out again, layouts within
+// layouts included.
+void SettleLayouts() {
+    for (int round = 0; round < 3; ++round) {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    }
+}
+
+// The drawing stays where it is, and keeps most of its room, however long
+// the texts around it grow: a click lands where the user aimed.
+TEST_F(BoardEditorTest, TheDrawingStaysPutWhateverTheTextsAroundIt) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    ASSERT_TRUE(Editor().NewBoard());
+    BoardGrid* grid = EditorControl().grid;
+    auto* area = qobject_cast<QScrollArea*>(grid->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    SettleLayouts();
+    const QPoint before = grid->mapTo(&Editor(), QPoint(0, 0));
+    const int room = area->height();
+
+    // Every octiamond and every one-sided one: a list of about 200 names.
+    EditorControl().pieceSet->setCurrentIndex(OctiamondSet);
+    Click(EditorControl().allPieces);
+    EditorControl().pieceSet->setCurrentIndex(OneSidedOctiamondSet);
+    Click(EditorControl().allPieces);
+    ASSERT_GT(EditorControl().piecesSummary->text().size(), 1000);
+    // A status line of several lines, as many pieces placed in advance make.
+    EditorControl().statusLabel->setText(QString("1 cell, 2 pieces need 12; ").repeated(20));
+    SettleLayouts();
+    EXPECT_EQ(grid->mapTo(&Editor(), QPoint(0, 0)), before);
+    EXPECT_GE(area->height(), room * 3 / 4);
 }
 
 // A piece of one's own drawn in its dialog: refused while it has no name,
