@@ -62,8 +62,8 @@ PiecePicker::PiecePicker(QWidget* parent) : QWidget(parent) {
     list_->setIconSize(PieceIconSize);
     list_->setGridSize(PieceIconSize + QSize(40, 30));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setMinimumHeight(2 * list_->gridSize().height() + 8);
-    list_->setMaximumHeight(2 * list_->gridSize().height() + 8);
+    // Two whole rows of pieces, and a scroll bar for more.
+    list_->setFixedHeight(2 * list_->gridSize().height() + 2 * list_->frameWidth());
 
     copies_ = new QSpinBox(this);
     copies_->setObjectName(QStringLiteral("copiesBox"));
@@ -96,7 +96,7 @@ PiecePicker::PiecePicker(QWidget* parent) : QWidget(parent) {
     summaryArea->setWidgetResizable(true);
     summaryArea->setFrameShape(QFrame::NoFrame);
     summaryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    summaryArea->setFixedHeight(2 * summary_->fontMetrics().lineSpacing() + 2 * summary_->margin() + 4);
+    summaryArea->setFixedHeight(2 * summary_->fontMetrics().lineSpacing());
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(setChoice_);
