@@ -33,9 +33,17 @@ source "$(dirname "$(realpath "$0")")/parts-setup.sh"
 command -v parallel > /dev/null || { echo "count-parts.sh: GNU parallel is not installed (apt-get install parallel)" >&2; exit 1; }
 parts_setup count-parts.sh PARALLEL "$@"
 
-if ! seq 1 "$parts" | parallel --will-cite --quote --joblog "$dir/joblog" --resume-failed "${rest[@]}" \
-  "$(realpath "$0")" --run-part "$cli_path" "$board" "$parts" {} "$dir" "$distinct"; then
-  echo "count-parts.sh: not every part ended well (see $dir/joblog); the same command runs the others again" >&2
+status=0
+seq 1 "$parts" | parallel --will-cite --quote --joblog "$dir/joblog" --resume-failed "${rest[@]}" \
+  "$(realpath "$0")" --run-part "$cli_path" "$board" "$parts" {} "$dir" "$distinct" || status=$?
+if [ "$status" -ne 0 ]; then
+  # Parallel ran no job at all (an option it does not know, say): it has
+  # said why, and there is no job log to look at.
+  if [ ! -s "$dir/joblog" ]; then
+    echo "count-parts.sh: GNU parallel ran no part (exit status $status)" >&2
+  else
+    echo "count-parts.sh: not every part ended well (see $dir/joblog); the same command runs the others again" >&2
+  fi
   exit 1
 fi
 "$cli_path" merge "$dir"/part-*.json

@@ -3,7 +3,7 @@
 # and merged give the board's count: scripts/count-parts.sh with the built
 # program. Then a failed part is run again alone, by parallel's job log; a
 # folder is refused for another count, and so are an N and a board that no
-# part could count, before any part runs.
+# part could count, before any part runs; and an option parallel does not know.
 set -euo pipefail
 cli=$1 board=$2
 work=$(mktemp -d)
@@ -56,3 +56,11 @@ fi
 grep -q "not every part ended well" <<< "$out" || { echo "$out" >&2; exit 1; }
 [ -z "$(ls "$work/failing"/*.partial 2>/dev/null)" ] || { echo "a partial file was left" >&2; exit 1; }
 [ "$(ls "$work/failing"/part-*.json | wc -l)" -eq 3 ] || { echo "not 3 parts" >&2; exit 1; }
+
+# An option parallel does not know runs no part: parallel says why, and the
+# script sends no one to a job log that was never written.
+if out=$("$script" --cli "$cli" --dir "$work/unknown" "$board" 4 --no-such-option 2>&1); then
+  echo "an unknown option of parallel was taken: $out" >&2; exit 1
+fi
+grep -q "GNU parallel ran no part" <<< "$out" || { echo "$out" >&2; exit 1; }
+! grep -q "joblog" <<< "$out" || { echo "names a job log: $out" >&2; exit 1; }
