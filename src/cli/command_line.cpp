@@ -144,7 +144,10 @@ const char* const BoardFileHelp =
     "line or a line with a colon: 1 to 12 triangles joined edge to edge; NAME is 1\n"
     "to 32 letters, digits, - or _. mirror: no turns no piece over (default yes).\n"
     "At most 128 columns, 64 lines, 1024 cells and 256 pieces counting copies; the\n"
-    "cells must equal the pieces' triangles. syms is for version 1 only.";
+    "cells must equal the pieces' triangles. syms is for version 1 only.\n"
+    "In the board's drawing the letters a to z are cells of pieces placed in\n"
+    "advance: the cells of one letter are one piece of the set, in an orientation\n"
+    "the set allows, and the search covers the other cells with the pieces left.";
 
 // The program's options and commands; what they take goes to line, and
 // the board of list, draw and export to board.
