@@ -574,7 +574,7 @@ void MainWindow::StartSearch(const BoardDefinition& chosen) {
     distinctCounter_.Drop();
     distinctLister_.Drop();
     ui->coveringPanel->SearchStarted();
-    searchClock_.start();
+    searchClock_.Start();
     ShowProgress();
     progressTimer_.start();
     SetBusyCursor(true);
@@ -604,13 +604,18 @@ void MainWindow::SearchReported() {
     if (report.Paused) {
         if (closedDuringSearch_)
             worker_.Continue();  // the stop requested at the closing ends the search
-        else
+        else {
+            searchClock_.Pause();
             solutionDialog_->ShowCovering(ui->countLabel->text(), ui->nonStopBox->isChecked());
+        }
     }
     if (report.Ended) FinishSearch(report.Error);
 }
 
-void MainWindow::SolutionAnswered() { worker_.Continue(); }
+void MainWindow::SolutionAnswered() {
+    searchClock_.Resume();
+    worker_.Continue();
+}
 
 void MainWindow::ProgressTick() {
     // A search of piece kinds tells its progress only with its coverings;
@@ -624,7 +629,7 @@ void MainWindow::FinishSearch(const std::string& error) {
     // Only a search that ran to its end has found every covering.
     const bool complete = reportedProgress_ >= 1.0 && error.empty();
     ShowProgress();
-    if (!complete) ui->coveringPanel->ShowStopped(std::chrono::milliseconds(searchClock_.elapsed()));
+    if (!complete) ui->coveringPanel->ShowStopped(searchClock_.Spent());
     ui->coveringPanel->SearchEnded(kept_.Size(), !kept_.Full());
     if (complete && !closedDuringSearch_) {
         ui->coveringPanel->ShowDistinctCounting();
@@ -672,7 +677,7 @@ void MainWindow::SetBusyCursor(bool busy) {
 }
 
 void MainWindow::ShowProgress() {
-    ui->coveringPanel->ShowProgress(reportedProgress_, std::chrono::milliseconds(searchClock_.elapsed()));
+    ui->coveringPanel->ShowProgress(reportedProgress_, searchClock_.Spent());
 }
 
 void MainWindow::ForgetCoverings() {

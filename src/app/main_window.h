@@ -17,7 +17,6 @@
 // its own. While a search runs the panel shows how far it has got.
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QHash>
@@ -34,6 +33,7 @@
 #include "sheet_writer.h"
 #include "distinct_counter.h"
 #include "kept_coverings.h"
+#include "search_clock.h"
 #include "search_worker.h"
 #include "session/search_state.h"
 #include "user_boards.h"
@@ -218,7 +218,7 @@ private:
     // Joins its threads when the window goes, after their counts end.
     DistinctCounter distinctCounter_;
     DistinctCounter distinctLister_;
-    QElapsedTimer searchClock_;  // since the search started
+    SearchClock searchClock_;
     QString saveFolder_;         // where the save dialog opens
     QString openFolder_;         // where the last board file opened by the dialog lay
 

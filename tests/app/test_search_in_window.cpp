@@ -155,6 +155,28 @@ TEST_F(SearchInWindow, StopEndsTheSearchWhereItIs) {
     EXPECT_TRUE(progress.startsWith(QStringLiteral("stopped at "))) << progress.toStdString();
 }
 
+// The time shown is the time spent searching: it stands still while the
+// search waits in the solution dialog for an answer.
+TEST_F(SearchInWindow, TheTimeShownLeavesOutTheWaitInTheDialog) {
+    Controls().boardList->setCurrentIndex(Diamond);
+    QLabel* progress = Child<QLabel>(Main(), "progressLabel");
+    int answered = 0;
+    answerSolution = [&](SolutionDialog&) {
+        if (++answered == 1) {
+            QTest::qWait(1500);  // the window's clock ticks meanwhile
+            Click(DialogControls().nextButton);
+        } else {
+            Click(DialogControls().stopButton);
+        }
+    };
+    PressStart();
+    ASSERT_EQ(answered, 2);
+    const QString text = progress->text();
+    ASSERT_TRUE(text.startsWith(QStringLiteral("stopped at "))) << text.toStdString();
+    const double seconds = text.section(QLatin1Char(' '), -2, -2).toDouble();
+    EXPECT_LT(seconds, 1.0) << text.toStdString();
+}
+
 // A new search keeps the last count on show until the window hears of its
 // own first covering; if it is stopped before one, the old count stays.
 TEST_F(SearchInWindow, SecondSearchKeepsTheOldCountUntilItsFirstCovering) {
