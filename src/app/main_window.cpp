@@ -187,10 +187,17 @@ void MainWindow::ShowEntryTexts() {
         const QString text = EntryText(index);
         if (ui->boardList->itemText(index) != text) ui->boardList->setItemText(index, text);
     }
-    // The open list is as wide as its longest entry, however narrow the field.
-    QAbstractItemView* view = ui->boardList->view();
-    view->setMinimumWidth(view->sizeHintForColumn(0) + view->verticalScrollBar()->sizeHint().width() +
-                          2 * view->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    // The open list, and the list of entries that match what is typed, are
+    // as wide as the longest entry, however narrow the field.
+    for (QAbstractItemView* view : {ui->boardList->view(), ui->boardList->completer()->popup()}) {
+        int widest = 0;
+        for (int index = 0; index < ui->boardList->count(); ++index)
+            widest = std::max(widest, view->fontMetrics().horizontalAdvance(ui->boardList->itemText(index)));
+        // Room for the item's margins, the frame and a scroll bar.
+        view->setMinimumWidth(widest + 2 * view->fontMetrics().averageCharWidth() +
+                              view->verticalScrollBar()->sizeHint().width() +
+                              2 * view->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    }
 }
 
 const BoardDefinition& MainWindow::BoardAt(int index) const {
