@@ -33,6 +33,8 @@
 #include "catalogue/board_list.h"
 #include "catalogue/board_shape.h"
 #include "picture/board_sheet.h"
+#include "search/exact_cover/kind_symmetries.h"
+#include "session/covering_picture.h"
 #include "covering_files.h"
 #include "covering_panel.h"
 #include "glyphs.h"
@@ -253,7 +255,11 @@ CoveringOrder MainWindow::ChosenOrder() {
 }
 
 void MainWindow::ShowSymmetries(const BoardDefinition& board) {
-    ui->symmetryLabel->setText(QStringLiteral("Symmetricity %1").arg(Symmetries(board.Cells).size()));
+    // With pieces placed in advance, the symmetries that keep them: those
+    // by which coverings are alike.
+    const std::size_t symmetries =
+        board.Placed.empty() ? Symmetries(board.Cells).size() : KindSymmetries(board).size();
+    ui->symmetryLabel->setText(QStringLiteral("Symmetricity %1").arg(symmetries));
     ui->symmetryLabel->adjustSize();
 }
 
@@ -261,7 +267,9 @@ void MainWindow::ShowOutline(const BoardDefinition& board) {
     // A search shows its own board; after it, the next choice shows its outline.
     if (searching_) return;
     ui->boardImage->SetBoard(board);
-    ui->boardImage->Draw(OutlinePicture(board));
+    // Pieces placed in advance show at once, as the search will show them.
+    ui->boardImage->Draw(board.Placed.empty() ? OutlinePicture(board)
+                                              : PictureOfKindCovering(board, PlacementOptions{}, {}));
 }
 
 void MainWindow::AddUserBoard(UserBoard board) {

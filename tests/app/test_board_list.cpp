@@ -18,6 +18,7 @@
 #include "board_texts.h"
 #include "canvas_image.h"
 #include "catalogue/board_list.h"
+#include "picture/board_drawing.h"
 #include "desktop_fixture.h"
 #include "search/coverings.h"
 #include "search/exact_cover/kind_coverings.h"
@@ -257,6 +258,21 @@ TEST_F(BoardList, OpenedFileJoinsTheListAndIsSelected) {
 
     ASSERT_NO_FATAL_FAILURE(StartMainWindow());
     EXPECT_EQ(Controls().boardList->count(), BuiltIn);
+}
+
+// A board with a piece placed in advance shows it as soon as it is chosen,
+// as its search will, and the symmetries that keep it.
+TEST_F(BoardList, PiecesPlacedInAdvanceShowBeforeAnySearch) {
+    const std::string text =
+        "tessalune board 2\nname: Hexagon with a 4-1\npieces: tetriamonds x2\nboard:\n"
+        "..aXXXX\n.aaXXXXX\n.aXXXXXX\n..XXXXX\n";
+    const QString path = ScratchPath("placed.board");
+    WriteFile(path, text);
+    ASSERT_TRUE(Main().OpenBoardFile(path));
+    EXPECT_EQ(Child<QLabel>(Main(), "symmetryLabel")->text(), "Symmetricity 1");
+    Canvas placed(ImageWidth, ImageHeight);
+    DrawBoard(placed, PictureOfKindCovering(BoardOf(text), PlacementOptions{}, {}));
+    EXPECT_EQ(Controls().boardImage->Picture(), ImageOf(placed));
 }
 
 TEST_F(BoardList, FileThatCannotBeOpenedIsReported) {
