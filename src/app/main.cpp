@@ -88,6 +88,6 @@ int main(int argc, char* argv[]) {
 
     tessalune::MainWindow mainWindow;
     mainWindow.show();
-    for (const QString& file : files) mainWindow.OpenBoardFile(file);
+    mainWindow.OpenBoardFiles(files);
     return QApplication::exec();
 }

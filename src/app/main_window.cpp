@@ -280,9 +280,26 @@ void MainWindow::AddUserBoard(UserBoard board) {
 }
 
 bool MainWindow::OpenBoardFile(const QString& path) {
+    QStringList problems;
+    const bool opened = OpenBoardFile(path, problems);
+    if (!opened) ShowMessage(problems.constFirst());
+    return opened;
+}
+
+void MainWindow::OpenBoardFiles(const QStringList& paths) {
+    QStringList problems;
+    for (const QString& path : paths) OpenBoardFile(path, problems);
+    // Several at once in one list, as those of the board folder.
+    if (problems.size() == 1)
+        ShowMessage(problems.constFirst());
+    else if (problems.size() > 1)
+        ReportProblems(problems);
+}
+
+bool MainWindow::OpenBoardFile(const QString& path, QStringList& problems) {
     ReadResult read = ReadUserBoard(path);
     if (!read.Board) {
-        ShowMessage(read.Problem);
+        problems.append(read.Problem);
         return false;
     }
     int index = -1;
@@ -456,7 +473,7 @@ void MainWindow::OpenClicked() {
     if (dialog.exec() != QDialog::Accepted) return;
     const QStringList files = dialog.selectedFiles();
     if (!files.isEmpty()) openFolder_ = QFileInfo(files.constFirst()).absolutePath();
-    for (const QString& file : files) OpenBoardFile(file);
+    OpenBoardFiles(files);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -525,7 +542,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     const QStringList files = LocalFiles(event->mimeData());
     if (files.isEmpty()) return;
     event->acceptProposedAction();
-    for (const QString& file : files) OpenBoardFile(file);
+    OpenBoardFiles(files);
 }
 
 int MainWindow::SelectedIndex() const {

@@ -61,6 +61,9 @@ public:
     // and selects it; a file that cannot be read is reported instead, and
     // false returned.
     bool OpenBoardFile(const QString& path);
+    // The same for each of the files, the problems of those that cannot be
+    // read reported together.
+    void OpenBoardFiles(const QStringList& paths);
 
     // The boards after the built-in ones, in the list's order.
     const std::vector<UserBoard>& UserBoards() const { return userBoards_; }
@@ -171,6 +174,8 @@ private:
     // The board's empty outline, unless a search is on show.
     void ShowOutline(const BoardDefinition& board);
     void ReportProblems(const QStringList& problems);
+    // Opens the file as OpenBoardFile does, adding its problem to problems.
+    bool OpenBoardFile(const QString& path, QStringList& problems);
     // The coverings of the last search are gone, and any distinct count of them.
     void ForgetCoverings();
     // The coverings the panel steps through: the distinct ones, once listed,

@@ -294,6 +294,22 @@ TEST_F(BoardList, FileThatCannotBeOpenedIsReported) {
     }
 }
 
+// Files opened together (named on the command line, chosen or dropped at
+// once) that cannot be read are reported together, in one list; the others
+// still open.
+TEST_F(BoardList, FilesOpenedTogetherReportTheirProblemsTogether) {
+    const QString good = ScratchPath("good.board"), broken = ScratchPath("broken.board"),
+                  missing = ScratchPath("missing.board");
+    WriteFile(good, Hexagon24);
+    WriteFile(broken, "tessalune board 1\nname: B\n");
+    Main().OpenBoardFiles({broken, good, missing});
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{"These board files cannot be read:\n" + broken.toStdString() +
+                                                        ":2: the drawing is missing: no line \"board:\"\n" +
+                                                        missing.toStdString() +
+                                                        ": cannot read it: No such file or directory"});
+    EXPECT_EQ(ListedNames(*Controls().boardList), WithBuiltIns({"Hexagon 24"}));
+}
+
 // The open list is wide enough for a long name, wider than the field.
 TEST_F(BoardList, OpenListShowsLongNamesWhole) {
     const QString name = QStringLiteral("Tetriamonds and pentiamonds, two sets of each, on a long strip");
