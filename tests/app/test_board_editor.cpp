@@ -378,8 +378,18 @@ TEST_F(BoardEditorTest, TheDrawingStaysPutWhateverTheTextsAroundIt) {
     BoardGrid* grid = EditorControl().grid;
     auto* area = qobject_cast<QScrollArea*>(grid->parentWidget()->parentWidget());
     ASSERT_NE(area, nullptr);
-    SettleLayouts();
-    const QPoint before = grid->mapTo(&Editor(), QPoint(0, 0));
+    // The window as it first settles: the same for a tenth of a second.
+    QPoint before(-1, -1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            SettleLayouts();
+            const QPoint now = grid->mapTo(&Editor(), QPoint(0, 0));
+            const bool settled = now == before;
+            before = now;
+            if (!settled) QTest::qWait(100);
+            return settled;
+        },
+        5000));
     const int room = area->height();
 
     // Every octiamond and every one-sided one: a list of about 200 names.
