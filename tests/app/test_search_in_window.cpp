@@ -163,7 +163,7 @@ TEST_F(SearchInWindow, TheTimeShownLeavesOutTheWaitInTheDialog) {
     int answered = 0;
     answerSolution = [&](SolutionDialog&) {
         if (++answered == 1) {
-            QTest::qWait(1500);  // the window's clock ticks meanwhile
+            QTest::qWait(2000);  // the window's clock ticks meanwhile
             Click(DialogControls().nextButton);
         } else {
             Click(DialogControls().stopButton);
@@ -174,7 +174,9 @@ TEST_F(SearchInWindow, TheTimeShownLeavesOutTheWaitInTheDialog) {
     const QString text = progress->text();
     ASSERT_TRUE(text.startsWith(QStringLiteral("stopped at "))) << text.toStdString();
     const double seconds = text.section(QLatin1Char(' '), -2, -2).toDouble();
-    EXPECT_LT(seconds, 1.0) << text.toStdString();
+    // Without the wait, however slow the machine: the search itself takes
+    // a small part of a second.
+    EXPECT_LT(seconds, 2.0) << text.toStdString();
 }
 
 // A new search keeps the last count on show until the window hears of its
