@@ -149,6 +149,7 @@ TEST_F(CountPartsCommand, WrongPartArgumentsAreRefused) {
         {{"count", "1", "--parts", "2", "--part", "1", "--threads", "2"}, "a part counts on one thread"},
         {{"merge"}, "\"merge\" needs the files of the parts"},
         {{"count", "1", "--estimate", "--parts", "2", "--part", "1"}, "--estimate is of a whole count"},
+        {{"count", "1", "--estimate", "--threads", "3"}, "no --threads with --estimate"},
     };
     for (const Case& c : cases) {
         const CliRun run = RunCommand(c.args);

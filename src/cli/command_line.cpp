@@ -428,6 +428,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             throw UsageError("a part is of one board: give exactly one " + HelpHint("count"));
         if (line.Parts && line.Threads) throw UsageError("a part counts on one thread: no --threads with --parts");
         if (line.Estimate && line.Parts) throw UsageError("--estimate is of a whole count: not with --parts");
+        if (line.Estimate && line.Threads)
+            throw UsageError("--estimate says how long a count takes on one thread: no --threads with --estimate");
     } else if (command == commands.Merge) {
         line.Command = CommandKind::Merge;
         if (line.Files.empty()) throw UsageError("\"merge\" needs the files of the parts " + HelpHint("merge"));
