@@ -86,6 +86,19 @@ TEST(BoardFile, KeepsItsComments) {
     EXPECT_EQ(ParseBoardFile(BoardFileText(c)).Comments, c.Comments);
 }
 
+// A piece drawn in a version-2 file that "pieces:" does not name is no
+// piece of the board, but the file written again keeps its drawing.
+TEST(BoardFile, KeepsAPieceDrawnButNotUsed) {
+    const std::string text = "tessalune board 2\nname: Spare\npieces: 2-1 x2\npiece hook:\nXXX\nX.X\n"
+                             "board:\nXX\n.XX\n";
+    const BoardFileContents c = ParseBoardFile(text);
+    ASSERT_EQ(c.Kinds.size(), 1u);
+    ASSERT_EQ(c.SpareDrawn.size(), 1u);
+    EXPECT_EQ(c.SpareDrawn[0].Name, "hook");
+    EXPECT_EQ(BoardFileText(c), text);
+    EXPECT_EQ(BoardFromFile(c).Kinds, c.Kinds);
+}
+
 using testing::BrokenFile;
 
 TEST(BoardFile, ProblemsNameTheirLine) {

@@ -254,6 +254,7 @@ bool BoardEditor::ReadFile(const QString& path) {
     try {
         const BoardFileContents contents = ReadBoardFile(QFile::encodeName(path).toStdString());
         Load(EditedBoardOf(contents), QFileInfo(path).absoluteFilePath());
+        picker_->KeepDrawnPieces(contents.SpareDrawn);
     } catch (const BoardFileError& error) {
         ShowMessage(QString::fromStdString(BoardFileMessage(QDir::toNativeSeparators(path).toStdString(), error)));
         return false;
@@ -325,7 +326,7 @@ bool BoardEditor::WriteTo(const QString& path) {
         ShowMessage(QStringLiteral("The board cannot be saved: %1.").arg(QString::fromStdString(*problem)));
         return false;
     }
-    const std::string text = BoardFileText(FileContentsOf(board_));
+    const std::string text = BoardFileText(FileContentsOf(board_, picker_->DrawnOffTheBoard()));
     QString problem;
     if (!WriteFileWhole(path, QByteArray::fromStdString(text), &problem)) {
         ShowMessage(QStringLiteral("Cannot save the board to %1: %2").arg(QDir::toNativeSeparators(path), problem));

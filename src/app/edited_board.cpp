@@ -267,18 +267,21 @@ EditedBoard WithMargin(const EditedBoard& board) {
     return moved;
 }
 
-BoardFileContents FileContentsOf(const EditedBoard& board) {
+BoardFileContents FileContentsOf(const EditedBoard& board, const std::vector<PieceKind>& spareDrawn) {
     BoardFileContents contents;
     contents.Name = Trimmed(board.Name);
     contents.Comments = board.Comments;
     contents.Drawing = DrawnLines(board);
     contents.Version = FileVersionOf(board);
+    // Version 2 means what version 1 without syms means.
+    if (!spareDrawn.empty() && !board.Syms) contents.Version = 2;
     if (contents.Version == 1) {
         contents.Pieces = 0;
         for (const PieceKind& kind : board.Kinds) contents.Pieces |= PieceSet{1} << (kind.Name[0] - 'A');
         contents.Syms = board.Syms;
     } else {
         contents.Kinds = board.Kinds;
+        contents.SpareDrawn = spareDrawn;
         contents.Mirror = board.Mirror;
         contents.Placed = PlacedPiecesKept(board, DrawingShift(board.Cells()));
     }

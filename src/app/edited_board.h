@@ -112,7 +112,10 @@ EditedBoard WithMargin(const EditedBoard& board);
 // What a board file of the board holds: the drawing moved up and to the left
 // as far as it goes without turning triangles over, the name without spaces
 // around it, in the version FileVersionOf says (syms in version 1 only).
-BoardFileContents FileContentsOf(const EditedBoard& board);
+// The pieces drawn for the board that it does not have (spareDrawn) are
+// kept in the file too, which is then of version 2, unless the board's syms
+// need version 1.
+BoardFileContents FileContentsOf(const EditedBoard& board, const std::vector<PieceKind>& spareDrawn = {});
 
 // What keeps the board from being saved as a board file ("the drawing has 30
 // cells, but 6 pieces cover 36"); none when it can be saved.

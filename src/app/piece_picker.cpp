@@ -193,6 +193,22 @@ void PiecePicker::ForgetDrawnPieces() {
     if (setChoice_->currentIndex() == SetCount() - 1) FillList();
 }
 
+std::vector<PieceKind> PiecePicker::DrawnOffTheBoard() const {
+    std::vector<PieceKind> spare;
+    for (const PieceKind& piece : drawn_)
+        if (std::none_of(board_.Kinds.begin(), board_.Kinds.end(),
+                         [&](const PieceKind& kind) { return kind.Drawn && kind.Name == piece.Name; }))
+            spare.push_back({piece.Name, piece.Form, 1, false, true});
+    return spare;
+}
+
+void PiecePicker::KeepDrawnPieces(const std::vector<PieceKind>& pieces) {
+    for (const PieceKind& piece : pieces)
+        if (std::none_of(drawn_.begin(), drawn_.end(), [&](const PieceKind& d) { return d.Name == piece.Name; }))
+            drawn_.push_back({piece.Name, piece.Form, 1, false, true});
+    if (setChoice_->currentIndex() == SetCount() - 1) FillList();
+}
+
 std::vector<PieceKind> PiecePicker::SetPieces() const { return PiecesOf(setChoice_->currentIndex()); }
 
 std::vector<PieceKind> PiecePicker::PiecesOf(int set) const {

@@ -38,6 +38,11 @@ public:
     // Lists no more the drawn pieces of boards shown before (for a board
     // loaded in place of another).
     void ForgetDrawnPieces();
+    // The pieces drawn for the board that it does not have now, one copy
+    // each; and pieces drawn for it that it does not have, to list too
+    // (those a board file keeps).
+    std::vector<PieceKind> DrawnOffTheBoard() const;
+    void KeepDrawnPieces(const std::vector<PieceKind>& pieces);
 
     // The sets, in the order of the choice: every family, then the one-sided
     // set of each, then the pieces drawn for the board.

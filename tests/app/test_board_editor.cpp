@@ -478,6 +478,49 @@ TEST_F(BoardEditorTest, DrawsAPieceOfItsOwn) {
     EXPECT_EQ(Board(), WithMargin(saved));  // room to grow up and to the left
 }
 
+// A piece drawn for the board and then left out stays in the file saved, and
+// in the drawn set when the file is opened again: the drawing is not lost.
+TEST_F(BoardEditorTest, APieceDrawnAndLeftOutIsKeptInTheFile) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    ASSERT_TRUE(Editor().NewBoard());
+    answerOtherDialog = [&](QWidget& modal) {
+        auto* dialog = qobject_cast<PieceDrawingDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        for (const GridPosition& p : {GridPosition{1, 1}, GridPosition{1, 2}, GridPosition{1, 3}})
+            QTest::mouseClick(dialog->Grid(), Qt::LeftButton, Qt::NoModifier, dialog->Grid()->CentreOf(p));
+        Child<QLineEdit>(*dialog, "pieceNameEdit")->setText(QStringLiteral("wedge"));
+        Click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    };
+    Click(EditorControl().drawPiece);
+    ASSERT_EQ(Board().Kinds.size(), 13u);
+    const PieceKind wedge = Board().Kinds.back();
+    CheckPiece(0, false);
+    EditorControl().pieceSet->setCurrentIndex(HexiamondSet);
+    Click(EditorControl().noPieces);
+    CheckPiece(4, true);  // E
+    DrawAt({"XXXXXX"}, 0, 0);
+    TypeName(QStringLiteral("Spare"));
+    const QString path = BoardFolder() + "/spare.board";
+    ChooseFile(path);
+    Shortcut(QKeySequence::Save);
+    std::string wedgeDrawing;
+    for (const std::string& row : ShapeDrawing(wedge.Form)) wedgeDrawing.append(row).append("\n");
+    EXPECT_EQ(ReadFile(path), "tessalune board 2\nname: Spare\npieces: E\npiece wedge:\n" + wedgeDrawing +
+                                  "board:\nXXXXXX\n");
+
+    ASSERT_TRUE(Editor().NewBoard());
+    EditorControl().pieceSet->setCurrentIndex(DrawnSet);
+    EXPECT_EQ(EditorControl().pieceList->count(), 0);
+    ASSERT_TRUE(Editor().OpenFile(path));
+    EXPECT_EQ(KindsText(Board().Kinds), "E");
+    EditorControl().pieceSet->setCurrentIndex(DrawnSet);
+    ASSERT_EQ(EditorControl().pieceList->count(), 1);
+    EXPECT_FALSE(PieceChecked(0));
+    CheckPiece(0, true);
+    EXPECT_EQ(KindsText(Board().Kinds), "E, wedge");
+    EXPECT_EQ(Board().Kinds.back().Form, wedge.Form);
+}
+
 // Steps of every kind undone and redone in turn; typing in the name field is
 // one step.
 TEST_F(BoardEditorTest, UndoAndRedoEveryKindOfStep) {

@@ -472,7 +472,13 @@ BoardFileContents ParseBoardFile(std::string_view text) {
     const int lastLine = std::max(static_cast<int>(lines.size()), 1);
     if (boardLine == 0) throw BoardFileError(lastLine, "the drawing is missing: no line \"board:\"");
     if (!keyLines.contains("name")) throw BoardFileError(boardLine, "the name is missing: no line \"name: ...\"");
-    if (second) contents.Kinds = ResolvePieceItems(items, drawn, contents.Mirror, piecesLine);
+    if (second) {
+        contents.Kinds = ResolvePieceItems(items, drawn, contents.Mirror, piecesLine);
+        for (const DrawnPiece& piece : drawn)
+            if (std::none_of(contents.Kinds.begin(), contents.Kinds.end(),
+                             [&](const PieceKind& kind) { return kind.Drawn && kind.Name == piece.Name; }))
+                contents.SpareDrawn.push_back({piece.Name, piece.Form, 1, false, true});
+    }
 
     const DrawingLimits limits = second ? Version2Limits : Version1Limits;
     std::size_t end = lines.size();
@@ -568,11 +574,13 @@ std::string BoardFileText(const BoardFileContents& contents) {
     if (contents.Version == 2) {
         text += "pieces: " + KindsTextByFamily(contents.Kinds) + "\n";
         if (!contents.Mirror) text += "mirror: no\n";
-        for (const PieceKind& kind : contents.Kinds) {
-            if (!kind.Drawn) continue;
+        const auto drawPiece = [&text](const PieceKind& kind) {
             text += "piece " + kind.Name + ":\n";
             for (const std::string& row : ShapeDrawing(kind.Form)) text += row + "\n";
-        }
+        };
+        for (const PieceKind& kind : contents.Kinds)
+            if (kind.Drawn) drawPiece(kind);
+        for (const PieceKind& kind : contents.SpareDrawn) drawPiece(kind);
     } else {
         text += "pieces: " + PieceLetters(contents.Pieces) + "\n";
         if (contents.Syms) text += "syms: " + std::to_string(*contents.Syms) + "\n";

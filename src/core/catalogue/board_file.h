@@ -51,6 +51,9 @@ struct BoardFileContents {
     std::string Name;
     PieceSet Pieces = AllPieceSet;      // version 1
     std::vector<PieceKind> Kinds;       // version 2: the pieces
+    // Version 2: the pieces drawn in the file that "pieces:" does not name,
+    // kept so that the file written again keeps them.
+    std::vector<PieceKind> SpareDrawn;
     bool Mirror = true;                 // version 2: whether pieces may be turned over
     std::optional<int> Syms;            // none: every orientation of every piece
     std::vector<std::string> Drawing;   // lines of 'X' and '.', trailing blank lines dropped
