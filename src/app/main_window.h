@@ -171,7 +171,8 @@ private:
     void ShowOrders(const BoardDefinition& board);
     // The order chosen for the next search (a random one with a new seed).
     CoveringOrder ChosenOrder();
-    // The board's empty outline, unless a search is on show.
+    // The board's outline, with the pieces placed in advance, unless a
+    // search is on show.
     void ShowOutline(const BoardDefinition& board);
     void ReportProblems(const QStringList& problems);
     // Opens the file as OpenBoardFile does, adding its problem to problems.
