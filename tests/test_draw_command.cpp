@@ -227,6 +227,8 @@ TEST_F(DrawCommand, BadCallsGiveOneLineStatusTwoAndLeaveNoFile) {
     fs::create_symlink("loop.png", loop);
     const std::string plain = PathOf("plain.png");
     std::ofstream(plain) << "keep me";
+    const std::string astray = PathOf("astray.png");  // a link into a folder that does not exist
+    fs::create_symlink("no-such-dir/astray.png", astray);
     // As root the file system itself refuses: /proc takes no new files.
     const std::string procProblem = RunningAsRoot() ? "cannot write \"/proc/picture.png\": no new file can be made in \"/proc\""
                                                     : "cannot write \"/proc/picture.png\": Permission denied";
@@ -264,12 +266,15 @@ TEST_F(DrawCommand, BadCallsGiveOneLineStatusTwoAndLeaveNoFile) {
         {{"draw", "1", "1", "-o", PathOf("picture")}, "must end in .png or .svg"},
         {{"draw", "1", "1", "-o", "/proc/version"}, "must end in .png or .svg"},
         {{"draw", "1", "0", "-o", loop}, "Too many levels of symbolic links"},
+        {{"draw", "1", "0", "-o", astray},
+         "cannot write \"" + astray + "\": it links to \"" + PathOf("no-such-dir/astray.png") +
+             "\", in a folder that does not exist"},
         {{"draw", "1", "0", "-o", "/proc/picture.png"}, procProblem},
     };
     for (const BadDraw& call : calls) {
         SCOPED_TRACE(::testing::PrintToString(call.args));
         ExpectOneLineFailure(RunCommand(call.args), call.problem);
-        EXPECT_EQ(Files(), (std::vector<std::string>{"loop.png", "plain.png", "taken.png"}));
+        EXPECT_EQ(Files(), (std::vector<std::string>{"astray.png", "loop.png", "plain.png", "taken.png"}));
         EXPECT_EQ(FileContents(plain), "keep me");
     }
 }

@@ -149,7 +149,12 @@ void ReplaceWhole(const std::string& path, const std::string& target, std::span<
     const std::string directory = DirectoryOf(target);
     if (existing == nullptr) {
         struct stat status {};
-        if (stat(directory.c_str(), &status) != 0) Fail(path, ErrorText(errno));
+        if (stat(directory.c_str(), &status) != 0) {
+            // A dangling link: the folder the user did not name is missing.
+            if (errno == ENOENT && target != path)
+                Fail(path, "it links to " + Quoted(target) + ", in a folder that does not exist");
+            Fail(path, ErrorText(errno));
+        }
         if (!S_ISDIR(status.st_mode)) Fail(path, ErrorText(ENOTDIR));
     }
     TemporaryFile temporary(directory);
