@@ -50,11 +50,10 @@ std::optional<int> BusyElsewhere(std::string_view loadAverage) {
     NextField(loadAverage);
     const std::string_view tasks = NextField(loadAverage);
     const std::size_t slash = tasks.find('/');
+    if (slash == std::string_view::npos) return std::nullopt;
     int runnable = 0;
     const auto [runnableEnd, runnableError] = std::from_chars(tasks.data(), tasks.data() + slash, runnable);
-    if (slash == std::string_view::npos || runnableError != std::errc{} || runnableEnd != tasks.data() + slash ||
-        runnable < 1)
-        return std::nullopt;
+    if (runnableError != std::errc{} || runnableEnd != tasks.data() + slash || runnable < 1) return std::nullopt;
     // The reading thread is runnable itself.
     return std::min(runnable - 1, static_cast<int>(std::lround(std::min(lastMinute, 1e6))));
 }
