@@ -4,8 +4,9 @@
 // its design size (ImageWidth x ImageHeight) the canvas is the widget, pixel
 // for pixel; a larger or smaller widget gets a canvas of the same shape,
 // scaled by as much as fits and keeps the board's drawing inside it, in its
-// middle, and the board drawn to fill that canvas; a board laid out to fit (see Draw) gets the whole widget, of any
-// shape. Blank (the window's background) until the first drawing.
+// middle, and the board drawn to fill that canvas; a board laid out to fit
+// (see Draw) gets the whole widget, of any shape. Blank (the window's
+// background) until the first drawing.
 
 #include <QImage>
 #include <QWidget>
