@@ -48,7 +48,11 @@ QSize BoardImage::CanvasSize(const QSize& widget) const {
                                   static_cast<double>(widget.height()) / ImageHeight);
     QSize canvas{std::max(1, Round(ImageWidth * scale)), std::max(1, Round(ImageHeight * scale))};
     if (canvas == QSize(ImageWidth, ImageHeight) || !outline_) return canvas;
+    // Worked out once for each size: every paint asks.
+    if (fitted_ && fitted_->first == canvas) return fitted_->second;
+    const QSize scaled = canvas;
     for (int width = canvas.width(); width > 1 && !OutlineFits(*outline_, canvas);) canvas = DesignShape(--width);
+    fitted_.emplace(scaled, canvas);
     return canvas;
 }
 
@@ -75,6 +79,7 @@ void BoardImage::SetBoard(const BoardDefinition& board) {
     if (board.Width > 0) {
         refittedBoard_.reset();
         outline_ = PictureOfBoard(board, LayoutOf(board));
+        fitted_.reset();
     } else {
         refittedBoard_ = board;
         outline_.reset();

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 #include "catalogue/board_definition.h"
 #include "picture/board_picture.h"
@@ -66,6 +67,8 @@ private:
     // The empty outline of a board that keeps its layout, whose drawing
     // the canvas must hold.
     std::optional<BoardPicture> outline_;
+    // The canvas that holds it, for the design's shape scaled to the first size.
+    mutable std::optional<std::pair<QSize, QSize>> fitted_;
     bool drawingPending_ = false;  // pending_ is not on the canvas yet
     bool hasPicture_ = false;
 };
