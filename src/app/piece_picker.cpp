@@ -161,8 +161,7 @@ void PiecePicker::Show(const EditedBoard& board) {
     // again.
     const std::size_t drawnBefore = drawn_.size();
     for (const PieceKind& kind : board.Kinds)
-        if (kind.Drawn && std::none_of(drawn_.begin(), drawn_.end(), [&](const PieceKind& d) { return d.Name == kind.Name; }))
-            drawn_.push_back({kind.Name, kind.Form, 1, kind.OneSided, true});
+        if (kind.Drawn) RememberDrawn(kind);
     {
         const QSignalBlocker blocker(mirror_);
         mirror_->setChecked(board.Mirror);
@@ -203,10 +202,13 @@ std::vector<PieceKind> PiecePicker::DrawnOffTheBoard() const {
 }
 
 void PiecePicker::KeepDrawnPieces(const std::vector<PieceKind>& pieces) {
-    for (const PieceKind& piece : pieces)
-        if (std::none_of(drawn_.begin(), drawn_.end(), [&](const PieceKind& d) { return d.Name == piece.Name; }))
-            drawn_.push_back({piece.Name, piece.Form, 1, false, true});
+    for (const PieceKind& piece : pieces) RememberDrawn(piece);
     if (setChoice_->currentIndex() == SetCount() - 1) FillList();
+}
+
+void PiecePicker::RememberDrawn(const PieceKind& piece) {
+    if (std::none_of(drawn_.begin(), drawn_.end(), [&](const PieceKind& d) { return d.Name == piece.Name; }))
+        drawn_.push_back({piece.Name, piece.Form, 1, piece.OneSided, true});
 }
 
 std::vector<PieceKind> PiecePicker::SetPieces() const { return PiecesOf(setChoice_->currentIndex()); }

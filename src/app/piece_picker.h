@@ -76,6 +76,8 @@ private:
     void SetAll(bool take);
     void DrawPiece();
     void Choose(EditedBoard changed, const QString& what);
+    // Lists the drawn piece, one copy, unless a piece of its name is listed.
+    void RememberDrawn(const PieceKind& piece);
 
     EditedBoard board_;  // the board's pieces as last shown
     std::vector<PieceKind> drawn_;  // every piece drawn for the board, one copy each
