@@ -89,6 +89,13 @@ constexpr int OctiamondSet = 7;
 constexpr int OneSidedOctiamondSet = 8 + 7;
 constexpr int DrawnSet = 16;
 
+// The block of a board file that draws the piece.
+std::string PieceBlock(const PieceKind& piece) {
+    std::string block = "piece " + piece.Name + ":\n";
+    for (const std::string& row : ShapeDrawing(piece.Form)) block.append(row).append("\n");
+    return block;
+}
+
 // The board's pieces by name, in their order: "A B D".
 std::string Names(const EditedBoard& board) {
     std::string names;
@@ -192,6 +199,16 @@ protected:
             offeredTitle = dialog.windowTitle();
             return path;
         };
+    }
+
+    // Names the board and saves it as this file of the board folder; the
+    // file's path.
+    QString SaveNamed(const QString& name, const QString& file) {
+        TypeName(name);
+        const QString path = BoardFolder() + "/" + file;
+        ChooseFile(path);
+        Shortcut(QKeySequence::Save);
+        return path;
     }
 
     QString offeredFolder, offeredName, offeredTitle;
@@ -462,14 +479,9 @@ TEST_F(BoardEditorTest, DrawsAPieceOfItsOwn) {
     EXPECT_EQ(KindsText(Board().Kinds), "E, bar x2");
     DrawAt({"XXXXXXX", "XXXXXXX"}, 0, 0);
     EXPECT_EQ(Status(), "14 cells, 3 pieces need 14; 1 part: 14 cells; symmetries: 4");
-    TypeName(QStringLiteral("Bars"));
-    const QString path = BoardFolder() + "/bars.board";
-    ChooseFile(path);
-    Shortcut(QKeySequence::Save);
-    std::string barDrawing;
-    for (const std::string& row : ShapeDrawing(bar.Form)) barDrawing.append(row).append("\n");
-    EXPECT_EQ(ReadFile(path), "tessalune board 2\nname: Bars\npieces: E, bar x2\npiece bar:\n" + barDrawing +
-                                                "board:\nXXXXXXX\nXXXXXXX\n");
+    const QString path = SaveNamed(QStringLiteral("Bars"), QStringLiteral("bars.board"));
+    EXPECT_EQ(ReadFile(path), "tessalune board 2\nname: Bars\npieces: E, bar x2\n" + PieceBlock(bar) +
+                                  "board:\nXXXXXXX\nXXXXXXX\n");
     ASSERT_TRUE(CountSettled());
     EXPECT_EQ(CountText(), "2 coverings, 1 distinct");
     const EditedBoard saved = Board();
@@ -499,14 +511,8 @@ TEST_F(BoardEditorTest, APieceDrawnAndLeftOutIsKeptInTheFile) {
     Click(EditorControl().noPieces);
     CheckPiece(4, true);  // E
     DrawAt({"XXXXXX"}, 0, 0);
-    TypeName(QStringLiteral("Spare"));
-    const QString path = BoardFolder() + "/spare.board";
-    ChooseFile(path);
-    Shortcut(QKeySequence::Save);
-    std::string wedgeDrawing;
-    for (const std::string& row : ShapeDrawing(wedge.Form)) wedgeDrawing.append(row).append("\n");
-    EXPECT_EQ(ReadFile(path), "tessalune board 2\nname: Spare\npieces: E\npiece wedge:\n" + wedgeDrawing +
-                                  "board:\nXXXXXX\n");
+    const QString path = SaveNamed(QStringLiteral("Spare"), QStringLiteral("spare.board"));
+    EXPECT_EQ(ReadFile(path), "tessalune board 2\nname: Spare\npieces: E\n" + PieceBlock(wedge) + "board:\nXXXXXX\n");
 
     ASSERT_TRUE(Editor().NewBoard());
     EditorControl().pieceSet->setCurrentIndex(DrawnSet);
