@@ -268,8 +268,7 @@ void MainWindow::ShowOutline(const BoardDefinition& board) {
     if (searching_) return;
     ui->boardImage->SetBoard(board);
     // Pieces placed in advance show at once, as the search will show them.
-    ui->boardImage->Draw(board.Placed.empty() ? OutlinePicture(board)
-                                              : PictureOfKindCovering(board, PlacementOptions{}, {}));
+    ui->boardImage->Draw(board.Placed.empty() ? OutlinePicture(board) : *KindCoveringPicture(board, 0).Picture);
 }
 
 void MainWindow::AddUserBoard(UserBoard board) {

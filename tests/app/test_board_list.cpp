@@ -270,8 +270,13 @@ TEST_F(BoardList, PiecesPlacedInAdvanceShowBeforeAnySearch) {
     WriteFile(path, text);
     ASSERT_TRUE(Main().OpenBoardFile(path));
     EXPECT_EQ(Child<QLabel>(Main(), "symmetryLabel")->text(), "Symmetricity 1");
+    // The picture of draw's covering 0, which holds the placed piece: not
+    // the bare outline.
     Canvas placed(ImageWidth, ImageHeight);
-    DrawBoard(placed, PictureOfKindCovering(BoardOf(text), PlacementOptions{}, {}));
+    DrawBoard(placed, *KindCoveringPicture(BoardOf(text), 0).Picture);
+    Canvas outline(ImageWidth, ImageHeight);
+    DrawBoard(outline, OutlinePicture(BoardOf(text)));
+    ASSERT_NE(ImageOf(placed), ImageOf(outline));
     EXPECT_EQ(Controls().boardImage->Picture(), ImageOf(placed));
 }
 
