@@ -125,6 +125,9 @@ TEST(PieceSets, WritesWholeFamiliesByName) {
              Case{"4-1 x2, 4-2 x2, 4-3", 20, "4-1 x2, 4-2 x2, 4-3"},
              Case{"4-2, 4-1, 4-3", 12, "4-2, 4-1, 4-3"},
              Case{"moniamonds x3, diamonds x2, one-sided tetriamonds", 23, "1-1 x3, 2-1 x2, one-sided tetriamonds"},
+             // More copies than one item takes: as many items as they need.
+             Case{"diamonds x64, diamonds x64, diamonds x10", 276, "2-1 x64, 2-1 x64, 2-1 x10"},
+             Case{"tetriamonds x64, tetriamonds x20", 1008, "tetriamonds x64, tetriamonds x20"},
          }) {
         SCOPED_TRACE(test.pieces);
         const BoardFileContents c =

@@ -197,7 +197,7 @@ int CopiesOf(const EditedBoard& board, const PieceKind& piece) {
 }
 
 void SetCopies(EditedBoard& board, const PieceKind& piece, int copies) {
-    copies = std::clamp(copies, 0, MaxKindCopies);
+    copies = std::clamp(copies, 0, MaxPiecesOnBoard);
     std::vector<PieceKind>& kinds = board.Kinds;
     const auto same = std::find_if(kinds.begin(), kinds.end(), [&](const PieceKind& k) { return SamePiece(k, piece); });
     if (same != kinds.end()) {

@@ -75,7 +75,7 @@ private:
 // one-sided or not as the piece is.
 int CopiesOf(const EditedBoard& board, const PieceKind& piece);
 // The board with that many copies of the piece (0: none; at most
-// MaxKindCopies). A piece new to the board goes where the families list it
+// MaxPiecesOnBoard, which a file takes in several items). A piece new to the board goes where the families list it
 // among the family pieces already there, a drawn one after them all.
 void SetCopies(EditedBoard& board, const PieceKind& piece, int copies);
 

@@ -67,7 +67,7 @@ PiecePicker::PiecePicker(QWidget* parent) : QWidget(parent) {
 
     copies_ = new QSpinBox(this);
     copies_->setObjectName(QStringLiteral("copiesBox"));
-    copies_->setRange(0, MaxKindCopies);
+    copies_->setRange(0, MaxPiecesOnBoard);
     copies_->setToolTip(QStringLiteral("How many copies of the piece chosen in the list the board has"));
     auto* copiesLabel = new QLabel(QStringLiteral("&Copies:"), this);
     copiesLabel->setBuddy(copies_);

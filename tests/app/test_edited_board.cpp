@@ -67,7 +67,7 @@ TEST(EditedBoard, SavedInTheFirstVersionThatHoldsIt) {
 }
 
 // A family piece goes where its family lists it among the pieces there, a
-// drawn one after them; copies stay from 0 to 64; 0 takes the piece away.
+// drawn one after them; copies stay from 0 to 256; 0 takes the piece away.
 TEST(EditedBoard, SetCopiesKeepsTheFamiliesOrder) {
     EditedBoard board;
     board.Kinds.clear();
@@ -80,8 +80,9 @@ TEST(EditedBoard, SetCopiesKeepsTheFamiliesOrder) {
     SetCopies(board, Named("4-2"), 1);
     SetCopies(board, Named("7-3"), 1);
     EXPECT_EQ(KindsText(board.Kinds), "4-2, one-sided 4-2, 5-1 x2, 5-3, A, 7-3, bar");
-    SetCopies(board, Named("5-1"), 100);
-    EXPECT_EQ(CopiesOf(board, Named("5-1")), MaxKindCopies);
+    SetCopies(board, Named("5-1"), 1000);
+    EXPECT_EQ(CopiesOf(board, Named("5-1")), MaxPiecesOnBoard);
+    SetCopies(board, Named("5-1"), 64);
     SetCopies(board, Named("4-2"), 0);
     SetCopies(board, bar, 0);
     SetCopies(board, Named("L"), 0);  // not there: nothing changes

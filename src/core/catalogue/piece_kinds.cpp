@@ -67,28 +67,37 @@ bool RunIsPieces(const std::vector<PieceKind>& kinds, std::size_t first, const s
     return true;
 }
 
+// The item, with its copies: as many items as the copies need when they
+// are more than one item takes ("2-1 x64, 2-1 x10"), which read back as
+// one kind of all those copies.
+std::string ItemWithCopies(const std::string& item, int copies) {
+    std::string text;
+    for (; copies > 0; copies -= MaxKindCopies) {
+        if (!text.empty()) text += ", ";
+        text += item;
+        if (copies != 1) text += " x" + std::to_string(std::min(copies, MaxKindCopies));
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string KindsTextByFamily(const std::vector<PieceKind>& kinds) {
     std::string text;
     for (std::size_t k = 0; k < kinds.size();) {
         if (!text.empty()) text += ", ";
-        std::size_t run = 0;
+        std::size_t run = 1;
+        std::string item = (kinds[k].OneSided ? "one-sided " : "") + kinds[k].Name;
         for (const PolyiamondFamily& family : Families()) {
             if (family.Pieces.size() < 2) continue;
             for (const bool oneSided : {false, true}) {
                 const std::vector<NamedPiece> pieces = oneSided ? OneSidedPieces(family) : family.Pieces;
-                if (run != 0 || !RunIsPieces(kinds, k, pieces)) continue;
+                if (run != 1 || !RunIsPieces(kinds, k, pieces)) continue;
                 run = pieces.size();
-                text += (oneSided ? "one-sided " : "") + family.Name;
+                item = (oneSided ? "one-sided " : "") + family.Name;
             }
         }
-        if (run == 0) {
-            text += KindsText({kinds[k]});
-            ++k;
-            continue;
-        }
-        if (kinds[k].Copies != 1) text += " x" + std::to_string(kinds[k].Copies);
+        text += ItemWithCopies(item, kinds[k].Copies);
         k += run;
     }
     return text;

@@ -49,13 +49,15 @@ void AddKind(std::vector<PieceKind>& kinds, const PieceKind& kind, bool mirror);
 int PieceTotal(const std::vector<PieceKind>& kinds);
 int TriangleTotal(const std::vector<PieceKind>& kinds);
 
-// The kinds as a board file's "pieces:" value: "A x2, one-sided 7-3, P".
+// The kinds as a list for people to read: "A x2, one-sided 7-3, P", each
+// kind's copies in one item, however many.
 std::string KindsText(const std::vector<PieceKind>& kinds);
 
-// The same with each run of kinds that is a whole family of two or more
-// pieces, or its one-sided set, in its order and with as many copies of
-// each, named by the family: "tetriamonds, pentiamonds x2, P". It reads
-// back as the same kinds.
+// The kinds as a board file's "pieces:" value, which reads back as the same
+// kinds: each run of kinds that is a whole family of two or more pieces, or
+// its one-sided set, in its order and with as many copies of each, named by
+// the family ("tetriamonds, pentiamonds x2, P"); copies past what one item
+// takes in as many items as they need ("2-1 x64, 2-1 x10").
 std::string KindsTextByFamily(const std::vector<PieceKind>& kinds);
 
 // The twelve hexiamonds, each once.
