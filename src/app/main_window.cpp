@@ -227,6 +227,17 @@ void MainWindow::SelectionChanged(int index) {
     ShowOutline(board);
 }
 
+void MainWindow::ChooseBoard(int index) {
+    // A search keeps its board chosen to its end: an entry added meanwhile
+    // only joins the list.
+    if (searching_) return;
+    // Chosen already, it is shown again: its board may have changed.
+    if (ui->boardList->currentIndex() == index)
+        SelectionChanged(index);
+    else
+        ui->boardList->setCurrentIndex(index);
+}
+
 void MainWindow::ShowOrders(const BoardDefinition& board) {
     // Boards of the twelve hexiamonds each once have their own search, in
     // board order only.
@@ -313,10 +324,7 @@ bool MainWindow::OpenBoardFile(const QString& path, QStringList& problems) {
         UserBoardAt(index)->Board = std::move(*read.Board);
         ShowEntryTexts();
     }
-    if (ui->boardList->currentIndex() == index)
-        SelectionChanged(index);
-    else
-        ui->boardList->setCurrentIndex(index);
+    ChooseBoard(index);
     return true;
 }
 
@@ -363,10 +371,7 @@ void MainWindow::BoardSaved(const QString& path) {
         *found = std::move(saved);
         ShowEntryTexts();
     }
-    if (ui->boardList->currentIndex() == index)
-        SelectionChanged(index);
-    else
-        ui->boardList->setCurrentIndex(index);
+    ChooseBoard(index);
 }
 
 void MainWindow::SearchDrawnBoard(const BoardDefinition& board) {
@@ -384,10 +389,7 @@ void MainWindow::SearchDrawnBoard(const BoardDefinition& board) {
         index = BuiltInCount() + static_cast<int>(drawn - userBoards_.begin());
         ShowEntryTexts();
     }
-    if (ui->boardList->currentIndex() == index)
-        SelectionChanged(index);
-    else
-        ui->boardList->setCurrentIndex(index);
+    ChooseBoard(index);
     raise();
     activateWindow();
     StartClicked();
@@ -611,6 +613,9 @@ void MainWindow::StartSearch(const BoardDefinition& chosen) {
     SetBusyCursor(true);
     startHadFocus_ = focusWidget() == ui->startButton;
     ui->startButton->setEnabled(false);
+    // The board searched stays the one chosen, and on the list, until the
+    // search ends.
+    ui->boardList->setEnabled(false);
     focusAfterStart_ = focusWidget();
     ui->stopButton->setEnabled(true);
 }
@@ -671,6 +676,7 @@ void MainWindow::FinishSearch(const std::string& error) {
     if (!error.empty()) ShowMessage(QString::fromStdString(error));
     ui->startButton->setEnabled(true);
     ui->stopButton->setEnabled(false);
+    ui->boardList->setEnabled(true);
     if (startHadFocus_ && focusWidget() == focusAfterStart_ && !closedDuringSearch_) ui->startButton->setFocus();
     searching_ = false;
     if (ui->coveringPanel->DistinctOnly() && !closedDuringSearch_) ListDistinct();

@@ -165,6 +165,8 @@ private:
     // A name for the editor's copy of a built-in board that no board of the
     // list has.
     std::string CopyName(const std::string& name) const;
+    // Makes the list's entry the chosen board, unless a search runs.
+    void ChooseBoard(int index);
     // The symmetries of the board beside "Symmetricity".
     void ShowSymmetries(const BoardDefinition& board);
     // Enables the choice of order for the boards searched in any order.

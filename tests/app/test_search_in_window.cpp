@@ -255,10 +255,35 @@ TEST_F(SearchInWindow, FocusMovedDuringASearchStaysPut) {
 
     PressKeyIn(w, Qt::Key_Space);
     ASSERT_TRUE(c.stopButton->isEnabled());
-    c.boardList->setFocus();
+    c.nonStopBox->setFocus();
     WaitForSearchEnd();
     ASSERT_EQ(Texts(messages), std::vector<std::string>{"Ready"});
-    EXPECT_EQ(w.focusWidget(), c.boardList);
+    EXPECT_EQ(w.focusWidget(), c.nonStopBox);
+}
+
+// The board searched stays the chosen one to the end of its search: the
+// list takes no choice meanwhile, and a board file opened then only joins
+// the list. The coverings browsed after the search are of the board the
+// list names.
+TEST_F(SearchInWindow, TheBoardListIsLockedDuringASearch) {
+    const MainWindowControls& c = Controls();
+    c.nonStopBox->setChecked(true);
+    c.boardList->setCurrentIndex(Onion);
+    const QString path = ScratchPath(QStringLiteral("bar.board"));
+    WriteFile(path, "tessalune board 2\nname: Bar\npieces: diamonds\nboard:\nXX\n");
+    bool opened = false;
+    DuringSearch openOnce([&] {
+        if (opened || !InSearch(c)) return;
+        opened = true;
+        EXPECT_FALSE(c.boardList->isEnabled());
+        EXPECT_TRUE(Main().OpenBoardFile(path));
+    });
+    PressStart();
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(c.boardList->isEnabled());
+    EXPECT_EQ(c.boardList->currentIndex(), Onion);
+    EXPECT_EQ(c.boardList->itemText(c.boardList->count() - 1), QStringLiteral("Bar"));
+    EXPECT_EQ(Main().Coverings().Size(), 5885);
 }
 
 // Closing the window during a search ends the search at its next test of
