@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -48,6 +49,33 @@ TEST(KindPictures, EachPieceIsFilledInItsColourAndCopiesDiffer) {
         return !::testing::Test::HasFailure();
     });
     EXPECT_EQ(coverings, 6);
+}
+
+// Where a board is wide, its triangles are a few pixels across and the
+// middle of a strip can lie on an outline: every piece is filled all the
+// same. A triangle's centroid shows its piece's colour, or the outline
+// where that covers the triangle; never the white of a piece left unfilled.
+TEST(KindPictures, PiecesOfWideBoardsAreFilled) {
+    const std::string row68(68, 'X');
+    for (const std::string& file : {
+             "pieces: tetriamonds x22, 4-1 x2\nboard:\n" + row68 + "\n" + row68 + "\n" + row68 + "\n" + row68 + "\n",
+             "pieces: 2-1 x36\nboard:\n" + std::string(72, 'X') + "\n",
+         }) {
+        const BoardDefinition board = BoardFromFile(ParseBoardFile("tessalune board 2\nname: w\n" + file));
+        const std::optional<BoardPicture> picture = KindCoveringPicture(board, 1, {ListOrder::Fast, 0}).Picture;
+        ASSERT_TRUE(picture) << file;
+        Canvas canvas(ImageWidth, ImageHeight);
+        DrawBoard(canvas, *picture);
+        const Scale scale = BoardScale(ImageWidth, picture->Width);
+        int white = 0;
+        for (const PictureCell& cell : picture->Cells) {
+            const MarkSquare mark = MarkAt(scale, {cell.Line, cell.X + picture->XShift});
+            const Color centre = canvas.Pixel((mark.Left + mark.Right) / 2, (mark.Top + mark.Bottom) / 2);
+            if (centre == 0xFFFFFFu) ++white;
+            else if (centre != 0) EXPECT_EQ(centre, picture->ColorOf(cell.Value));
+        }
+        EXPECT_EQ(white, 0) << file << "(at " << scale.B << " pixels a side)";
+    }
 }
 
 // Pieces that touch are drawn apart: copies of one kind in different shades,

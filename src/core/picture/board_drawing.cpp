@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,32 @@ namespace {
 constexpr Color Black = 0x000000;
 constexpr Color White = 0xFFFFFF;
 constexpr double StripRatio = 0.866;  // strip height per side, as the picture has always used
+
+// A pixel inside the triangle that no outline covers, a pixel clear of its
+// edges, from its middle row and middle outward: where a fill starts when
+// FillPoint lies on an outline, as it can where triangles are a few pixels
+// wide. Every pixel so found lies in the region of the triangle's piece.
+// None when the outlines cover the whole triangle.
+std::optional<Point> ClearPixelInside(const Canvas& canvas, Scale scale, const GridPosition& p) {
+    const SweepTriangle t = SweepTriangleAt(scale, p);
+    const int base = p.Up() ? t.YBottom : t.YTop;
+    const int apex = p.Up() ? t.YTop : t.YBottom;
+    const int middle = (t.YTop + t.YBottom) / 2;
+    for (int step = 0; step < 2 * (t.YBottom - t.YTop); ++step) {
+        const int y = middle + (step % 2 == 0 ? step / 2 : -(step + 1) / 2);
+        if (y <= t.YTop || y >= t.YBottom || y >= canvas.Height()) continue;
+        const double along = static_cast<double>(y - base) / (apex - base);  // 0 at the base, 1 at the apex
+        const int left = static_cast<int>(std::ceil(t.XLeft + along * (t.XApex - t.XLeft))) + 1;
+        const int right = static_cast<int>(std::floor(t.XRight + along * (t.XApex - t.XRight))) - 1;
+        const int centre = (left + right) / 2;
+        for (int from = 0; from <= right - left; ++from) {
+            const int x = centre + (from % 2 == 0 ? from / 2 : -(from + 1) / 2);
+            if (x >= left && x <= right && x >= 0 && x < canvas.Width() && canvas.Pixel(x, y) != Black)
+                return Point{x, y};
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -127,7 +154,12 @@ void DrawBoard(Canvas& canvas, const BoardPicture& picture) {
     for (const GridPosition& fill : picture.Fills) {
         const GridPosition shifted{fill.Line, fill.X + picture.XShift};
         canvas.SetBrushColor(picture.ColorOf(grid.ValueAt(shifted.Line, shifted.X)));
-        const Point p = FillPoint(scale, shifted);
+        Point p = FillPoint(scale, shifted);
+        if (p.X >= 0 && p.Y >= 0 && p.X < canvas.Width() && p.Y < canvas.Height() && canvas.Pixel(p.X, p.Y) == Black) {
+            const std::optional<Point> clear = ClearPixelInside(canvas, scale, shifted);
+            if (!clear) continue;
+            p = *clear;
+        }
         canvas.FloodFill(p.X, p.Y, Black);
     }
     // The marks go on after the fills, which they would stop.
