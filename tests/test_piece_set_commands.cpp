@@ -249,7 +249,8 @@ TEST_F(PieceSetCommands, ABrokenPlacementIsOneLineAndStatusTwo) {
 }
 
 // A count past the range of 64 bits says so and fails (the diamond
-// coverings of a hexagon of side 8 number about 5 * 10^21).
+// coverings of a hexagon of side 8 number about 5 * 10^21); the boards
+// after it are counted all the same, on one thread or on several.
 TEST_F(PieceSetCommands, ACountTooLargeToHoldIsRefused) {
     std::string drawing;
     for (int line = 0; line < 16; ++line) {
@@ -259,10 +260,23 @@ TEST_F(PieceSetCommands, ACountTooLargeToHoldIsRefused) {
     }
     const std::string path = Write("hexagon.board", "tessalune board 2\nname: hexagon 8\npieces: diamonds x64, "
                                                     "diamonds x64, diamonds x64\nboard:\n" + drawing);
+    const std::string tooMany = "too many to count: more than 9223372036854775807 coverings";
+    const std::string refused = "tessalune-cli: hexagon 8: more than 9223372036854775807 coverings: too many to count\n";
     const testing::CliRun run = testing::RunCommand({"count", path, "--quiet"});
     EXPECT_EQ(run.status, cli::ExitFailure);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "tessalune-cli: more than 9223372036854775807 coverings: too many to count\n");
+    EXPECT_EQ(run.out, "hexagon 8               " + tooMany + "\n");
+    EXPECT_EQ(run.err, refused);
+
+    const std::string bar = Write("bar.board", "tessalune board 2\nname: bar\npieces: diamonds\nboard:\nXX\n");
+    for (const char* threads : {"1", "2"}) {
+        SCOPED_TRACE(threads);
+        const testing::CliRun both =
+            testing::RunCommand({"count", path, bar, "--distinct", "--quiet", "--threads", threads});
+        EXPECT_EQ(both.status, cli::ExitFailure);
+        const std::string lines = "hexagon 8  " + tooMany + "\nbar  1 covering, 1 distinct  ";
+        EXPECT_EQ(both.out.substr(0, lines.size()), lines);
+        EXPECT_EQ(both.err, refused);
+    }
 }
 
 }  // namespace

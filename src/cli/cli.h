@@ -9,7 +9,7 @@
 namespace tessalune::cli {
 
 constexpr int ExitOk = 0;
-constexpr int ExitFailure = 1;  // an unforeseen failure inside the program
+constexpr int ExitFailure = 1;  // a count past the range of its numbers, or an unforeseen failure inside the program
 constexpr int ExitUsage = 2;    // wrong arguments, a broken board file, no such covering, an output that cannot be written
 
 // Runs the command line (arguments without the program name) and returns the

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <exception>
+#include <limits>
+#include <stdexcept>
 #include <memory>
 #include <cstdio>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "search/count_estimate.h"
 #include "search/count_parts.h"
 #include "search/board_counts.h"
+#include "search/count_overflow.h"
 
 namespace tessalune::cli {
 
@@ -93,6 +96,8 @@ public:
     // The reason the first board that could not be searched gave, once the
     // lines before it are written.
     const std::exception_ptr& Failure() const { return failure_; }
+    // The first board with too many coverings to count; empty when none.
+    const std::string& Overflowed() const { return overflowed_; }
 
     void Started(int job) override {
         const auto j = static_cast<std::size_t>(job);
@@ -110,11 +115,22 @@ public:
         const auto j = static_cast<std::size_t>(job);
         const std::size_t b = lineOfJob_[j];
         Line& line = lines_[b];
-        if (failure) line.Failure = failure;
+        // A board with too many coverings to count is a line of its own, as
+        // one with none is: the boards after it are counted still.
+        if (failure && IsCountOverflow(failure))
+            line.Overflow = true;
+        else if (failure)
+            line.Failure = failure;
         (jobs_[j].Distinct ? line.Distinct : line.Coverings) = coverings;
         if (--line.JobsLeft == 0) {
-            line.Text = Counts(boards_[b].Name, line.Coverings, distinct_ ? std::optional(line.Distinct) : std::nullopt) +
-                        Seconds(std::chrono::steady_clock::now() - line.Start);
+            line.Text = line.Overflow
+                            ? (distinct_ ? boards_[b].Name : Padded(boards_[b].Name, 22)) +
+                                  "  too many to count: more than " +
+                                  std::to_string(std::numeric_limits<std::int64_t>::max()) + " coverings"
+                            : Counts(boards_[b].Name, line.Coverings,
+                                     distinct_ ? std::optional(line.Distinct) : std::nullopt) +
+                                  Seconds(std::chrono::steady_clock::now() - line.Start);
+            if (line.Overflow && overflowed_.empty()) overflowed_ = boards_[b].Name;
             line.Ready = true;
         }
         countedJobs_[j] = true;
@@ -130,7 +146,18 @@ private:
         std::int64_t Coverings = 0;
         std::int64_t Distinct = 0;
         std::exception_ptr Failure;
+        bool Overflow = false;
     };
+
+    static bool IsCountOverflow(const std::exception_ptr& failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const CountOverflow&) {
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
 
     // The display follows the first job that is started and not yet counted.
     void FollowFirstStarted() {
@@ -153,6 +180,7 @@ private:
     std::vector<bool> countedJobs_;
     std::size_t next_ = 0;
     std::exception_ptr failure_;
+    std::string overflowed_;
     ProgressDisplay display_;
 };
 
@@ -198,14 +226,17 @@ void CountBoardPart(const BoardDefinition& board, int parts, int part, bool dist
 void CountBoards(const std::vector<BoardDefinition>& boards, int threads, bool distinct, std::ostream& out,
                  const ProgressOutput& progress) {
     const auto start = std::chrono::steady_clock::now();
+    std::string overflowed;
     {
         CountLines lines(boards, distinct, out, progress);
         if (lines.WriteReady()) CountJobs(lines.Jobs(), threads, lines);
         lines.WriteReady();
         if (lines.Failure()) std::rethrow_exception(lines.Failure());
         if (!out) return;
+        overflowed = lines.Overflowed();
     }
     if (boards.size() > 1) out << "total time " << Seconds(std::chrono::steady_clock::now() - start) << '\n';
+    if (!overflowed.empty()) throw std::runtime_error(overflowed + ": " + CountOverflow().what());
 }
 
 }  // namespace tessalune::cli

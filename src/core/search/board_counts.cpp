@@ -12,20 +12,23 @@
 #include "search/count_plan.h"
 #include "search/counting_observer.h"
 #include "search/threads/shared_search.h"
+#include "search/count_overflow.h"
 #include "search/threads/worker_threads.h"
 
 namespace tessalune {
 
 namespace {
 
-// The plan, or the reason the board cannot be searched.
+// The plan, or the reason the board cannot be searched or counted.
 CountPlan PlanOrFailure(const CountJob& job, int threads, std::exception_ptr& failure, ProgressGauge* gauge) {
     try {
         return PlanCount(*job.Board, job.Distinct, threads, gauge);
     } catch (const std::length_error&) {
         failure = std::current_exception();
-        return {};
+    } catch (const CountOverflow&) {
+        failure = std::current_exception();
     }
+    return {};
 }
 
 void CountOneAfterAnother(const std::vector<CountJob>& jobs, CountListener& listener) {

@@ -35,7 +35,7 @@ public:
     // Where the job's count shows how far it has got; none shows nothing.
     virtual ProgressGauge* Gauge(int job) = 0;
     // The job's number of coverings, or the reason its board cannot be
-    // searched (a std::length_error). False ends the counts not yet done:
+    // searched (a std::length_error) or counted (a CountOverflow). False ends the counts not yet done:
     // no more jobs are counted.
     virtual bool Counted(int job, std::int64_t coverings, const std::exception_ptr& failure) = 0;
 };
