@@ -252,6 +252,8 @@ TEST_F(BoardCommands, CheckDescribesTheBoardAndWhetherAPartRulesOutACovering) {
         {"a lone triangle", "tessalune board 1\nname: apart\npieces: A\nboard:\nXXXXX.X\n",
          "name: apart\ncells: 6\npieces: A\nsyms: every orientation\nsymmetries: 1\n"
          "parts: 2 (5 and 1 cells)\nno covering is possible: a part of 5 cells\n"},
+        {"one triangle", "tessalune board 2\nname: one\npieces: moniamonds\nboard:\nX\n",
+         "name: one\ncells: 1\npieces: 1 (1-1)\nmirror: yes\nsymmetries: 6\nparts: 1 (1 cell)\nno part rules out a covering\n"},
     };
     for (const auto& b : boards) {
         SCOPED_TRACE(b.what);

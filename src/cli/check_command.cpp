@@ -47,7 +47,8 @@ void CheckBoard(const BoardDefinition& board, std::ostream& out) {
     if (parts.empty())
         out << " (no cell left to cover)\n";
     else
-        out << " (" << SizesText(parts) << (placed ? " cells left to cover)\n" : " cells)\n");
+        out << " (" << SizesText(parts) << (parts.size() == 1 && parts.front() == 1 ? " cell" : " cells")
+            << (placed ? " left to cover)\n" : ")\n");
     if (const int part = UncoverablePart(board); part != 0)
         out << "no covering is possible: a part of " << Counted(part, "cell") << '\n';
     else

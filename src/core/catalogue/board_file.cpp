@@ -514,8 +514,9 @@ BoardFileContents ParseBoardFile(std::string_view text) {
     if (second) {
         const int triangles = TriangleTotal(contents.Kinds);
         if (cells != triangles)
-            throw BoardFileError(boardLine, "the drawing has " + std::to_string(cells) + " cells, but the pieces have " +
-                                                std::to_string(triangles) + " triangles");
+            throw BoardFileError(boardLine, "the drawing has " + std::to_string(cells) +
+                                                (cells == 1 ? " cell" : " cells") + ", but the pieces have " +
+                                                std::to_string(triangles) + (triangles == 1 ? " triangle" : " triangles"));
         return contents;
     }
     const int pieces = PieceCountOf(contents.Pieces);
@@ -553,8 +554,11 @@ std::optional<std::string> DrawnPieceNameProblem(std::string_view name) {
     if (std::ssize(name) > MaxPieceNameLength || !std::all_of(name.begin(), name.end(), IsNameCharacter))
         return "the piece name " + Quoted(name) + " must be 1 to " + std::to_string(MaxPieceNameLength) +
                " letters, digits, \"-\" or \"_\"";
-    if (PieceNamed(name) != nullptr || FamilyNamed(name) != nullptr || name == OneSidedWord || LooksLikeCopies(name))
+    if (PieceNamed(name) != nullptr || FamilyNamed(name) != nullptr)
         return "the piece name " + Quoted(name) + " is taken by the program (\"tessalune-cli pieces\" lists its names)";
+    if (name == OneSidedWord || LooksLikeCopies(name))
+        return "the piece name " + Quoted(name) + " is taken by the program: in \"pieces:\" it means " +
+               (LooksLikeCopies(name) ? "copies" : "a one-sided set");
     return std::nullopt;
 }
 
