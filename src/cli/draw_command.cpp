@@ -36,8 +36,9 @@ void DrawCovering(const BoardDefinition& board, std::int64_t number, CoveringOrd
     const PictureFormat format = FormatOf(output);
     const bool kinds = SearchedAsPieceKinds(board);
     if (order.Order != ListOrder::Board && !kinds)
-        throw UsageError("--first and --random draw coverings of version-2 boards of other pieces than the twelve "
-                         "hexiamonds each once; give this board's covering by its number");
+        throw UsageError("--first and --random draw coverings of boards of other pieces than hexiamonds each at "
+                         "most once, turned over freely and none placed in advance; give this board's covering by "
+                         "its number");
     const CoveringPictureResult result =
         HasPieceKinds(board) ? KindCoveringPicture(board, number, order) : CoveringPicture(board, number);
     if (!result.Picture && order.Order != ListOrder::Board)

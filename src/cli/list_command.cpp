@@ -35,8 +35,8 @@ void ListCoverings(const BoardDefinition& board, std::optional<std::int64_t> lim
     CheckSelection(board, selection);
     // A board of piece kinds: each covering as the line KindCoveringText gives.
     if (SearchedAsPieceKinds(board) && form == CoveringForm::Drawing)
-        throw UsageError("--drawing lists the coverings of version-1 boards only: a version-2 board's pieces "
-                         "have names of more than one letter");
+        throw UsageError("--drawing lists boards of hexiamonds, each at most once, turned over freely and none "
+                         "placed in advance; this board's coverings are listed as lines that name each piece");
     const CoveringCalls calls{
         [&](const BoardDefinition& every, const Covering& covering) {
             WriteCovering(every, covering, form, out);

@@ -10,8 +10,9 @@ void CheckSelection(const BoardDefinition& board, const CoveringSelection& selec
     if (selection.Order.Order != ListOrder::Board && selection.Distinct)
         throw UsageError("--distinct lists in board order only: the least of each set's images");
     if (selection.Order.Order != ListOrder::Board && !SearchedAsPieceKinds(board))
-        throw UsageError("--order fast and --random list version-2 boards of other pieces than the twelve "
-                         "hexiamonds each once; this board lists in board order, which is fast for it");
+        throw UsageError("--order fast and --random list boards of other pieces than hexiamonds each at most "
+                         "once, turned over freely and none placed in advance; this board lists in board order, "
+                         "which is fast for it");
 }
 
 std::int64_t ForEachSelectedCovering(const BoardDefinition& board, const CoveringSelection& selection, int threads,
