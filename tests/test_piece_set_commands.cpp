@@ -189,7 +189,7 @@ TEST_F(PieceSetCommands, ExportWritesVersionTwoAndDrawPicturesIt) {
     EXPECT_EQ(past.err, "tessalune-cli: there is no covering 11: \"Mixed\" has 10 coverings\n");
     const CliRun drawing = RunCommand({"list", path, "--drawing"});
     EXPECT_EQ(drawing.status, cli::ExitUsage);
-    EXPECT_NE(drawing.err.find("--drawing lists the coverings of version-1 boards only"), std::string::npos);
+    EXPECT_NE(drawing.err.find("--drawing lists boards of hexiamonds, each at most once"), std::string::npos);
 }
 
 // Two straight pentiamonds placed in advance, which the half turn swaps.
