@@ -45,6 +45,9 @@ QString BrowseCaption(int number, int count, bool allKept, bool distinct) {
 
 CoveringPanel::CoveringPanel(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::CoveringPanel>()) {
     ui->setupUi(this);
+    // The panel keeps its width: a longer caption ("covering 500000 of
+    // 500000 distinct kept") takes another line.
+    for (QLabel* label : {ui->progressLabel, ui->browseLabel, ui->distinctLabel}) label->setWordWrap(true);
     ui->firstButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
     ui->previousButton->setArrowType(Qt::LeftArrow);
     ui->nextButton->setArrowType(Qt::RightArrow);
