@@ -193,7 +193,7 @@ TEST(EditedBoard, WhatKeepsADrawnPieceFromBeingOne) {
         {"", three, "the piece needs a name"},
         {"a b", three, "the piece name \"a b\" must be 1 to 32 letters, digits, \"-\" or \"_\""},
         {std::string(33, 'a'), three, "the piece name \"" + std::string(33, 'a') + "\" must be 1 to 32 letters, digits, \"-\" or \"_\""},
-        {"x3", three, "the piece name \"x3\" is taken by the program (\"tessalune-cli pieces\" lists its names)"},
+        {"x3", three, "the piece name \"x3\" is taken by the program: in \"pieces:\" it means copies"},
         {"7-3m", three, "the piece name \"7-3m\" is taken by the program (\"tessalune-cli pieces\" lists its names)"},
         {"hexiamonds", three, "the piece name \"hexiamonds\" is taken by the program (\"tessalune-cli pieces\" lists its names)"},
         {"bar", three, "the board has a piece \"bar\" already"},
