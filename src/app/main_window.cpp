@@ -857,6 +857,17 @@ void MainWindow::SheetFileWritten(int files, int of) {
     sheetProgress_->setValue(files);
 }
 
+namespace {
+
+// Files named in a message: a few by their names, many by the first and the
+// last, so that the message stays short.
+QString FilesNamed(const QStringList& files) {
+    if (files.size() <= 3) return files.join(QStringLiteral(", "));
+    return QStringLiteral("%1 files, %2 to %3").arg(files.size()).arg(files.constFirst(), files.constLast());
+}
+
+}  // namespace
+
 void MainWindow::SheetWritten(const QStringList& written, const QString& problem) {
     const bool stopped = sheetProgress_ != nullptr && sheetProgress_->wasCanceled();
     delete sheetProgress_;
@@ -868,17 +879,12 @@ void MainWindow::SheetWritten(const QStringList& written, const QString& problem
         ShowMessage(QStringLiteral("The sheet was stopped after %1 of %2 files%3")
                         .arg(written.size())
                         .arg(files)
-                        .arg(written.isEmpty() ? QString() : QStringLiteral(": ") + written.join(QStringLiteral(", "))));
+                        .arg(written.isEmpty() ? QString() : QStringLiteral(": ") + FilesNamed(written)));
     } else if (written.size() > 1) {
-        // Many files are named by the first and the last.
-        const QString saved = written.size() <= 3 ? written.join(QStringLiteral(", "))
-                                                  : QStringLiteral("%1 files, %2 to %3")
-                                                        .arg(written.size())
-                                                        .arg(written.constFirst(), written.constLast());
         ShowMessage(QStringLiteral("The sheet has %1 pictures, %2 to a file: saved to %3")
                         .arg(sheetPictures_)
                         .arg(static_cast<int>(MostSheetPictures))
-                        .arg(saved));
+                        .arg(FilesNamed(written)));
     }
 }
 
