@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -137,6 +138,7 @@ MainWindow::MainWindow(const QString& boardFolder, QWidget* parent)
     ui->boardList->view()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->boardList->view(), &QWidget::customContextMenuRequested, this, &MainWindow::ShowPopupMenu);
     ui->boardList->view()->installEventFilter(this);
+    ui->boardList->installEventFilter(this);
     // A file dropped on the list's field opens too, rather than becoming its text.
     ui->boardList->lineEdit()->setAcceptDrops(false);
     // Typing offers the boards whose names hold the text anywhere; Enter
@@ -486,6 +488,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             RemoveBoard(index);
         }
         return true;
+    }
+    // Leaving the field by Tab, text that names no board gives way to the
+    // chosen board's name, as at Enter.
+    if (watched == ui->boardList && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && SelectedIndex() < 0)
+            ui->boardList->setEditText(ui->boardList->itemText(ui->boardList->currentIndex()));
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -229,6 +229,29 @@ TEST_F(BoardList, EnterChoosesABoardByAnyPartOfItsName) {
     EXPECT_TRUE(messages.empty());
 }
 
+// Text that names no board gives way to the chosen board's name when Tab
+// leaves the field too; text that names one stays, for Start to choose.
+TEST_F(BoardList, TabAwayFromTextThatNamesNoBoardBringsBackTheChosenName) {
+    MainWindow& w = Main();
+    const MainWindowControls& c = Controls();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    constexpr int Diamond = 1;
+    for (const auto& [typed, shown] : {std::pair{"zzz", "Diamond shape"}, std::pair{"onion", "onion"}}) {
+        SCOPED_TRACE(typed);
+        c.boardList->setCurrentIndex(Diamond);
+        c.boardList->lineEdit()->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.boardList->lineEdit()->hasFocus(); }));
+        c.boardList->lineEdit()->selectAll();
+        QTest::keyClicks(c.boardList->lineEdit(), QString::fromUtf8(typed));
+        QTest::keyClick(c.boardList->lineEdit(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_FALSE(c.boardList->lineEdit()->hasFocus());
+        EXPECT_EQ(c.boardList->currentText(), shown);
+        EXPECT_EQ(c.boardList->currentIndex(), Diamond);
+    }
+}
+
 // After a search, choosing another board clears the count beside it.
 TEST_F(BoardList, AnotherBoardClearsTheCount) {
     const MainWindowControls& c = Controls();
