@@ -90,6 +90,15 @@ TEST(PieceSets, DrawnPiecesTakeTheBoardsUpDownRule) {
     EXPECT_EQ(CanonicalShape(c.Kinds[1].Form, true), CanonicalShape(PieceNamed("2-1")->Form, true));
 }
 
+// A comment ends a piece's drawing, as a blank line does, and is kept.
+TEST(PieceSets, ACommentEndsAPiecesDrawing) {
+    const BoardFileContents c =
+        ParseBoardFile(Header + "pieces: bump\npiece bump:\nX.X\nXXX\n# the bump\n" + BoardOf(5));
+    ASSERT_EQ(c.Kinds.size(), 1u);
+    EXPECT_EQ(c.Kinds[0].Form.size(), 5u);
+    EXPECT_EQ(c.Comments, std::vector<std::string>{"# the bump"});
+}
+
 TEST(PieceSets, WritesWhatItReads) {
     const std::string text = Header +
                              "pieces: one-sided 5-4, A x2, bump\n"

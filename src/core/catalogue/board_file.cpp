@@ -212,8 +212,8 @@ bool LooksLikeCopies(std::string_view word) {
 }
 
 // Reads the block "piece NAME:" that starts at lines[at]: the drawing on the
-// lines after it, up to a line that holds a ":" or is blank. Returns the
-// line after the block.
+// lines after it, up to a line that holds a ":", is blank or is a comment.
+// Returns the line after the block.
 std::size_t ReadDrawnPiece(const std::vector<std::string_view>& lines, std::size_t at, std::string_view name,
                            std::string_view value, std::vector<DrawnPiece>& drawn) {
     const int line = static_cast<int>(at) + 1;
@@ -227,7 +227,8 @@ std::size_t ReadDrawnPiece(const std::vector<std::string_view>& lines, std::size
     std::vector<GridPosition> cells;
     std::size_t next = at + 1;
     for (; next < lines.size(); ++next) {
-        if (Trimmed(lines[next]).empty() || lines[next].find(':') != std::string_view::npos) break;
+        const std::string_view trimmed = Trimmed(lines[next]);
+        if (trimmed.empty() || trimmed.front() == '#' || trimmed.find(':') != std::string_view::npos) break;
         const int row = static_cast<int>(next - at - 1);
         if (row == Version2Limits.Lines)
             throw BoardFileError(static_cast<int>(next) + 1, "the piece's drawing is longer than " +
