@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "board_grid.h"
+#include "editor_grid.h"
 #include "piece_picker.h"
 #include "ui_board_editor.h"
 #include "user_boards.h"
@@ -151,6 +152,9 @@ BoardEditor::BoardEditor(QString boardFolder, QWidget* parent)
     grid_ = new BoardGrid;
     grid_->setObjectName(QStringLiteral("boardGrid"));
     ui->gridArea->setWidget(grid_);
+    // The window's least size leaves the drawing room for several lines of
+    // triangles beside the pieces box, which keeps its size.
+    ui->gridArea->setMinimumHeight(6 * editor_grid::Side);
     grid_->Show(&board_);
     connect(grid_, &BoardGrid::Painted, this, &BoardEditor::Painted);
 
