@@ -75,8 +75,9 @@ private:
 // one-sided or not as the piece is.
 int CopiesOf(const EditedBoard& board, const PieceKind& piece);
 // The board with that many copies of the piece (0: none; at most
-// MaxPiecesOnBoard, which a file takes in several items). A piece new to the board goes where the families list it
-// among the family pieces already there, a drawn one after them all.
+// MaxPiecesOnBoard, which a file names in several items). A piece new to
+// the board goes where the families list it among the family pieces
+// already there, a drawn one after them all.
 void SetCopies(EditedBoard& board, const PieceKind& piece, int copies);
 
 // The triangles of the shape (one orientation of a piece) moved so that
