@@ -68,6 +68,9 @@ TEST_F(PieceSetCommands, PiecesShowsEachFamilyWithNamesAndDrawings) {
         {{"pieces", "heptiamonds", "--one-sided"}, "# one-sided heptiamonds: 43 pieces of 7 triangles\n\n7-1\n", 43},
         {{"pieces", "hexiamonds"}, "# hexiamonds: 12 pieces of 6 triangles\n\nA\n", 12},
         {{"pieces", "7-3"}, "7-3\n", 1},
+        {{"pieces", "5-2", "--one-sided"}, "5-2\n", 2},
+        {{"pieces", "5-2m", "--one-sided"}, "5-2\n", 2},
+        {{"pieces", "5-1", "--one-sided"}, "5-1\n", 1},
         {{"pieces"}, "# moniamonds: 1 piece of 1 triangle\n\n1-1\nX\n\n", 1 + 1 + 1 + 3 + 4 + 12 + 24 + 66},
     };
     for (const Case& c : cases) {

@@ -171,7 +171,7 @@ Commands DefineCommands(CLI::App& app, CommandLine& line, std::string& board) {
     pieces->add_option("FAMILY", line.PieceName,
                        "a family (moniamonds to octiamonds) or a piece's name; none: every family")
         ->type_name("");
-    pieces->add_flag("--one-sided", line.OneSided, "the family's one-sided set: each mirror image as a piece too");
+    pieces->add_flag("--one-sided", line.OneSided, "the one-sided set of the family or the piece: each mirror image as a piece too");
     pieces->footer(
         "Each piece is its name and its drawing, as a board file draws cells (X a\n"
         "triangle, . none; the triangle in line i, column j points up when i + j is\n"

@@ -41,7 +41,17 @@ void PrintPieces(const std::string& name, bool oneSided, std::ostream& out) {
         return;
     }
     if (const NamedPiece* piece = PieceNamed(name)) {
-        PrintPiece(*piece, out);
+        if (!oneSided) {
+            PrintPiece(*piece, out);
+            return;
+        }
+        // The piece of the one-sided set and its mirror image, where that
+        // is another piece of the set.
+        const Shape free = CanonicalShape(piece->Form, true);
+        for (const PolyiamondFamily& family : Families())
+            if (family.Size == static_cast<int>(piece->Form.size()))
+                for (const NamedPiece& sided : OneSidedPieces(family))
+                    if (CanonicalShape(sided.Form, true) == free) PrintPiece(sided, out);
         return;
     }
     throw UsageError("no family or piece is named " + Quoted(name) + " (the families: " + FamilyNames() + ")");
