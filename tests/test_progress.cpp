@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <span>
 #include <vector>
 
+#include "catalogue/board_file.h"
 #include "catalogue/board_list.h"
 #include "recording_listener.h"
 #include "search/coverings.h"
+#include "search/exact_cover/kind_coverings.h"
 #include "search/progress.h"
 #include "session/search_session.h"
 
@@ -41,6 +45,26 @@ TEST(Progress, GaugeRisesToOneThroughTheSearch) {
     ProgressGauge counted;
     EXPECT_EQ(CountCoverings(hexagon, 2, &counted), 710);
     EXPECT_EQ(counted.Share(), 1.0);
+}
+
+// The gauge of a board of piece kinds rises through the search in many
+// steps, not in a few jumps: the 980 diamond coverings of the hexagon of
+// 54 triangles, read at each.
+TEST(Progress, GaugeOfPieceKindsRisesInSmallSteps) {
+    const BoardDefinition hexagon = BoardFromFile(ParseBoardFile(
+        "tessalune board 2\nname: h\npieces: 2-1 x27\nboard:\n"
+        "..XXXXXXX\n.XXXXXXXXX\nXXXXXXXXXXX\nXXXXXXXXXXX\n.XXXXXXXXX\n..XXXXXXX\n"));
+    ProgressGauge gauge;
+    std::vector<double> shares;
+    ForEachKindCovering(hexagon, [&](const PlacementOptions&, std::span<const std::int32_t>) {
+        shares.push_back(gauge.Share());
+        return true;
+    }, &gauge);
+    ASSERT_EQ(shares.size(), 980u);
+    const std::set<double> readings(shares.begin(), shares.end());
+    EXPECT_GT(readings.size(), 900u);  // nearly every covering at a share of its own
+    shares.push_back(gauge.Share());
+    EXPECT_TRUE(RisesFromZeroToOne(shares, true));
 }
 
 // What a front end reads at each progress report.

@@ -38,9 +38,9 @@ public:
     CellFirstSearch(const PlacementOptions& options, const CellFirstTables& tables);
 
     // Every covering in board order, told to the observer as dancing links
-    // tells it (CoverObserver). A gauge follows the share of the first two
-    // levels' options tried, and a stop requested on it ends the search
-    // within StopTestInterval backtracks. A state searched to its end
+    // tells it (CoverObserver). A gauge follows the share of the options
+    // of the first GaugeLevels levels tried, and a stop requested on it
+    // ends the search within StopTestInterval backtracks. A state searched to its end
     // without a covering (and without a subtree the observer passed over)
     // is kept in a memo as one that holds none, and passed over when the
     // search meets it again: the observer never hears of it.
@@ -48,6 +48,9 @@ public:
     void Search(Observer& observer, ProgressGauge* gauge = nullptr);
 
     static constexpr int StopTestInterval = 4096;
+    // Enough levels that the share rises in small steps where the levels
+    // have two or three placements each.
+    static constexpr std::size_t GaugeLevels = 24;
 
     // The coverings, each counted as the product of its options' weights, as
     // Search with a WeightedCount counts them, and the subtrees shared as
@@ -110,7 +113,7 @@ private:
     // The memo's key of the state at the level: its anchor, its window and
     // the copies left.
     std::span<const std::uint64_t> Key(const Level& at);
-    void StartGauge(std::size_t level);
+    void StartGauge(ProgressGauge* gauge, std::size_t level);
     void RaiseGauge(ProgressGauge* gauge, std::size_t level);
 
     const PlacementOptions& options_;
@@ -128,10 +131,12 @@ private:
     std::uint32_t fill_ = 0;
     std::vector<std::int32_t> stack_;
     std::vector<std::int32_t> probeChoices_;  // a probe's placements at its level
-    // The gauge's share: how many options the first two levels had and
-    // how many of them are tried.
-    std::array<double, 2> optionsAt_{1, 1};
-    std::array<double, 2> triedAt_{0, 0};
+    // The gauge's share, at each of the first levels: how many of its
+    // options are tried, the share of the search each stands for, and the
+    // share the options tried above it stand for.
+    std::array<double, GaugeLevels> triedAt_{};
+    std::array<double, GaugeLevels> partAt_{};
+    std::array<double, GaugeLevels> triedFrom_{};
 };
 
 // Calls run with a search built for the tables' window length.
@@ -320,20 +325,26 @@ std::span<const std::uint64_t> CellFirstSearch<W, Orbits>::Key(const Level& at) 
     return key_;
 }
 
+// Each option at a level stands for an equal part of the part of the
+// option tried above it: the level's part begins where the options tried
+// above it end.
 template <int W, bool Orbits>
-void CellFirstSearch<W, Orbits>::StartGauge(std::size_t level) {
-    if (level >= optionsAt_.size()) return;
-    double options = 0;
-    for (const OptionGroup& group : tables_.GroupsAt(levels_[level].Anchor)) options += group.End - group.First;
-    optionsAt_[level] = std::max(options, 1.0);
+void CellFirstSearch<W, Orbits>::StartGauge(ProgressGauge* gauge, std::size_t level) {
+    if (gauge == nullptr || level >= GaugeLevels) return;
+    const std::span<const OptionGroup> groups = tables_.GroupsAt(levels_[level].Anchor);
+    // An anchor's options come one after another.
+    const double options = groups.empty() ? 1.0 : std::max(1, groups.back().End - groups.front().First);
+    const double above = level == 0 ? 1.0 : partAt_[level - 1];
+    triedFrom_[level] = level == 0 ? 0.0 : triedFrom_[level - 1] + triedAt_[level - 1] * above;
+    partAt_[level] = above / options;
     triedAt_[level] = 0;
 }
 
 template <int W, bool Orbits>
 void CellFirstSearch<W, Orbits>::RaiseGauge(ProgressGauge* gauge, std::size_t level) {
-    if (gauge == nullptr || level >= optionsAt_.size()) return;
+    if (gauge == nullptr || level >= GaugeLevels) return;
     ++triedAt_[level];
-    gauge->Raise((triedAt_[0] + (level == 1 ? triedAt_[1] / optionsAt_[1] : 0.0)) / optionsAt_[0]);
+    gauge->Raise(triedFrom_[level] + triedAt_[level] * partAt_[level]);
 }
 
 template <int W, bool Orbits>
@@ -372,7 +383,7 @@ enter:
     Enter(level, anchor);
     levels_[level].Told = told;
     if (deadEnds && level >= memoFrom && deadEnds->Find(Key(levels_[level])) == 0) goto backtrack;
-    StartGauge(level);
+    StartGauge(gauge, level);
 tryPlacement:
     if (!NextPlacement(levels_[level])) {
         if (deadEnds && level >= memoFrom && levels_[level].Told == told) deadEnds->Keep(Key(levels_[level]), 0);
@@ -430,7 +441,7 @@ enter:
         below = memo.Find(Key(levels_[level]));
         if (below >= 0) goto up;
     }
-    StartGauge(level);
+    StartGauge(gauge, level);
 tryPlacement:
     if (!NextPlacement(levels_[level])) {
         below = levels_[level].Below;
