@@ -67,7 +67,8 @@ private:
     // The empty outline of a board that keeps its layout, whose drawing
     // the canvas must hold.
     std::optional<BoardPicture> outline_;
-    // The canvas that holds it, for the design's shape scaled to the first size.
+    // The canvas that holds it, for the design's shape scaled to the size
+    // last asked about.
     mutable std::optional<std::pair<QSize, QSize>> fitted_;
     bool drawingPending_ = false;  // pending_ is not on the canvas yet
     bool hasPicture_ = false;

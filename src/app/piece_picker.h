@@ -39,8 +39,8 @@ public:
     // loaded in place of another).
     void ForgetDrawnPieces();
     // The pieces drawn for the board that it does not have now, one copy
-    // each; and pieces drawn for it that it does not have, to list too
-    // (those a board file keeps).
+    // each; and, to list too, pieces drawn for it that a board file keeps
+    // without using them.
     std::vector<PieceKind> DrawnOffTheBoard() const;
     void KeepDrawnPieces(const std::vector<PieceKind>& pieces);
 

@@ -40,10 +40,10 @@ public:
     // Every covering in board order, told to the observer as dancing links
     // tells it (CoverObserver). A gauge follows the share of the options
     // of the first GaugeLevels levels tried, and a stop requested on it
-    // ends the search within StopTestInterval backtracks. A state searched to its end
-    // without a covering (and without a subtree the observer passed over)
-    // is kept in a memo as one that holds none, and passed over when the
-    // search meets it again: the observer never hears of it.
+    // ends the search within StopTestInterval backtracks. A state searched
+    // to its end without a covering (and without a subtree the observer
+    // passed over) is kept in a memo as one that holds none, and passed
+    // over when the search meets it again: the observer never hears of it.
     template <CoverObserver Observer>
     void Search(Observer& observer, ProgressGauge* gauge = nullptr);
 
