@@ -4,7 +4,8 @@
 // cell, on the board's bits (the words are those of cell_first_tables.h).
 // At each level it takes its anchor and tries, in board order, each option
 // there whose kind has a copy left, that fits the window, and that walls in
-// no free region that the pieces cannot cover: a placement. It finds the
+// no free region that the pieces cannot cover: a placement. A level whose
+// anchor lies past the last anchor of a kind with copies left holds none. It finds the
 // coverings of dancing links with the first-cell rule, in the same order,
 // at a fraction of the cost of a step, and passes over many subtrees
 // without a covering that dancing links enters.
@@ -104,6 +105,7 @@ private:
         return options_.CellsOf(options_.Options[At(option)]).back();
     }
     std::int32_t FirstFreeFrom(std::int32_t cell) const;
+    bool PastLastAnchor(std::int32_t anchor) const;
     // What a count has counted so far on the levels down to this one: each
     // level's count below, times the weights of the placements above it.
     std::int64_t CountedAbove(const std::vector<OptionWeight>& weight, std::size_t level) const;
@@ -284,6 +286,17 @@ std::int32_t CellFirstSearch<W, Orbits>::FirstFreeFrom(std::int32_t cell) const 
     return static_cast<std::int32_t>(64 * word) + std::countr_one(bits);
 }
 
+// Whether the anchor lies past the last anchor of a kind with copies left:
+// no covering then lies below.
+template <int W, bool Orbits>
+bool CellFirstSearch<W, Orbits>::PastLastAnchor(std::int32_t anchor) const {
+    for (const std::int32_t kind : tables_.KindsByLastAnchor) {
+        if (tables_.LastAnchor[At(kind)] >= anchor) return false;
+        if (copiesLeft_[At(kind)] > 0) return true;
+    }
+    return false;
+}
+
 // Moves the level on to its next placement, made on the board; false when
 // none is left.
 template <int W, bool Orbits>
@@ -374,6 +387,7 @@ enter:
         if (!observer.Covering()) goto stop;
         goto backtrack;
     }
+    if (PastLastAnchor(anchor)) goto backtrack;
     if constexpr (requires { observer.Descends(level); }) {
         if (!observer.Descends(level)) {
             ++told;
@@ -431,6 +445,10 @@ enter:
         below = level > share.Cut || share.AboveCut ? 1 : 0;
         goto up;
     }
+    if (PastLastAnchor(anchor)) {
+        below = 0;
+        goto up;
+    }
     if (level == share.Cut && !share.Take()) {
         below = 0;
         goto up;
@@ -477,7 +495,7 @@ double CellFirstSearch<W, Orbits>::Probe(Below below) {
     double placements = 0.0;
     double weight = 1.0;
     std::size_t level = 0;
-    for (std::int32_t anchor = FirstFreeFrom(0); anchor < tables_.CellCount; ++level) {
+    for (std::int32_t anchor = FirstFreeFrom(0); anchor < tables_.CellCount && !PastLastAnchor(anchor); ++level) {
         Enter(level, anchor);
         probeChoices_.clear();
         while (NextPlacement(levels_[level])) {

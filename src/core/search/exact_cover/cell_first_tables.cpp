@@ -1,6 +1,7 @@
 #include "search/exact_cover/cell_first_tables.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 #include "catalogue/index_at.h"
@@ -26,6 +27,7 @@ CellFirstTables::CellFirstTables(const PlacementOptions& options, const std::vec
     FindBorders(options);
     FindCoveredSizes(options);
     FindLargeTails();
+    FindLastAnchors(options);
 }
 
 void CellFirstTables::FindNeighbours(const std::vector<GridPosition>& cells) {
@@ -151,6 +153,16 @@ void CellFirstTables::FindLargeTails() {
         }
         LargeFrom[At(first)] = size > RegionLimit;
     }
+}
+
+void CellFirstTables::FindLastAnchors(const PlacementOptions& options) {
+    LastAnchor.assign(options.Kinds.size(), -1);
+    for (const PlacementOption& option : options.Options)
+        LastAnchor[At(option.Kind)] = std::max(LastAnchor[At(option.Kind)], option.Anchor);
+    KindsByLastAnchor.resize(options.Kinds.size());
+    std::iota(KindsByLastAnchor.begin(), KindsByLastAnchor.end(), 0);
+    std::stable_sort(KindsByLastAnchor.begin(), KindsByLastAnchor.end(),
+                     [&](std::int32_t a, std::int32_t b) { return LastAnchor[At(a)] < LastAnchor[At(b)]; });
 }
 
 }  // namespace tessalune

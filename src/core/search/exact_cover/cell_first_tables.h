@@ -52,6 +52,12 @@ public:
     // every cell from it on is free: a free region that reaches a cell past
     // the last one covered, where this holds, is large enough.
     std::vector<bool> LargeFrom;
+    // The last anchor of each kind's options, and the kinds in the order of
+    // their last anchors: a state whose anchor lies past the last one of a
+    // kind with copies left holds no covering. (A count cut by the board's
+    // symmetries keeps of one kind only the options on the earlier anchors.)
+    std::vector<std::int32_t> LastAnchor;
+    std::vector<std::int32_t> KindsByLastAnchor;
 
     std::span<const std::uint64_t> Mask(std::int32_t option) const {
         return {masks_.data() + static_cast<std::size_t>(option) * static_cast<std::size_t>(Words),
@@ -84,6 +90,7 @@ private:
     void FindBorders(const PlacementOptions& options);
     void FindCoveredSizes(const PlacementOptions& options);
     void FindLargeTails();
+    void FindLastAnchors(const PlacementOptions& options);
 
     std::vector<std::uint64_t> masks_;
     std::vector<std::int32_t> groupsFrom_;  // by anchor, one past the last too
