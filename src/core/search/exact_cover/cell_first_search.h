@@ -191,12 +191,14 @@ void CellFirstSearch<W, Orbits>::Enter(std::size_t level, std::int32_t anchor) {
     at.Horizon = level == 0 ? -1 : std::max(levels_[level - 1].Horizon, LastCell(levels_[level - 1].Placed));
 }
 
+// Whether the option's cells are free and its pocket's covered.
 template <int W, bool Orbits>
 bool CellFirstSearch<W, Orbits>::Fits(std::int32_t option, const Window& bits) const {
     const std::uint64_t* mask = tables_.Mask(option).data();
-    std::uint64_t overlap = 0;
-    for (std::size_t i = 0; i < WindowWords; ++i) overlap |= bits[i] & mask[i];
-    return overlap == 0;
+    const std::uint64_t* pocket = tables_.Pocket(option).data();
+    std::uint64_t clash = 0;
+    for (std::size_t i = 0; i < WindowWords; ++i) clash |= (bits[i] & mask[i]) | (~bits[i] & pocket[i]);
+    return clash == 0;
 }
 
 // Sets (on placing) or clears (on removing) the option's cells on the

@@ -28,6 +28,7 @@ CellFirstTables::CellFirstTables(const PlacementOptions& options, const std::vec
     FindCoveredSizes(options);
     FindLargeTails();
     FindLastAnchors(options);
+    FindPockets(options);
 }
 
 void CellFirstTables::FindNeighbours(const std::vector<GridPosition>& cells) {
@@ -163,6 +164,50 @@ void CellFirstTables::FindLastAnchors(const PlacementOptions& options) {
     std::iota(KindsByLastAnchor.begin(), KindsByLastAnchor.end(), 0);
     std::stable_sort(KindsByLastAnchor.begin(), KindsByLastAnchor.end(),
                      [&](std::int32_t a, std::int32_t b) { return LastAnchor[At(a)] < LastAnchor[At(b)]; });
+}
+
+// Each free region beside an option, on a board whose cells before its
+// anchor and its own cells are covered, filled until it holds as many
+// cells as the smallest piece.
+void CellFirstTables::FindPockets(const PlacementOptions& options) {
+    pockets_.assign(options.Options.size() * static_cast<std::size_t>(Words), 0);
+    if (SmallestPiece <= 1) return;
+    std::vector<std::uint32_t> mark(At(NoCell) + 1, 0);
+    std::uint32_t fill = 0;
+    std::vector<std::int32_t> stack;
+    std::vector<std::int32_t> region;
+    for (std::size_t o = 0; o < options.Options.size(); ++o) {
+        const PlacementOption& option = options.Options[o];
+        const std::uint32_t own = ++fill;
+        for (const std::int32_t cell : options.CellsOf(option)) mark[At(cell)] = own;
+        const auto covered = [&](std::int32_t cell) {
+            return cell == NoCell || cell < option.Anchor || mark[At(cell)] == own;
+        };
+        for (const std::int32_t start : Border(static_cast<std::int32_t>(o))) {
+            if (covered(start) || mark[At(start)] > own) continue;
+            const std::uint32_t regionMark = ++fill;
+            mark[At(start)] = regionMark;
+            stack.assign(1, start);
+            region.clear();
+            while (!stack.empty() && static_cast<int>(region.size()) < SmallestPiece) {
+                const std::int32_t cell = stack.back();
+                stack.pop_back();
+                region.push_back(cell);
+                for (const std::int32_t n : neighbours_[At(cell)])
+                    if (!covered(n) && mark[At(n)] != regionMark) {
+                        mark[At(n)] = regionMark;
+                        stack.push_back(n);
+                    }
+            }
+            if (static_cast<int>(region.size()) >= SmallestPiece) continue;
+            const auto outside = [&](std::int32_t cell) { return cell - option.Anchor >= 64 * Words; };
+            if (std::any_of(region.begin(), region.end(), outside)) continue;
+            for (const std::int32_t cell : region) {
+                const auto bit = At(cell - option.Anchor);
+                pockets_[o * static_cast<std::size_t>(Words) + bit / 64] |= 1ull << (bit % 64);
+            }
+        }
+    }
 }
 
 }  // namespace tessalune

@@ -63,6 +63,15 @@ public:
         return {masks_.data() + static_cast<std::size_t>(option) * static_cast<std::size_t>(Words),
                 static_cast<std::size_t>(Words)};
     }
+    // The cells that an option walls in with the cells before its anchor
+    // and the board's edges, where they are fewer than the smallest piece
+    // and lie in the window, as bits from its anchor on: the option fits
+    // only where they are covered, since a free one among them lies in a
+    // region too small for any piece.
+    std::span<const std::uint64_t> Pocket(std::int32_t option) const {
+        return {pockets_.data() + static_cast<std::size_t>(option) * static_cast<std::size_t>(Words),
+                static_cast<std::size_t>(Words)};
+    }
     // The copies of its kind that each option of the group takes.
     std::int32_t CopiesOf(const OptionGroup& group) const {
         return groupCopies_[static_cast<std::size_t>(&group - groups_.data())];
@@ -91,8 +100,10 @@ private:
     void FindCoveredSizes(const PlacementOptions& options);
     void FindLargeTails();
     void FindLastAnchors(const PlacementOptions& options);
+    void FindPockets(const PlacementOptions& options);
 
     std::vector<std::uint64_t> masks_;
+    std::vector<std::uint64_t> pockets_;
     std::vector<std::int32_t> groupsFrom_;  // by anchor, one past the last too
     std::vector<OptionGroup> groups_;
     std::vector<std::int32_t> groupCopies_;  // by group
