@@ -86,7 +86,8 @@ private:
         std::int32_t Anchor = 0;
         const OptionGroup* Group = nullptr;  // the group tried now
         const OptionGroup* GroupsEnd = nullptr;
-        std::int32_t Option = 0;  // the next option of the group to try
+        std::uint64_t Fitting = 0;  // the group's options that fit, not yet tried: bit k for its option First + k
+        bool Scanned = false;       // whether Fitting holds them
         std::int32_t Placed = -1;
         std::int32_t Horizon = -1;  // the last cell covered before the level's placement
         std::int64_t Below = 0;     // what a count found below the level so far
@@ -186,7 +187,7 @@ void CellFirstSearch<W, Orbits>::Enter(std::size_t level, std::int32_t anchor) {
     const std::span<const OptionGroup> groups = tables_.GroupsAt(anchor);
     at.Group = groups.data();
     at.GroupsEnd = groups.data() + groups.size();
-    at.Option = groups.empty() ? 0 : groups.front().First;
+    at.Scanned = false;
     at.Placed = -1;
     at.Horizon = level == 0 ? -1 : std::max(levels_[level - 1].Horizon, LastCell(levels_[level - 1].Placed));
 }
@@ -303,12 +304,20 @@ bool CellFirstSearch<W, Orbits>::PastLastAnchor(std::int32_t anchor) const {
 // none is left.
 template <int W, bool Orbits>
 bool CellFirstSearch<W, Orbits>::NextPlacement(Level& at) {
-    for (; at.Group != at.GroupsEnd; ++at.Group) {
+    for (; at.Group != at.GroupsEnd; ++at.Group, at.Scanned = false) {
         if (copiesLeft_[At(at.Group->Kind)] < (Orbits ? tables_.CopiesOf(*at.Group) : 1)) continue;
-        if (at.Option < at.Group->First) at.Option = at.Group->First;
-        while (at.Option < at.Group->End) {
-            const std::int32_t option = at.Option++;
-            if (!Fits(option, at.Bits)) continue;
+        // All of the group's options judged at once, without a branch for
+        // each (which the processor cannot guess).
+        if (!at.Scanned) {
+            std::uint64_t fitting = 0;
+            for (std::int32_t option = at.Group->First; option < at.Group->End; ++option)
+                fitting |= static_cast<std::uint64_t>(Fits(option, at.Bits)) << (option - at.Group->First);
+            at.Fitting = fitting;
+            at.Scanned = true;
+        }
+        while (at.Fitting != 0) {
+            const std::int32_t option = at.Group->First + std::countr_zero(at.Fitting);
+            at.Fitting &= at.Fitting - 1;
             Place(option);
             if (tables_.SmallestPiece > 1 && WallsIn(option, std::max(at.Horizon, LastCell(option)))) {
                 Remove(option);

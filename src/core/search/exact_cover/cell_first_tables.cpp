@@ -71,7 +71,7 @@ void CellFirstTables::MakeMasks(const PlacementOptions& options) {
 }
 
 // The options come by anchor and then by kind (PlacementOptions), so each
-// group is a run of them.
+// group is a run of them, of at most MostGroupOptions.
 void CellFirstTables::GroupOptions(const PlacementOptions& options) {
     groupsFrom_.assign(At(CellCount) + 1, 0);
     std::int32_t anchor = 0;
@@ -80,7 +80,7 @@ void CellFirstTables::GroupOptions(const PlacementOptions& options) {
         if (option.Anchor < anchor) throw std::logic_error("placement options out of order");
         for (; anchor < option.Anchor; ++anchor) groupsFrom_[At(anchor) + 1] = static_cast<std::int32_t>(groups_.size());
         if (groups_.size() == At(groupsFrom_[At(anchor)]) || groups_.back().Kind != option.Kind ||
-            groupCopies_.back() != option.Copies) {
+            groupCopies_.back() != option.Copies || groups_.back().End - groups_.back().First == MostGroupOptions) {
             groups_.push_back({option.Kind, static_cast<std::int32_t>(o), static_cast<std::int32_t>(o)});
             groupCopies_.push_back(option.Copies);
         }

@@ -11,7 +11,7 @@
 // - a group is the options of one kind on one anchor, in orientation order
 //   (and taking as many copies of the kind);
 //   an anchor's groups come in kind order, so that the options are tried
-//   in board order.
+//   in board order; a group's options fit one word of bits.
 
 #include <array>
 #include <cstdint>
@@ -33,6 +33,8 @@ class CellFirstTables {
 public:
     // The options of a board with these cells (in search order).
     CellFirstTables(const PlacementOptions& options, const std::vector<GridPosition>& cells);
+
+    static constexpr std::int32_t MostGroupOptions = 64;
 
     int CellCount = 0;
     // Bit CellCount stays free, so that the search for the first free cell
