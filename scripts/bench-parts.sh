@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The parts benchmark: a count of about 40 s on one thread (bench/parts),
+# The parts benchmark: a count of about 25 s on one thread (bench/parts),
 # against the same count cut into 16 parts run by GNU parallel, 2 at a time.
 # Prints the one-thread time, the parts' times added (goal: at most 1.1
 # times the one-thread time) and the wall time of the parts (goal: at least
