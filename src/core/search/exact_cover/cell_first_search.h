@@ -5,10 +5,10 @@
 // At each level it takes its anchor and tries, in board order, each option
 // there whose kind has a copy left, that fits the window, and that walls in
 // no free region that the pieces cannot cover: a placement. A level whose
-// anchor lies past the last anchor of a kind with copies left holds none. It finds the
-// coverings of dancing links with the first-cell rule, in the same order,
-// at a fraction of the cost of a step, and passes over many subtrees
-// without a covering that dancing links enters.
+// anchor lies past the last anchor of a kind with copies left holds none.
+// It finds the coverings of dancing links with the first-cell rule, in the
+// same order, at a fraction of the cost of a step, and passes over many
+// subtrees without a covering that dancing links enters.
 
 #include <algorithm>
 #include <array>

@@ -34,6 +34,7 @@ public:
     // The options of a board with these cells (in search order).
     CellFirstTables(const PlacementOptions& options, const std::vector<GridPosition>& cells);
 
+    // The most options of a group: a level judges them as one word of bits.
     static constexpr std::int32_t MostGroupOptions = 64;
 
     int CellCount = 0;
