@@ -39,13 +39,16 @@ std::string Padded(const std::string& name, std::size_t width) {
     return name + std::string(width > characters ? width - characters : 0, ' ');
 }
 
+// The width of the name on a board's line, where it has no distinct count.
+constexpr std::size_t NameWidth = 22;
+
 // The board's name and counts, and two spaces before what follows.
 std::string Counts(const std::string& name, std::int64_t coverings, std::optional<std::int64_t> distinct) {
     if (distinct) return name + "  " + Counted(coverings, "covering") + ", " + std::to_string(*distinct) + " distinct  ";
     char counted[48];
     std::snprintf(counted, sizeof counted, " %8lld %-9s  ", static_cast<long long>(coverings),
                   coverings == 1 ? "covering" : "coverings");
-    return Padded(name, 22) + counted;
+    return Padded(name, NameWidth) + counted;
 }
 
 // The boards' lines, written in order as their counts come in from the
@@ -124,7 +127,7 @@ public:
         (jobs_[j].Distinct ? line.Distinct : line.Coverings) = coverings;
         if (--line.JobsLeft == 0) {
             line.Text = line.Overflow
-                            ? (distinct_ ? boards_[b].Name : Padded(boards_[b].Name, 22)) +
+                            ? (distinct_ ? boards_[b].Name : Padded(boards_[b].Name, NameWidth)) +
                                   "  too many to count: more than " +
                                   std::to_string(std::numeric_limits<std::int64_t>::max()) + " coverings"
                             : Counts(boards_[b].Name, line.Coverings,
