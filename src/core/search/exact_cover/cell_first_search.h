@@ -52,6 +52,10 @@ public:
     // Enough levels that the share rises in small steps where the levels
     // have two or three placements each.
     static constexpr std::size_t GaugeLevels = 24;
+    // The least rise a search puts on its gauge: threads that share a gauge
+    // would otherwise write its one word at nearly every backtrack, and pass
+    // it between their caches each time.
+    static constexpr double GaugeStep = 1.0 / 65536;
 
     // The coverings, each counted as the product of its options' weights, as
     // Search with a WeightedCount counts them, and the subtrees shared as
@@ -140,6 +144,7 @@ private:
     std::array<double, GaugeLevels> triedAt_{};
     std::array<double, GaugeLevels> partAt_{};
     std::array<double, GaugeLevels> triedFrom_{};
+    double raised_ = 0.0;  // the share last put on the gauge
 };
 
 // Calls run with a search built for the tables' window length.
@@ -368,7 +373,10 @@ template <int W, bool Orbits>
 void CellFirstSearch<W, Orbits>::RaiseGauge(ProgressGauge* gauge, std::size_t level) {
     if (gauge == nullptr || level >= GaugeLevels) return;
     ++triedAt_[level];
-    gauge->Raise(triedFrom_[level] + triedAt_[level] * partAt_[level]);
+    const double share = triedFrom_[level] + triedAt_[level] * partAt_[level];
+    if (share < raised_ + GaugeStep) return;
+    raised_ = share;
+    gauge->Raise(share);
 }
 
 template <int W, bool Orbits>
