@@ -49,12 +49,8 @@ public:
         return innerEnded_;
     }
     bool Removed(int depth) {
-        if (gauge_ != nullptr && depth < progress_.Root() + ProgressGauge::Depth) {
-            pool_.SetDone(thread_, progress_.Job(),
-                          progress_.Before(path_, depth, path_[static_cast<std::size_t>(depth + 1)].Via + 1) -
-                              progress_.Begin());
-            gauge_->Raise(pool_.Done(progress_.Job()));
-        }
+        if (gauge_ != nullptr && depth < progress_.Root() + ProgressGauge::Depth) [[unlikely]]
+            RaiseGauge(depth);
         return false;
     }
     static void Exhausted() {}
@@ -63,6 +59,15 @@ public:
     void HandOver(int depth, std::uint64_t vias) { pool_.Offer(progress_.HandOver(path_, depth, vias)); }
 
 private:
+    // Out of the search's loop, which would otherwise keep less in registers
+    // for a step it seldom takes.
+    [[gnu::noinline]] void RaiseGauge(int depth) {
+        pool_.SetDone(thread_, progress_.Job(),
+                      progress_.Before(path_, depth, path_[static_cast<std::size_t>(depth + 1)].Via + 1) -
+                          progress_.Begin());
+        gauge_->Raise(pool_.Done(progress_.Job()));
+    }
+
     Inner& inner_;
     const SearchPath& path_;
     WorkPool& pool_;
