@@ -71,7 +71,7 @@ public:
                        SharedSubtreeMemo* shared = nullptr);
     static constexpr std::size_t MemoBytes = std::size_t{8} << 20;
     static constexpr std::size_t MemoBytesACell = std::size_t{64} << 10;
-    static constexpr std::size_t MostKeyWords = 8;
+    static constexpr std::size_t MostKeyWords = 7;
     // The bytes of the memo of a search of these tables: none when its keys
     // are too long to be worth keeping.
     std::size_t MemoBytesUsed() const;
@@ -117,8 +117,8 @@ private:
     bool Covered(std::int32_t cell) const {
         return (board_[At(cell) >> 6] >> (cell & 63) & 1) != 0;
     }
-    // The memo's key of the state at the level: its anchor, its window and
-    // the copies left.
+    // The memo's key of the state at the level: its anchor and the copies
+    // left, and its window.
     std::span<const std::uint64_t> Key(const Level& at);
     void StartGauge(ProgressGauge* gauge, std::size_t level);
     void RaiseGauge(ProgressGauge* gauge, std::size_t level);
@@ -165,8 +165,11 @@ CellFirstSearch<W, Orbits>::CellFirstSearch(const PlacementOptions& options, con
     : options_(options), tables_(tables), levels_(At(tables.CellCount) + 1) {
     board_.assign(At(tables.BoardWords), 0);
     board_[At(tables.NoCell) >> 6] |= 1ull << (tables.NoCell & 63);
+    // The first word holds the anchor below the copies, so that a key
+    // of a one-word window is two words and a slot of the memo half a line.
     std::size_t word = 0;
-    int used = 0;
+    int used = std::bit_width(static_cast<unsigned>(tables.CellCount) + 1);
+    copiesWords_.push_back(0);
     for (const PieceKind& kind : options.Kinds) {
         copiesLeft_.push_back(kind.Copies);
         const int width = std::bit_width(static_cast<unsigned>(kind.Copies));
@@ -176,7 +179,7 @@ CellFirstSearch<W, Orbits>::CellFirstSearch(const PlacementOptions& options, con
         copiesWords_[word] += static_cast<std::uint64_t>(kind.Copies) << used;
         used += width;
     }
-    key_.assign(1 + WindowWords + copiesWords_.size(), 0);
+    key_.assign(WindowWords + copiesWords_.size(), 0);
     reached_.assign(At(tables.NoCell) + 1, 0);
     stack_.resize(At(tables.CellCount) + 1);
 }
@@ -348,9 +351,9 @@ std::int64_t CellFirstSearch<W, Orbits>::CountedAbove(const std::vector<OptionWe
 
 template <int W, bool Orbits>
 std::span<const std::uint64_t> CellFirstSearch<W, Orbits>::Key(const Level& at) {
-    key_[0] = static_cast<std::uint64_t>(at.Anchor) + 1;
+    key_[0] = copiesWords_[0] | (static_cast<std::uint64_t>(at.Anchor) + 1);
     std::copy(at.Bits.begin(), at.Bits.end(), key_.begin() + 1);
-    std::copy(copiesWords_.begin(), copiesWords_.end(), key_.begin() + 1 + W);
+    std::copy(copiesWords_.begin() + 1, copiesWords_.end(), key_.begin() + 1 + W);
     return key_;
 }
 
