@@ -99,7 +99,15 @@ private:
     };
 
     void Enter(std::size_t level, std::int32_t anchor);
+    // Moves the level on to its next placement, made on the board; false
+    // when none is left. Regions: whether a placement that walls in a free
+    // region no pieces cover is passed over here, or left to the level it
+    // leads to (PlacementWallsIn).
+    enum class Regions { Checked, LeftBelow };
+    template <Regions Check = Regions::Checked>
     bool NextPlacement(Level& at);
+    // Whether the placement that led to the level walls in such a region.
+    bool PlacementWallsIn(std::size_t level);
     bool Fits(std::int32_t option, const Window& bits) const;
     template <bool Set>
     void Mark(std::int32_t option, std::int32_t anchor);
@@ -308,9 +316,8 @@ bool CellFirstSearch<W, Orbits>::PastLastAnchor(std::int32_t anchor) const {
     return false;
 }
 
-// Moves the level on to its next placement, made on the board; false when
-// none is left.
 template <int W, bool Orbits>
+template <typename CellFirstSearch<W, Orbits>::Regions Check>
 bool CellFirstSearch<W, Orbits>::NextPlacement(Level& at) {
     for (; at.Group != at.GroupsEnd; ++at.Group, at.Scanned = false) {
         if (copiesLeft_[At(at.Group->Kind)] < (Orbits ? tables_.CopiesOf(*at.Group) : 1)) continue;
@@ -327,7 +334,8 @@ bool CellFirstSearch<W, Orbits>::NextPlacement(Level& at) {
             const std::int32_t option = at.Group->First + std::countr_zero(at.Fitting);
             at.Fitting &= at.Fitting - 1;
             Place(option);
-            if (tables_.SmallestPiece > 1 && WallsIn(option, std::max(at.Horizon, LastCell(option)))) {
+            if (Check == Regions::Checked && tables_.SmallestPiece > 1 &&
+                WallsIn(option, std::max(at.Horizon, LastCell(option)))) {
                 Remove(option);
                 continue;
             }
@@ -336,6 +344,13 @@ bool CellFirstSearch<W, Orbits>::NextPlacement(Level& at) {
         }
     }
     return false;
+}
+
+template <int W, bool Orbits>
+bool CellFirstSearch<W, Orbits>::PlacementWallsIn(std::size_t level) {
+    if (level == 0 || tables_.SmallestPiece <= 1) return false;
+    const Level& above = levels_[level - 1];
+    return WallsIn(above.Placed, std::max(above.Horizon, LastCell(above.Placed)));
 }
 
 template <int W, bool Orbits>
@@ -471,7 +486,12 @@ enter:
         below = 0;
         goto up;
     }
-    if (level == share.Cut && !share.Take()) {
+    // A state the memo holds needs no region check: the placement that led
+    // to a level is checked there, after the memo. At the cut it is checked
+    // before the subtree is numbered, so that the numbers stay those of a
+    // search that checks each placement as it makes it (the parts of a
+    // count are these numbers).
+    if (level == share.Cut && (PlacementWallsIn(level) || !share.Take())) {
         below = 0;
         goto up;
     }
@@ -481,9 +501,13 @@ enter:
         below = memo.Find(Key(levels_[level]));
         if (below >= 0) goto up;
     }
+    if (level != share.Cut && PlacementWallsIn(level)) {
+        below = 0;
+        goto up;
+    }
     StartGauge(gauge, level);
 tryPlacement:
-    if (!NextPlacement(levels_[level])) {
+    if (!NextPlacement<Regions::LeftBelow>(levels_[level])) {
         below = levels_[level].Below;
         if (memoUsed && level >= memoFrom) memo.Keep(Key(levels_[level]), below);
         goto up;
