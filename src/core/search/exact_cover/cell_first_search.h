@@ -113,7 +113,7 @@ private:
     void Mark(std::int32_t option, std::int32_t anchor);
     void Place(std::int32_t option);
     void Remove(std::int32_t option);
-    bool WallsIn(std::int32_t option, std::int32_t horizon);
+    bool WallsIn(std::int32_t option, std::int32_t coveredBefore);
     std::int32_t LastCell(std::int32_t option) const {
         return options_.CellsOf(options_.Options[At(option)]).back();
     }
@@ -260,12 +260,16 @@ void CellFirstSearch<W, Orbits>::Remove(std::int32_t option) {
 }
 
 // Whether the option, placed, walls in a free region of at most
-// RegionLimit cells whose size no choice of the pieces makes. Each region
-// beside it is filled once: a fill that meets an earlier one's cells is
-// part of a region found large enough, and so is one that reaches past the
-// last cell covered (the horizon) into a large tail of free cells.
+// RegionLimit cells whose size no choice of the pieces makes (with pieces
+// of one triangle, none), coveredBefore being the last cell covered before
+// it. Each region beside it is filled once: a fill that meets an earlier
+// one's cells is part of a region found large enough, and so is one that
+// reaches past the last cell covered (the horizon) into a large tail of
+// free cells.
 template <int W, bool Orbits>
-bool CellFirstSearch<W, Orbits>::WallsIn(std::int32_t option, std::int32_t horizon) {
+bool CellFirstSearch<W, Orbits>::WallsIn(std::int32_t option, std::int32_t coveredBefore) {
+    if (tables_.SmallestPiece <= 1) return false;
+    const std::int32_t horizon = std::max(coveredBefore, LastCell(option));
     if (fill_ > 0xFFFF0000u) {
         std::fill(reached_.begin(), reached_.end(), 0);
         fill_ = 0;
@@ -334,8 +338,7 @@ bool CellFirstSearch<W, Orbits>::NextPlacement(Level& at) {
             const std::int32_t option = at.Group->First + std::countr_zero(at.Fitting);
             at.Fitting &= at.Fitting - 1;
             Place(option);
-            if (Check == Regions::Checked && tables_.SmallestPiece > 1 &&
-                WallsIn(option, std::max(at.Horizon, LastCell(option)))) {
+            if (Check == Regions::Checked && WallsIn(option, at.Horizon)) {
                 Remove(option);
                 continue;
             }
@@ -348,9 +351,7 @@ bool CellFirstSearch<W, Orbits>::NextPlacement(Level& at) {
 
 template <int W, bool Orbits>
 bool CellFirstSearch<W, Orbits>::PlacementWallsIn(std::size_t level) {
-    if (level == 0 || tables_.SmallestPiece <= 1) return false;
-    const Level& above = levels_[level - 1];
-    return WallsIn(above.Placed, std::max(above.Horizon, LastCell(above.Placed)));
+    return level > 0 && WallsIn(levels_[level - 1].Placed, levels_[level - 1].Horizon);
 }
 
 template <int W, bool Orbits>
